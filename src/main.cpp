@@ -1,0 +1,13 @@
+#include "window/main_window.h"
+
+#include <QApplication>
+
+int main(int argc, char* argv[])
+{
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Velmora"));
+    QApplication::setDesktopFileName(QStringLiteral("org.velmora.Velmora"));
+    velmora::MainWindow window;
+    window.show();
+    return QApplication::exec();
+}

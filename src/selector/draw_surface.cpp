@@ -1,0 +1,133 @@
+#include "draw_surface.h"
+
+#include <cmath>
+#include <cstdlib>
+
+namespace velmora {
+
+DrawSurface::DrawSurface(QSize innerSize, ColorValue background)
+    : m_drawing(innerSize, QImage::Format_RGB32)
+{
+    m_drawing.fill(toRgb(background));
+}
+
+void DrawSurface::Line(float x1, float y1, float x2, float y2, std::optional<ColorValue> color)
+{
+    QImage& target = m_autoRedraw ? m_drawing : directImage();
+    const QRgb rgb = toRgb(color.value_or(m_foreground));
+    const int w = target.width();
+    const int h = target.height();
+    int x = static_cast<int>(std::lround(x1));
+    int y = static_cast<int>(std::lround(y1));
+    const int xEnd = static_cast<int>(std::lround(x2));
+    const int yEnd = static_cast<int>(std::lround(y2));
+
+    auto plot = [&](int px, int py) {
+        if (px >= 0 && px < w && py >= 0 && py < h)
+            reinterpret_cast<QRgb*>(target.scanLine(py))[px] = rgb;
+    };
+    if (x == xEnd) { // the strips' columns: walk the clipped span only
+        if (x >= 0 && x < w) {
+            const int step = yEnd >= y ? 1 : -1;
+            for (; y != yEnd; y += step)
+                plot(x, y);
+        }
+    } else if (y == yEnd) { // the ramps' rows
+        if (y >= 0 && y < h) {
+            const int from = std::clamp(std::min(x, xEnd + 1), 0, w);
+            const int to = std::clamp(std::max(x, xEnd - 1) + 1, 0, w);
+            auto* row = reinterpret_cast<QRgb*>(target.scanLine(y));
+            std::fill(row + from, row + to, rgb);
+        }
+    } else { // Bresenham for the cross
+        const int dx = std::abs(xEnd - x), sx = x < xEnd ? 1 : -1;
+        const int dy = -std::abs(yEnd - y), sy = y < yEnd ? 1 : -1;
+        int error = dx + dy;
+        while (x != xEnd || y != yEnd) {
+            plot(x, y);
+            const int e2 = 2 * error;
+            if (e2 >= dy) {
+                error += dy;
+                x += sx;
+            }
+            if (e2 <= dx) {
+                error += dx;
+                y += sy;
+            }
+        }
+    }
+    if (m_autoRedraw)
+        drawingChanged();
+    else
+        ++m_revision;
+}
+
+std::int32_t DrawSurface::Point(float x, float y) const
+{
+    const int px = static_cast<int>(std::lround(x));
+    const int py = static_cast<int>(std::lround(y));
+    if (px < 0 || py < 0 || px >= m_drawing.width() || py >= m_drawing.height())
+        return -1;
+    return fromRgb(m_drawing.pixel(px, py));
+}
+
+void DrawSurface::setAutoRedraw(bool on)
+{
+    if (!on)
+        directImage();
+    m_autoRedraw = on;
+}
+
+QImage& DrawSurface::directImage()
+{
+    if (!m_directOnView) {
+        m_direct = (hasPicture() ? m_picture : m_drawing).copy();
+        m_directOnView = true;
+    }
+    ++m_revision;
+    return m_direct;
+}
+
+std::int32_t DrawSurface::pixel(int x, int y) const
+{
+    const QImage& shown = shownImage();
+    if (x < 0 || y < 0 || x >= shown.width() || y >= shown.height())
+        return -1;
+    return fromRgb(reinterpret_cast<const QRgb*>(shown.constScanLine(y))[x]);
+}
+
+void DrawSurface::setPixel(int x, int y, ColorValue color)
+{
+    QImage& image = directImage();
+    if (x >= 0 && y >= 0 && x < image.width() && y < image.height())
+        reinterpret_cast<QRgb*>(image.scanLine(y))[x] = toRgb(color);
+}
+
+void DrawSurface::setPicture(const QImage& picture)
+{
+    m_picture = picture.isNull() ? QImage()
+                                 : picture.convertToFormat(QImage::Format_RGB32)
+                                       .scaled(m_drawing.size(), Qt::IgnoreAspectRatio,
+                                               Qt::FastTransformation);
+    m_directOnView = false;
+    m_direct = QImage();
+    ++m_revision;
+}
+
+const QImage& DrawSurface::shownImage() const
+{
+    if (m_directOnView)
+        return m_direct;
+    return hasPicture() ? m_picture : m_drawing;
+}
+
+void DrawSurface::drawingChanged()
+{
+    if (m_directOnView) {
+        m_directOnView = false;
+        m_direct = QImage();
+    }
+    ++m_revision;
+}
+
+} // namespace velmora

@@ -1,0 +1,78 @@
+#pragma once
+// A pixel-addressed drawing area kept in our own memory.
+//
+// What is shown is built from layers, bottom up: the background, the persistent drawing (every
+// Line), an optional picture stretched over the whole area, and pixels written directly over all
+// of them (the mosaic). Directly written pixels stay on view until the drawing or the picture next
+// changes; the widget that shows the surface only ever paints shownImage().
+
+#include "color/color_value.h"
+
+#include <QImage>
+#include <QSize>
+
+#include <optional>
+
+namespace velmora {
+
+class DrawSurface
+{
+public:
+    DrawSurface(QSize innerSize, ColorValue background);
+
+    // A one-pixel line from (x1, y1) towards (x2, y2), clipped to the area. The end point itself is
+    // not set: every line drawn here ends on or past an edge, so it never shows. Without a color
+    // the line takes the foreground color.
+    void Line(float x1, float y1, float x2, float y2, std::optional<ColorValue> color = {});
+    // The persistent drawing's pixel (not the picture, not direct pixels); -1 outside.
+    std::int32_t Point(float x, float y) const;
+    float ScaleWidth() const { return static_cast<float>(m_drawing.width()); }
+    float ScaleHeight() const { return static_cast<float>(m_drawing.height()); }
+
+    // Off: pixel reads and writes work on the shown image. On again: written pixels stay on view.
+    void setAutoRedraw(bool on);
+    bool autoRedraw() const { return m_autoRedraw; }
+    // Direct access to the shown image, meant for use while AutoRedraw is off.
+    std::int32_t pixel(int x, int y) const;
+    void setPixel(int x, int y, ColorValue color);
+    // The shown image for bulk direct access (the mosaic); only while AutoRedraw is off.
+    QImage& directImage();
+
+    // Stretches the picture over the whole area, aspect ratio not kept. A null image removes it.
+    void setPicture(const QImage& picture);
+    bool hasPicture() const { return !m_picture.isNull(); }
+
+    ColorValue foreground() const { return m_foreground; }
+    void setForeground(ColorValue color) { m_foreground = color; }
+
+    QSize size() const { return m_drawing.size(); }
+    // What the user sees, in the surface's own pixels.
+    const QImage& shownImage() const;
+    // Bumped on every change of the shown image, so that a widget knows when to repaint.
+    quint64 revision() const { return m_revision; }
+
+    // The drawing's raw pixels, for fast painters that fill whole rows or columns themselves.
+    QImage& drawing() { return m_drawing; }
+    void drawingChanged();
+
+private:
+    QImage m_drawing;
+    QImage m_picture; // already stretched to the area's size
+    QImage m_direct;  // the shown image with directly written pixels, while on view
+    bool m_directOnView = false;
+    bool m_autoRedraw = true;
+    ColorValue m_foreground = kBlack;
+    quint64 m_revision = 0;
+};
+
+// ColorValue (0x00BBGGRR) <-> QImage::Format_RGB32 pixel (0xffRRGGBB).
+inline QRgb toRgb(ColorValue c)
+{
+    return 0xff000000u | ((c & 0xFF) << 16) | (c & 0xFF00) | ((c >> 16) & 0xFF);
+}
+inline ColorValue fromRgb(QRgb p)
+{
+    return static_cast<ColorValue>(((p >> 16) & 0xFF) | (p & 0xFF00) | ((p & 0xFF) << 16));
+}
+
+} // namespace velmora

@@ -1,0 +1,105 @@
+#include "color_editor.h"
+
+#include "rectangle_shape.h"
+#include "selector/picture_area.h"
+
+#include <QLineEdit>
+#include <QSignalBlocker>
+#include <QSlider>
+
+namespace velmora {
+
+namespace {
+QString toQString(const std::string& s) { return QString::fromLatin1(s.data(), qsizetype(s.size())); }
+} // namespace
+
+ColorEditor::ColorEditor(const Widgets& widgets, QObject* parent) : QObject(parent), m_w(widgets)
+{
+    for (QLineEdit* field : m_w.channelFields)
+        connect(field, &QLineEdit::textChanged, this, &ColorEditor::UpdateColor);
+    connect(m_w.hexvalue, &QLineEdit::textChanged, this, &ColorEditor::hexvalue_Change);
+    for (int i = 0; i < 3; ++i) {
+        // Program writes are made under a QSignalBlocker, so valueChanged here is always the
+        // user: a click, a drag, the wheel or the keyboard.
+        connect(m_w.sliders[i], &QSlider::valueChanged, this, [this, i] { slider_Click(i); });
+    }
+}
+
+std::optional<std::array<Channel, 3>> ColorEditor::channels() const
+{
+    std::array<Channel, 3> rgb{};
+    for (int i = 0; i < 3; ++i) {
+        const auto value = ReadChannel(m_w.channelFields[i]->text().toStdString());
+        if (!value)
+            return std::nullopt;
+        rgb[i] = *value;
+    }
+    return rgb;
+}
+
+void ColorEditor::UpdateColor()
+{
+    const auto rgb = channels();
+    if (!rgb)
+        return;
+    m_w.selcolor->setColor(*ComposeColor((*rgb)[0], (*rgb)[1], (*rgb)[2]));
+
+    // May run hexvalue_Change, and through it nested passes, before it returns.
+    m_w.hexvalue->setText(toQString(HexByte((*rgb)[0]) + HexByte((*rgb)[1]) + HexByte((*rgb)[2])));
+
+    // Nested passes may have rewritten the fields: read them again.
+    const auto now = channels();
+    if (!now)
+        return;
+    for (int i = 0; i < 3; ++i) {
+        const QSignalBlocker quiet(m_w.sliders[i]);
+        m_w.sliders[i]->setValue((*now)[i]);
+    }
+    paintStrips(*now);
+    emit passCompleted();
+}
+
+void ColorEditor::paintStrips(const std::array<Channel, 3>& rgb)
+{
+    for (int i = 0; i < 256; ++i) {
+        const auto c = static_cast<Channel>(i);
+        const float x = static_cast<float>(i);
+        m_w.strips[0]->surface().Line(x, 0, x, 13, ComposeColor(c, rgb[1], rgb[2]));
+        m_w.strips[1]->surface().Line(x, 0, x, 13, ComposeColor(rgb[0], c, rgb[2]));
+        m_w.strips[2]->surface().Line(x, 0, x, 13, ComposeColor(rgb[0], rgb[1], c));
+    }
+    for (PictureArea* strip : m_w.strips)
+        strip->update();
+}
+
+void ColorEditor::hexvalue_Change()
+{
+    const std::string text = m_w.hexvalue->text().toStdString();
+    if (text.size() != 6)
+        return;
+    // All three pairs are checked before the first write, so no field is left half-updated.
+    std::array<Channel, 3> rgb{};
+    for (int i = 0; i < 3; ++i) {
+        const auto value = ParseHexPair(std::string_view(text).substr(2 * i, 2));
+        if (!value)
+            return;
+        rgb[i] = *value;
+    }
+    for (int i = 0; i < 3; ++i)
+        m_w.channelFields[i]->setText(toQString(FormatDecimal(rgb[i])));
+}
+
+void ColorEditor::slider_Click(int channel)
+{
+    m_w.channelFields[channel]->setText(toQString(FormatDecimal(m_w.sliders[channel]->value())));
+}
+
+void ColorEditor::writeColor(ColorValue color)
+{
+    const std::array<Channel, 3> rgb = {GetRed(color), GetGreen(color).value_or(0),
+                                        GetBlue(color)};
+    for (int i = 0; i < 3; ++i)
+        m_w.channelFields[i]->setText(toQString(FormatDecimal(rgb[i])));
+}
+
+} // namespace velmora
