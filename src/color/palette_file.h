@@ -1,0 +1,35 @@
+#pragma once
+// Stored colors as a GIMP palette (.gpl), the plain-text palette format that GIMP, Inkscape and
+// Krita read and write:
+//
+//     GIMP Palette
+//     Name: Velmora stored colors
+//     Columns: 8
+//     255 128 0	FF8000
+//
+// The reader takes any well-formed palette: '#' comment lines, blank lines, a missing Name or
+// Columns line, CRLF line ends, channel columns padded with blanks, a color name or none after
+// the three numbers. It never guesses: the first line it cannot take is reported by number.
+
+#include "color_value.h"
+
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace velmora {
+
+struct PaletteReadResult
+{
+    std::vector<ColorValue> colors; // the colors in file order (when badLine == 0)
+    int badLine = 0;                // 1-based line of the first problem; 0 when the file is good
+    std::string problem;            // what is wrong on that line; empty when good
+};
+
+PaletteReadResult readGimpPalette(std::string_view text);
+
+// "GIMP Palette", "Name: Velmora stored colors", "Columns: 8", then "R G B<TAB>RRGGBB" per color.
+std::string writeGimpPalette(std::span<const ColorValue> colors);
+
+} // namespace velmora

@@ -1,0 +1,117 @@
+#include "color/palette_file.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cctype>
+#include <string>
+#include <vector>
+
+namespace velmora {
+namespace {
+
+TEST(PaletteFile, WritesTheHeaderThenOneLinePerColor)
+{
+    const std::array<ColorValue, 3> colors = {0x00FFFFFF, 0x00562312, 0x00000000};
+    EXPECT_EQ(writeGimpPalette(colors), "GIMP Palette\n"
+                                        "Name: Velmora stored colors\n"
+                                        "Columns: 8\n"
+                                        "255 255 255\tFFFFFF\n"
+                                        "18 35 86\t122356\n"
+                                        "0 0 0\t000000\n");
+}
+
+TEST(PaletteFile, RoundTripKeepsEveryColorInOrder)
+{
+    // Every channel value appears in each position across the 32 colors of a grid.
+    std::vector<ColorValue> colors;
+    for (int i = 0; i < 32; ++i) {
+        const int red = i * 8 + 7;
+        const int green = 255 - i * 8;
+        const int blue = (i * 37) % 256;
+        colors.push_back(red | (green << 8) | (blue << 16));
+    }
+    const PaletteReadResult read = readGimpPalette(writeGimpPalette(colors));
+    EXPECT_EQ(read.badLine, 0);
+    EXPECT_EQ(read.problem, "");
+    EXPECT_EQ(read.colors, colors);
+}
+
+TEST(PaletteFile, ReadsAPaletteAsOtherProgramsWriteIt)
+{
+    // CRLF line ends, a byte-order mark, no Columns line, comments, blank lines, channels padded
+    // to three places, tabs, names with blanks, and a line without a name.
+    const std::string text = "\xEF\xBB\xBFGIMP Palette\r\n"
+                             "Name: Sunset\r\n"
+                             "#\r\n"
+                             "# exported by hand\r\n"
+                             "255   0   0\tRed\r\n"
+                             "\r\n"
+                             "  0 128 255\tSky blue (light)\r\n"
+                             " 12\t34 \t56\r\n"
+                             "  7   8   9\r\n";
+    const PaletteReadResult read = readGimpPalette(text);
+    EXPECT_EQ(read.badLine, 0) << read.problem;
+    EXPECT_EQ(read.colors,
+              (std::vector<ColorValue>{0x000000FF, 0x00FF8000, 0x0038220C, 0x00090807}));
+}
+
+TEST(PaletteFile, ReadsAHeaderWithNoColorsAsAnEmptyPalette)
+{
+    const PaletteReadResult read = readGimpPalette("GIMP Palette\nName: empty\nColumns: 0\n");
+    EXPECT_EQ(read.badLine, 0);
+    EXPECT_TRUE(read.colors.empty());
+}
+
+struct Malformed
+{
+    const char* what;
+    std::string text;
+    int badLine;
+    std::string problem;
+};
+
+class MalformedPalette : public testing::TestWithParam<Malformed>
+{
+};
+
+TEST_P(MalformedPalette, NamesTheFirstBadLineAndGivesNoColors)
+{
+    const PaletteReadResult read = readGimpPalette(GetParam().text);
+    EXPECT_EQ(read.badLine, GetParam().badLine);
+    EXPECT_EQ(read.problem, GetParam().problem);
+    EXPECT_TRUE(read.colors.empty());
+}
+
+const std::string kNoHeader = "is not \"GIMP Palette\", so this is not a GIMP palette";
+const std::string kNotNumbers = "does not begin with three whole numbers for red, green and blue";
+const std::string kOutOfRange = "has a channel outside 0 to 255";
+
+INSTANTIATE_TEST_SUITE_P(
+    PaletteFile, MalformedPalette,
+    testing::Values(
+        Malformed{"empty file", "", 1, kNoHeader},
+        Malformed{"no header", "255 0 0\tRed\n", 1, kNoHeader},
+        Malformed{"header in lower case", "gimp palette\n", 1, kNoHeader},
+        Malformed{"picture file", "\x89PNG\r\n\x1a\n", 1, kNoHeader},
+        Malformed{"two channels", "GIMP Palette\n1 2 3\n4 5\n", 3, kNotNumbers},
+        Malformed{"word for a channel", "GIMP Palette\n# c\n1 two 3\n", 3, kNotNumbers},
+        Malformed{"fraction", "GIMP Palette\n1 2.5 3\n", 2, kNotNumbers},
+        Malformed{"hex digits", "GIMP Palette\nff 00 00\n", 2, kNotNumbers},
+        Malformed{"256", "GIMP Palette\n0 0 0\n1 256 3\n", 3, kOutOfRange},
+        Malformed{"negative", "GIMP Palette\n-1 0 0\n", 2, kOutOfRange},
+        Malformed{"beyond 64 bits", "GIMP Palette\n1 2 99999999999999999999999\n", 2, kOutOfRange},
+        Malformed{"bad column count", "GIMP Palette\nColumns: many\n", 2,
+                  "gives no column count from 0 to 256"},
+        Malformed{"header after a color", "GIMP Palette\n1 2 3\nName: late\n", 3, kNotNumbers},
+        Malformed{"bad line after good ones, CRLF", "GIMP Palette\r\n1 2 3\r\n4 5 6\r\nx\r\n", 4,
+                  kNotNumbers}),
+    [](const testing::TestParamInfo<Malformed>& info) {
+        std::string name;
+        for (const char c : std::string(info.param.what))
+            name += std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
+        return name;
+    });
+
+} // namespace
+} // namespace velmora
