@@ -12,8 +12,14 @@ namespace {
 constexpr int kInt16Min = std::numeric_limits<Channel>::min();
 constexpr int kInt16Max = std::numeric_limits<Channel>::max();
 
-bool isBlank(char c) { return c == ' ' || c == '\t'; }
-bool isDigit(char c) { return c >= '0' && c <= '9'; }
+bool isBlank(char c)
+{
+    return c == ' ' || c == '\t';
+}
+bool isDigit(char c)
+{
+    return c >= '0' && c <= '9';
+}
 
 std::string_view trimBlanks(std::string_view text)
 {
@@ -117,8 +123,7 @@ std::optional<double> decimalValue(std::string_view t)
     if (digits.front() == '+')
         digits.remove_prefix(1); // from_chars takes no plus sign
     double value = 0;
-    const auto [end, error] =
-        std::from_chars(digits.data(), digits.data() + digits.size(), value);
+    const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), value);
     if (error == std::errc::result_out_of_range)
         return outOfRangeValue(t);
     if (error != std::errc() || end != digits.data() + digits.size())
@@ -136,7 +141,10 @@ std::optional<ColorValue> ComposeColor(Channel red, Channel green, Channel blue)
     return clamp(red) + 256 * clamp(green) + 65536 * clamp(blue);
 }
 
-Channel GetRed(std::int32_t color) { return static_cast<Channel>(color % 256); }
+Channel GetRed(std::int32_t color)
+{
+    return static_cast<Channel>(color % 256);
+}
 
 std::optional<Channel> GetGreen(std::int32_t color)
 {
@@ -145,7 +153,10 @@ std::optional<Channel> GetGreen(std::int32_t color)
     return static_cast<Channel>((color & 0xFF00) / 256);
 }
 
-Channel GetBlue(std::int32_t color) { return static_cast<Channel>((color & 0x00FF0000) / 65536); }
+Channel GetBlue(std::int32_t color)
+{
+    return static_cast<Channel>((color & 0x00FF0000) / 65536);
+}
 
 std::string HexByte(Channel value)
 {
@@ -165,11 +176,8 @@ std::optional<Channel> ChannelAverage(Channel a, Channel b)
     const int sum = a + b;
     if (sum < kInt16Min || sum > kInt16Max)
         return std::nullopt;
-    // floor(sum / 2), then a .5 remainder goes to the even neighbour
-    int half = sum >= 0 ? sum / 2 : -((-sum + 1) / 2);
-    if (sum % 2 != 0 && half % 2 != 0)
-        ++half;
-    return static_cast<Channel>(half);
+    // sum / 2 is exact in a double; the default rounding mode sends a .5 to the even neighbour.
+    return static_cast<Channel>(std::nearbyint(sum / 2.0));
 }
 
 std::optional<double> NumericValue(std::string_view text)
@@ -182,7 +190,10 @@ std::optional<double> NumericValue(std::string_view text)
     return decimalValue(t);
 }
 
-bool IsNumericText(std::string_view text) { return NumericValue(text).has_value(); }
+bool IsNumericText(std::string_view text)
+{
+    return NumericValue(text).has_value();
+}
 
 std::optional<Channel> ParseInt16(std::string_view text)
 {
@@ -203,7 +214,10 @@ std::optional<Channel> ReadChannel(std::string_view text)
     return static_cast<Channel>(std::clamp(std::nearbyint(*value), 0.0, 255.0));
 }
 
-std::string FormatDecimal(std::int64_t value) { return std::to_string(value); }
+std::string FormatDecimal(std::int64_t value)
+{
+    return std::to_string(value);
+}
 
 std::optional<Channel> ParseHexPair(std::string_view pair)
 {
