@@ -1,12 +1,27 @@
 #include "draw_surface.h"
 
+#include <QPainter>
+
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 
 namespace velmora {
 
+namespace {
+// Rounds half to even like every conversion in this program; far-off or NaN coordinates are pulled
+// in to a range that keeps the pixel walk short and the integer arithmetic exact.
+int toPixel(float v)
+{
+    constexpr float kFar = 1e6f;
+    if (!(v > -kFar))
+        return -static_cast<int>(kFar);
+    return static_cast<int>(std::lrint(std::min(v, kFar)));
+}
+} // namespace
+
 DrawSurface::DrawSurface(QSize innerSize, ColorValue background)
-    : m_drawing(innerSize, QImage::Format_RGB32)
+    : m_background(background), m_drawing(innerSize, QImage::Format_RGB32)
 {
     m_drawing.fill(toRgb(background));
 }
@@ -17,20 +32,23 @@ void DrawSurface::Line(float x1, float y1, float x2, float y2, std::optional<Col
     const QRgb rgb = toRgb(color.value_or(m_foreground));
     const int w = target.width();
     const int h = target.height();
-    int x = static_cast<int>(std::lround(x1));
-    int y = static_cast<int>(std::lround(y1));
-    const int xEnd = static_cast<int>(std::lround(x2));
-    const int yEnd = static_cast<int>(std::lround(y2));
+    int x = toPixel(x1);
+    int y = toPixel(y1);
+    const int xEnd = toPixel(x2);
+    const int yEnd = toPixel(y2);
+    if (x == xEnd && y == yEnd) // only its end pixel, which is never set
+        return;
 
     auto plot = [&](int px, int py) {
         if (px >= 0 && px < w && py >= 0 && py < h)
             reinterpret_cast<QRgb*>(target.scanLine(py))[px] = rgb;
     };
-    if (x == xEnd) { // the strips' columns: walk the clipped span only
+    if (x == xEnd) { // the strips' columns
         if (x >= 0 && x < w) {
-            const int step = yEnd >= y ? 1 : -1;
-            for (; y != yEnd; y += step)
-                plot(x, y);
+            const int from = std::clamp(std::min(y, yEnd + 1), 0, h);
+            const int to = std::clamp(std::max(y, yEnd - 1) + 1, 0, h);
+            for (int py = from; py < to; ++py)
+                reinterpret_cast<QRgb*>(target.scanLine(py))[x] = rgb;
         }
     } else if (y == yEnd) { // the ramps' rows
         if (y >= 0 && y < h) {
@@ -64,8 +82,8 @@ void DrawSurface::Line(float x1, float y1, float x2, float y2, std::optional<Col
 
 std::int32_t DrawSurface::Point(float x, float y) const
 {
-    const int px = static_cast<int>(std::lround(x));
-    const int py = static_cast<int>(std::lround(y));
+    const int px = toPixel(x);
+    const int py = toPixel(y);
     if (px < 0 || py < 0 || px >= m_drawing.width() || py >= m_drawing.height())
         return -1;
     return fromRgb(m_drawing.pixel(px, py));
@@ -105,10 +123,14 @@ void DrawSurface::setPixel(int x, int y, ColorValue color)
 
 void DrawSurface::setPicture(const QImage& picture)
 {
-    m_picture = picture.isNull() ? QImage()
-                                 : picture.convertToFormat(QImage::Format_RGB32)
-                                       .scaled(m_drawing.size(), Qt::IgnoreAspectRatio,
-                                               Qt::FastTransformation);
+    m_picture = QImage();
+    if (!picture.isNull()) {
+        m_picture = QImage(m_drawing.size(), QImage::Format_RGB32);
+        m_picture.fill(toRgb(m_background));
+        QPainter painter(&m_picture);
+        painter.drawImage(
+            0, 0, picture.scaled(m_drawing.size(), Qt::IgnoreAspectRatio, Qt::FastTransformation));
+    }
     m_directOnView = false;
     m_direct = QImage();
     ++m_revision;

@@ -4,7 +4,8 @@
 // What is shown is built from layers, bottom up: the background, the persistent drawing (every
 // Line), an optional picture stretched over the whole area, and pixels written directly over all
 // of them (the mosaic). Directly written pixels stay on view until the drawing or the picture next
-// changes; the widget that shows the surface only ever paints shownImage().
+// changes; the widget that shows the surface only ever paints shownImage(), so covering the window
+// or narrowing it never loses them.
 
 #include "color/color_value.h"
 
@@ -22,7 +23,7 @@ public:
 
     // A one-pixel line from (x1, y1) towards (x2, y2), clipped to the area. The end point itself is
     // not set: every line drawn here ends on or past an edge, so it never shows. Without a color
-    // the line takes the foreground color.
+    // the line takes the foreground color. Coordinates round half to even.
     void Line(float x1, float y1, float x2, float y2, std::optional<ColorValue> color = {});
     // The persistent drawing's pixel (not the picture, not direct pixels); -1 outside.
     std::int32_t Point(float x, float y) const;
@@ -38,7 +39,9 @@ public:
     // The shown image for bulk direct access (the mosaic); only while AutoRedraw is off.
     QImage& directImage();
 
-    // Stretches the picture over the whole area, aspect ratio not kept. A null image removes it.
+    // Stretches the picture over the whole area, aspect ratio not kept, nearest pixel, so that a
+    // pick gives a color the picture really holds. Transparent parts show the background, never
+    // the drawing: the picture hides the drawing wholly. A null image removes it.
     void setPicture(const QImage& picture);
     bool hasPicture() const { return !m_picture.isNull(); }
 
@@ -51,11 +54,10 @@ public:
     // Bumped on every change of the shown image, so that a widget knows when to repaint.
     quint64 revision() const { return m_revision; }
 
-    // The drawing's raw pixels, for fast painters that fill whole rows or columns themselves.
-    QImage& drawing() { return m_drawing; }
+private:
     void drawingChanged();
 
-private:
+    ColorValue m_background;
     QImage m_drawing;
     QImage m_picture; // already stretched to the area's size
     QImage m_direct;  // the shown image with directly written pixels, while on view

@@ -2,10 +2,14 @@
 // The image selector: the options that fill the picture area (ramps, pictures from a file or the
 // clipboard, the mosaic), the two swatches of the two-color ramp, and picking colors with the
 // mouse.
+//
+// Options run their handler on QRadioButton::clicked, so clicking the selected option again runs
+// it again (a new cell size for the mosaic, a changed file for "Load image:").
 
 #include "color/color_value.h"
 
 #include <QObject>
+#include <QPoint>
 #include <QString>
 
 class QComboBox;
@@ -44,6 +48,21 @@ public:
 
     ImageSelector(const Widgets& widgets, QObject* parent = nullptr);
 
+    void grey_spec_Click();
+    void spec_2c_Click();
+    void pic_color_Click(ColorBox* swatch);
+    void RGB_spec_Click();
+    void spec_256_Click();
+    void browse_Click();
+    void load_image_Click();
+    void Option1_Click();
+    void picrefresh_Click();
+    void image2palette_Click();
+
+    // Makes the shown color under the pointer the current color; points outside the area pick
+    // nothing.
+    void pick(QPoint position);
+
 signals:
     // The user picked a color from the shown image.
     void colorPicked(ColorValue color);
@@ -51,6 +70,10 @@ signals:
     void problem(const QString& sentence);
 
 private:
+    void paintTwoColorSpectrum();
+    void showPicture(const QImage& picture);
+    void showChanges();
+
     Widgets m_w;
 };
 

@@ -18,10 +18,11 @@ void makeSunken(QFrame* frame)
 } // namespace
 
 PictureArea::PictureArea(QSize innerSize, QWidget* parent)
-    : QFrame(parent),
-      m_surface(innerSize, fromRgb(palette().color(QPalette::Button).rgb()))
+    : QFrame(parent), m_surface(innerSize, fromRgb(palette().color(QPalette::Button).rgb()))
 {
     makeSunken(this);
+    // Lines drawn without a color (the cross) take the toolkit's default text color.
+    m_surface.setForeground(fromRgb(palette().color(QPalette::WindowText).rgb()));
     setFixedSize(innerSize + QSize(2 * kBorder, 2 * kBorder));
     setAttribute(Qt::WA_OpaquePaintEvent);
     setMouseTracking(true);
