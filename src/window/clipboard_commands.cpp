@@ -1,14 +1,53 @@
 #include "clipboard_commands.h"
 
+#include "selector/picture_area.h"
+
+#include <QAction>
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QLineEdit>
+
 namespace velmora {
+
+namespace {
+
+// Every copy starts from an empty clipboard, so that nothing copied earlier (a picture, another
+// program's rich text) stays on it beside the new content.
+QClipboard* clearedClipboard()
+{
+    QClipboard* clipboard = QGuiApplication::clipboard();
+    clipboard->clear();
+    return clipboard;
+}
+
+} // namespace
 
 ClipboardCommands::ClipboardCommands(const Widgets& widgets, QObject* parent)
     : QObject(parent), m_w(widgets)
 {
 }
 
-void ClipboardCommands::copyhex_btn_Click() {}
-void ClipboardCommands::copy_RGB_Click() {}
-void ClipboardCommands::copy_sel_Click() {}
+void ClipboardCommands::copyhex_btn_Click()
+{
+    const bool withHash = m_w.idiesh->isChecked();
+    QClipboard* clipboard = clearedClipboard();
+    // As the field holds it: short or lower-case texts met while the user types go out as typed.
+    const QString hex = m_w.hexvalue->text();
+    clipboard->setText(withHash ? QStringLiteral("#") + hex : hex);
+}
+
+void ClipboardCommands::copy_RGB_Click()
+{
+    QClipboard* clipboard = clearedClipboard();
+    const auto& [red, green, blue] = m_w.channelFields;
+    // The texts as they stand, not numbers: an empty field leaves an empty place.
+    clipboard->setText(QStringLiteral("(%1,%2,%3)").arg(red->text(), green->text(), blue->text()));
+}
+
+void ClipboardCommands::copy_sel_Click()
+{
+    QClipboard* clipboard = clearedClipboard();
+    clipboard->setImage(m_w.picture_sel->surface().shownImage());
+}
 
 } // namespace velmora

@@ -10,6 +10,7 @@
 #include <QFontDatabase>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QStyle>
 
 #include <algorithm>
 #include <map>
@@ -82,6 +83,14 @@ QFont windowFont()
     return font;
 }
 
+QIcon appIcon()
+{
+    QIcon icon;
+    for (const int size : {16, 32, 48})
+        icon.addFile(QStringLiteral(":/icons/org.velmora.Velmora-%1.png").arg(size));
+    return icon;
+}
+
 MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent)
 {
     setObjectName(QStringLiteral("ZRW_main"));
@@ -89,10 +98,12 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent)
     // Fixed single border: title bar, system menu, minimize and close, no maximize.
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
-    setFont(windowFont());
+    setWindowIcon(appIcon());
 
     m_client = new QWidget(this);
     m_client->setObjectName(QStringLiteral("client"));
+    // The controls' font; the menus keep the desktop's, as menus do everywhere else.
+    m_client->setFont(windowFont());
     setCentralWidget(m_client);
     buildControls();
     buildMenus();
@@ -239,17 +250,32 @@ void MainWindow::setFocusOrder()
     }
 }
 
+int captionWidth(const QWidget* control)
+{
+    // A push button's size hint is never below the style's 80-pixel minimum, however short its
+    // caption; what must fit is the caption with the button's margins.
+    if (auto* button = qobject_cast<const QPushButton*>(control)) {
+        const QStyle* style = button->style();
+        return button->fontMetrics().size(Qt::TextShowMnemonic, button->text()).width() +
+               style->pixelMetric(QStyle::PM_ButtonMargin, nullptr, button) +
+               2 * style->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, button);
+    }
+    return control->sizeHint().width();
+}
+
 void MainWindow::fitCaptions()
 {
     // Where Tahoma is missing, the desktop font can be wider; narrow a caption that would be
     // clipped rather than let it run out of its control.
-    for (QAbstractButton* button : m_client->findChildren<QAbstractButton*>()) {
-        QFont font = button->font();
+    for (QWidget* control : m_client->findChildren<QWidget*>()) {
+        if (!qobject_cast<QAbstractButton*>(control) && !qobject_cast<QLabel*>(control))
+            continue;
+        QFont font = control->font();
         if (font.stretch() == QFont::AnyStretch)
             font.setStretch(QFont::Unstretched);
-        while (button->sizeHint().width() > button->width() && font.stretch() > 70) {
+        while (captionWidth(control) > control->width() && font.stretch() > 70) {
             font.setStretch(font.stretch() - 5);
-            button->setFont(font);
+            control->setFont(font);
         }
     }
 }
@@ -257,16 +283,16 @@ void MainWindow::fitCaptions()
 void MainWindow::wireControllers()
 {
     const Controls& c = m_c;
-    m_editor = std::make_unique<ColorEditor>(ColorEditor::Widgets{
-        {c.txtRed, c.txtgreen, c.txtblue},
-        c.hexvalue,
-        {c.red_slider, c.green_slider, c.blue_slider},
-        {c.red_gradient, c.green_gradient, c.blue_gradient},
-        c.selcolor});
+    m_editor = std::make_unique<ColorEditor>(
+        ColorEditor::Widgets{{c.txtRed, c.txtgreen, c.txtblue},
+                             c.hexvalue,
+                             {c.red_slider, c.green_slider, c.blue_slider},
+                             {c.red_gradient, c.green_gradient, c.blue_gradient},
+                             c.selcolor});
 
     m_stored = std::make_unique<StoredColors>(
-        StoredColors::Widgets{{c.txtRed, c.txtgreen, c.txtblue}, c.storage, c.selcolor,
-                              c.back_color},
+        StoredColors::Widgets{
+            {c.txtRed, c.txtgreen, c.txtblue}, c.storage, c.selcolor, c.back_color},
         *m_editor);
     connect(c.Command1, &QPushButton::clicked, m_stored.get(), &StoredColors::Command1_Click);
     connect(c.get_average, &QAction::triggered, m_stored.get(), &StoredColors::get_average_Click);
@@ -283,15 +309,13 @@ void MainWindow::wireControllers()
             &ClipboardCommands::copyhex_btn_Click);
     connect(c.copyhex, &QAction::triggered, m_clipboard.get(),
             &ClipboardCommands::copyhex_btn_Click);
-    connect(c.copy_RGB, &QAction::triggered, m_clipboard.get(),
-            &ClipboardCommands::copy_RGB_Click);
-    connect(c.copy_sel, &QAction::triggered, m_clipboard.get(),
-            &ClipboardCommands::copy_sel_Click);
+    connect(c.copy_RGB, &QAction::triggered, m_clipboard.get(), &ClipboardCommands::copy_RGB_Click);
+    connect(c.copy_sel, &QAction::triggered, m_clipboard.get(), &ClipboardCommands::copy_sel_Click);
 
     m_selector = std::make_unique<ImageSelector>(ImageSelector::Widgets{
-        c.picture_sel, c.RGB_spec, c.spec_256, c.spec_2c, c.Option1, c.load_image,
-        c.image_palette, c.image2palette, c.pic_color1, c.pic_color2, c.grey_spec, c.picrefresh,
-        c.browse, c.image_address, c.size});
+        c.picture_sel, c.RGB_spec, c.spec_256, c.spec_2c, c.Option1, c.load_image, c.image_palette,
+        c.image2palette, c.pic_color1, c.pic_color2, c.grey_spec, c.picrefresh, c.browse,
+        c.image_address, c.size});
     connect(m_selector.get(), &ImageSelector::colorPicked, m_editor.get(),
             &ColorEditor::writeColor);
     connect(m_selector.get(), &ImageSelector::problem, this, &MainWindow::showProblem);
@@ -325,8 +349,8 @@ void MainWindow::collapse_Click()
 
 void MainWindow::showProblem(const QString& sentence)
 {
-    auto* box = new QMessageBox(QMessageBox::Warning, windowTitle(), sentence, QMessageBox::Ok,
-                                this);
+    auto* box =
+        new QMessageBox(QMessageBox::Warning, windowTitle(), sentence, QMessageBox::Ok, this);
     box->setObjectName(QStringLiteral("problem"));
     box->setAttribute(Qt::WA_DeleteOnClose);
     box->setWindowModality(Qt::WindowModal);
@@ -346,9 +370,9 @@ void MainWindow::saveStoredColors()
 
 void MainWindow::loadStoredColors()
 {
-    const QString path = QFileDialog::getOpenFileName(
-        this, QStringLiteral("Load stored colors"), QString(),
-        QStringLiteral("GIMP palette (*.gpl);;All files (*)"));
+    const QString path =
+        QFileDialog::getOpenFileName(this, QStringLiteral("Load stored colors"), QString(),
+                                     QStringLiteral("GIMP palette (*.gpl);;All files (*)"));
     if (path.isEmpty())
         return;
     if (const QString failure = m_stored->loadFromFile(path); !failure.isEmpty())

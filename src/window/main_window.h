@@ -57,5 +57,9 @@ private:
 
 // The font every text control uses: Tahoma 8.25 pt where installed, else the desktop's sans-serif.
 QFont windowFont();
+// The width a button's or label's caption needs to show whole.
+int captionWidth(const QWidget* control);
+// The program's icon in 16, 32 and 48 pixels.
+QIcon appIcon();
 
 } // namespace velmora

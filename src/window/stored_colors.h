@@ -8,9 +8,9 @@
 #include <QString>
 
 #include <array>
+#include <optional>
 
 class QLineEdit;
-class QWidget;
 
 namespace velmora {
 
@@ -22,10 +22,12 @@ class StoredColors : public QObject
 {
     Q_OBJECT
 public:
+    static constexpr int kSlots = 32;
+
     struct Widgets
     {
         std::array<QLineEdit*, 3> channelFields; // txtRed, txtgreen, txtblue
-        std::array<ColorBox*, 32> storage;
+        std::array<ColorBox*, kSlots> storage;
         RectangleShape* selcolor;
         RectangleShape* back_color;
     };
@@ -42,9 +44,12 @@ public:
     // The File menu's palette commands. They return the sentence to show on failure, or an
     // empty text on success; nothing changes when they fail.
     QString saveToFile(const QString& path) const;
+    // Colors fill the slots from 0 on, at most 32 of them; the rest turn white and the next store
+    // writes the first slot after the loaded colors.
     QString loadFromFile(const QString& path);
 
 private:
+    std::optional<ColorValue> fieldsColor() const;
     void storeInNextSlot(ColorValue color);
 
     Widgets m_w;

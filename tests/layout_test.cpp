@@ -1,0 +1,416 @@
+#include "window/layout.h"
+
+#include "window/controls.h"
+#include "window/main_window.h"
+#include "window_user.h"
+
+#include <QAbstractButton>
+#include <QFontDatabase>
+#include <QKeySequence>
+#include <QMessageBox>
+#include <QRegularExpression>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+#include <set>
+
+namespace velmora {
+namespace {
+
+// 15 twips to the pixel, rounded to the nearest pixel.
+int px(int twips)
+{
+    return static_cast<int>(std::lround(twips / 15.0));
+}
+
+const std::map<ControlKind, const char*> kClassOfKind = {
+    {ControlKind::Frame, "QGroupBox"},
+    {ControlKind::Button, "QPushButton"},
+    {ControlKind::TextField, "QLineEdit"},
+    {ControlKind::Label, "QLabel"},
+    {ControlKind::OptionButton, "QRadioButton"},
+    {ControlKind::DropDown, "QComboBox"},
+    {ControlKind::Slider, "QSlider"},
+    {ControlKind::DrawingArea, "velmora::PictureArea"},
+    {ControlKind::ColorBox, "velmora::ColorBox"},
+    {ControlKind::Shape, "velmora::RectangleShape"},
+};
+
+QString hex(std::int32_t color)
+{
+    return QString::asprintf("%08X", static_cast<unsigned>(color));
+}
+
+// The caption or text a control shows, whatever its kind.
+QString captionOf(QWidget* w)
+{
+    if (auto* b = qobject_cast<QAbstractButton*>(w))
+        return b->text();
+    if (auto* l = qobject_cast<QLabel*>(w))
+        return l->text();
+    if (auto* g = qobject_cast<QGroupBox*>(w))
+        return g->title();
+    if (auto* e = qobject_cast<QLineEdit*>(w))
+        return e->text();
+    return {};
+}
+
+// A control's starting state in words, so that the table below reads like the layout's own.
+QString stateOf(QWidget* w)
+{
+    QStringList s;
+    if (!w->isEnabled())
+        s << "disabled";
+    if (auto* r = qobject_cast<QRadioButton*>(w); r && r->isChecked())
+        s << "selected";
+    if (auto* e = qobject_cast<QLineEdit*>(w))
+        s << (e->maxLength() == 32767 ? QStringLiteral("no limit")
+                                      : QStringLiteral("at most %1").arg(e->maxLength()));
+    if (auto* c = qobject_cast<QComboBox*>(w)) {
+        QStringList items;
+        for (int i = 0; i < c->count(); ++i)
+            items << c->itemText(i);
+        s << "items " + items.join(',') << QStringLiteral("current %1").arg(c->currentIndex())
+          << "text '" + c->currentText() + "'" << (c->isEditable() ? "editable" : "pick only");
+    }
+    if (auto* sl = qobject_cast<QSlider*>(w)) {
+        s << QStringLiteral("value %1 of %2..%3 steps %4/%5 ticks %6 every %7 %8")
+                 .arg(sl->value())
+                 .arg(sl->minimum())
+                 .arg(sl->maximum())
+                 .arg(sl->singleStep())
+                 .arg(sl->pageStep())
+                 .arg(sl->tickPosition() == QSlider::TicksBelow ? "below" : "other")
+                 .arg(sl->tickInterval())
+                 .arg(sl->orientation() == Qt::Horizontal ? "horizontal" : "vertical");
+    }
+    if (auto* l = qobject_cast<QLabel*>(w)) {
+        const QColor color = l->palette().color(QPalette::WindowText);
+        if (color != QApplication::palette(l).color(QPalette::WindowText))
+            s << "text color " + hex(fromRgb(color.rgb()));
+    }
+    if (auto* box = qobject_cast<ColorBox*>(w))
+        s << "back " + hex(box->backColor());
+    if (auto* shape = qobject_cast<RectangleShape*>(w))
+        s << "color " + hex(shape->color());
+    if (auto* area = qobject_cast<PictureArea*>(w)) {
+        const QSize inner = area->surface().size();
+        s << QStringLiteral("surface %1x%2").arg(inner.width()).arg(inner.height());
+        if (area->surface().hasPicture())
+            s << "picture";
+    }
+    return s.join(", ");
+}
+
+// Starting states other than a plain enabled control.
+const std::map<std::string, QString> kStartingState = {
+    {"txtRed", "at most 3"},
+    {"txtgreen", "at most 3"},
+    {"txtblue", "at most 3"},
+    {"hexvalue", "at most 6"},
+    {"image_address", "no limit"},
+    // Load has run: the sliders stand at the channel fields' 255.
+    {"red_slider", "value 255 of 0..255 steps 1/5 ticks below every 10 horizontal"},
+    {"green_slider", "value 255 of 0..255 steps 1/5 ticks below every 10 horizontal"},
+    {"blue_slider", "value 255 of 0..255 steps 1/5 ticks below every 10 horizontal"},
+    {"Label1", "text color 000000FF"},
+    {"Label2", "text color 0000FF00"},
+    {"Label3", "text color 00FF0000"},
+    {"red_gradient", "surface 255x13"},
+    {"green_gradient", "surface 252x13"},
+    {"blue_gradient", "surface 255x13"},
+    {"picture_sel", "surface 300x255"},
+    {"selcolor", "color 00FFFFFF"},
+    {"back_color", "color 00FF8080"},
+    {"RGB_spec", "selected"},
+    {"picrefresh", "disabled"},
+    {"pic_color1", "back 00000000"},
+    {"pic_color2", "back 00FFFFFF"},
+    {"size", "items 2,3,4,5,10,15,20, current -1, text '', pick only"},
+};
+
+QString startingState(const std::string& name)
+{
+    if (name.starts_with("storage_"))
+        return "back 00FFFFFF";
+    const auto found = kStartingState.find(name);
+    return found == kStartingState.end() ? QString() : found->second;
+}
+
+class WindowLayout : public testing::Test
+{
+protected:
+    MainWindow window;
+    const Controls& c = window.controls();
+    QWidget* client = window.centralWidget();
+
+    QWidget* control(const std::string& name)
+    {
+        return client->findChild<QWidget*>(QString::fromStdString(name));
+    }
+};
+
+TEST_F(WindowLayout, EveryControlIsAsTabled)
+{
+    std::set<std::string> seen;
+    for (const ControlSpec& spec : controlTable()) {
+        SCOPED_TRACE(spec.name);
+        QWidget* w = control(spec.name);
+        ASSERT_NE(w, nullptr);
+        seen.insert(spec.name);
+
+        EXPECT_STREQ(w->metaObject()->className(), kClassOfKind.at(spec.kind));
+        EXPECT_EQ(w->parentWidget()->objectName().toStdString(),
+                  spec.container.empty() ? "client" : spec.container);
+        EXPECT_EQ(w->geometry(),
+                  QRect(px(spec.left), px(spec.top), px(spec.width), px(spec.height)));
+        EXPECT_EQ(captionOf(w).toStdString(), spec.caption);
+        EXPECT_EQ(stateOf(w).toStdString(), startingState(spec.name).toStdString());
+
+        // No caption holds an access key, and none is cut off by its control.
+        if (auto* b = qobject_cast<QAbstractButton*>(w)) {
+            EXPECT_TRUE(QKeySequence::mnemonic(b->text()).isEmpty());
+        }
+        if (qobject_cast<QAbstractButton*>(w) || qobject_cast<QLabel*>(w)) {
+            EXPECT_LE(captionWidth(w), w->width()) << "caption clipped";
+            // A narrowed font is no narrower than it must be.
+            const QFont font = w->font();
+            if (font.stretch() != QFont::AnyStretch && font.stretch() < QFont::Unstretched) {
+                QFont wider = font;
+                wider.setStretch(font.stretch() + 5);
+                w->setFont(wider);
+                EXPECT_GT(captionWidth(w), w->width()) << "narrowed needlessly";
+                w->setFont(font);
+            }
+        }
+        // Text controls take the window's font; the areas show no text.
+        if (!qobject_cast<PictureArea*>(w) && !qobject_cast<ColorBox*>(w)) {
+            EXPECT_EQ(w->font().pointSizeF(), 8.25);
+        }
+    }
+    for (const auto& [name, state] : kStartingState)
+        EXPECT_TRUE(seen.count(name)) << name << " is not in the table";
+
+    // 32 slots in four rows of eight, numbered left to right, then top to bottom.
+    EXPECT_EQ(c.storage[8]->geometry().topLeft(), QPoint(px(240), px(960)));
+    EXPECT_EQ(c.storage[31]->geometry().topLeft(), QPoint(px(5280), px(1920)));
+}
+
+TEST_F(WindowLayout, OverlappingControlsLieInTheTabledOrder)
+{
+    // The green strip belongs to the window and lies above the frame it crosses.
+    auto* frame1 = control("Frame1");
+    EXPECT_EQ(c.green_gradient->parentWidget(), client);
+    EXPECT_GT(client->children().indexOf(c.green_gradient), client->children().indexOf(frame1));
+    EXPECT_EQ(c.red_gradient->mapTo(client, QPoint()).x(), c.green_gradient->x());
+    // The swatch lies over the background shape with a 240-twip band around it.
+    EXPECT_EQ(c.selcolor->geometry().adjusted(-px(240), -px(240), px(240), px(240)),
+              c.back_color->geometry());
+    EXPECT_GT(c.selcolor->parentWidget()->children().indexOf(c.selcolor),
+              c.back_color->parentWidget()->children().indexOf(c.back_color));
+    // "Show 256 color palette" lies above the right part of "Show RGB spectrum".
+    EXPECT_TRUE(c.RGB_spec->geometry().intersects(c.spec_256->geometry()));
+    EXPECT_GT(c.RGB_spec->parentWidget()->children().indexOf(c.spec_256),
+              c.RGB_spec->parentWidget()->children().indexOf(c.RGB_spec));
+}
+
+TEST_F(WindowLayout, WindowIsFixedSingleWithItsCaptionIconAndFont)
+{
+    ASSERT_TRUE(test::showWindow(window));
+    EXPECT_EQ(window.objectName(), "ZRW_main");
+    EXPECT_EQ(window.windowTitle(), "Velmora");
+    EXPECT_EQ(client->size(), QSize(px(kClientWidthTwips), px(kClientHeightTwips)));
+    EXPECT_EQ(window.minimumSize(), window.maximumSize()) << "the user could resize it";
+    const Qt::WindowFlags flags = window.windowFlags();
+    EXPECT_FALSE(flags & Qt::WindowMaximizeButtonHint);
+    EXPECT_TRUE(flags & Qt::WindowMinimizeButtonHint);
+    EXPECT_TRUE(flags & Qt::WindowCloseButtonHint);
+    EXPECT_TRUE(flags & Qt::WindowSystemMenuHint);
+
+    const QList<QSize> iconSizes = window.windowIcon().availableSizes();
+    for (const int size : {16, 32, 48})
+        EXPECT_TRUE(iconSizes.contains(QSize(size, size))) << size;
+
+    const QFont font = c.txtRed->font();
+    const QString expected = QFontDatabase::hasFamily("Tahoma")
+                                 ? QStringLiteral("Tahoma")
+                                 : QFontDatabase::systemFont(QFontDatabase::GeneralFont).family();
+    EXPECT_EQ(font.family(), expected);
+    EXPECT_EQ(font.pointSizeF(), 8.25);
+    EXPECT_EQ(font.weight(), QFont::Normal);
+    EXPECT_FALSE(font.italic());
+}
+
+TEST_F(WindowLayout, TabVisitsTheFocusableControlsByRisingIndex)
+{
+    std::vector<const ControlSpec*> focusable;
+    for (const ControlSpec& spec : controlTable()) {
+        const auto kind = spec.kind;
+        if (kind != ControlKind::Frame && kind != ControlKind::Label && kind != ControlKind::Shape)
+            focusable.push_back(&spec);
+    }
+    std::sort(focusable.begin(), focusable.end(),
+              [](auto* a, auto* b) { return a->tabIndex < b->tabIndex; });
+    std::vector<std::string> expected;
+    for (const ControlSpec* spec : focusable)
+        expected.push_back(spec->name);
+    ASSERT_EQ(expected.front(), "txtRed"); // the lowest focusable index, 4
+
+    std::vector<std::string> chain;
+    QWidget* w = c.txtRed;
+    do {
+        if ((w->focusPolicy() & Qt::TabFocus) && client->isAncestorOf(w))
+            chain.push_back(w->objectName().toStdString());
+        w = w->nextInFocusChain();
+    } while (w != c.txtRed);
+    EXPECT_EQ(chain, expected);
+
+    // Frames and labels take no focus; each of them still holds its index in the table.
+    for (const char* name : {"Frame1", "Label1", "Frame2", "Label4", "Label5"})
+        EXPECT_EQ(control(name)->focusPolicy(), Qt::NoFocus) << name;
+}
+
+TEST_F(WindowLayout, OpensWithFocusOnTxtRedAndTabMovesThroughTheColorFields)
+{
+    ASSERT_TRUE(test::showWindow(window));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    EXPECT_EQ(QApplication::focusWidget(), c.txtRed);
+    for (QWidget* next : std::initializer_list<QWidget*>{c.txtgreen, c.txtblue, c.hexvalue}) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        EXPECT_EQ(QApplication::focusWidget(), next) << next->objectName().toStdString();
+    }
+}
+
+TEST_F(WindowLayout, MenusHoldTheTabledItems)
+{
+    const QList<QAction*> entries = window.menuBar()->actions();
+    ASSERT_EQ(entries.size(), 3);
+    EXPECT_EQ(entries[0]->text(), "File");
+    EXPECT_EQ(entries[1]->text(), "Options");
+    EXPECT_EQ(entries[2]->text(), "Help");
+    EXPECT_EQ(entries[2]->menu(), nullptr) << "Help has no list";
+
+    auto listOf = [](QAction* entry) {
+        std::vector<std::string> items;
+        for (QAction* a : entry->menu()->actions()) {
+            items.push_back(a->objectName().toStdString() + " " +
+                            (a->isSeparator() ? std::string("-") : a->text().toStdString()) +
+                            (a->isChecked() ? " [checked]" : ""));
+            EXPECT_TRUE(a->isEnabled() && a->isVisible());
+            EXPECT_TRUE(a->shortcut().isEmpty());
+        }
+        return items;
+    };
+    EXPECT_EQ(listOf(entries[0]), (std::vector<std::string>{
+                                      "loadstored Load Stored Colors...",
+                                      "savestored Save stored colors to file...",
+                                      "diax -",
+                                      "copy_sel Copy Image Selector picture",
+                                      "hr -",
+                                      "exit Exit",
+                                  }));
+    EXPECT_EQ(listOf(entries[1]), (std::vector<std::string>{
+                                      "setback Set current as background color",
+                                      "get_average Get average",
+                                      "hr2 -",
+                                      "copyhex Copy hexadecimal value to clipboard",
+                                      "copy_RGB Copy RGB values to clipboard as (R,G,B)",
+                                      "idiesh Include # when copying the hexadecimal value "
+                                      "[checked]",
+                                  }));
+}
+
+TEST_F(WindowLayout, WidthCommandsSwitchBetweenTheTwoStates)
+{
+    ASSERT_TRUE(test::showWindow(window));
+    auto inView = [this](QWidget* w) {
+        return w->mapTo(client, QPoint(w->width(), 0)).x() <= client->width();
+    };
+    auto beyondEdge = [this](QWidget* w) {
+        return w->mapTo(client, QPoint()).x() >= client->width();
+    };
+    auto outerWidth = [this] {
+        QTest::qWait(0);
+        return window.frameGeometry().width();
+    };
+    const QList<QWidget*> right = {control("Frame5"), control("Frame3"), c.collapse};
+    const QList<QWidget*> left = {control("Frame1"), control("Frame4"), control("Frame6"),
+                                  c.green_gradient, c.expand};
+
+    // At start: wide, ">>" enabled.
+    EXPECT_TRUE(window.isWide());
+    EXPECT_TRUE(c.expand->isEnabled());
+    for (QWidget* w : right + left)
+        EXPECT_TRUE(inView(w)) << w->objectName().toStdString();
+
+    QTest::mouseClick(c.expand, Qt::LeftButton);
+    EXPECT_FALSE(c.expand->isEnabled());
+    EXPECT_EQ(outerWidth(), px(kWideOuterWidthTwips));
+    for (QWidget* w : right + left)
+        EXPECT_TRUE(inView(w)) << w->objectName().toStdString();
+
+    c.RGB_spec->setChecked(false);
+    c.spec_256->setChecked(true);
+    QTest::mouseClick(c.collapse, Qt::LeftButton);
+    EXPECT_FALSE(window.isWide());
+    EXPECT_TRUE(c.expand->isEnabled());
+    EXPECT_EQ(outerWidth(), px(kNarrowOuterWidthTwips));
+    for (QWidget* w : left)
+        EXPECT_TRUE(inView(w)) << w->objectName().toStdString();
+    for (QWidget* w : right)
+        EXPECT_TRUE(beyondEdge(w)) << w->objectName().toStdString();
+
+    // "<<" reached by the keyboard while beyond the edge changes nothing.
+    c.collapse->setFocus();
+    QTest::keyClick(c.collapse, Qt::Key_Space);
+    EXPECT_FALSE(window.isWide());
+    EXPECT_EQ(outerWidth(), px(kNarrowOuterWidthTwips));
+
+    const int height = window.height();
+    QTest::mouseClick(c.expand, Qt::LeftButton);
+    EXPECT_TRUE(window.isWide());
+    EXPECT_FALSE(c.expand->isEnabled());
+    EXPECT_EQ(outerWidth(), px(kWideOuterWidthTwips));
+    EXPECT_EQ(window.height(), height);
+    EXPECT_TRUE(c.spec_256->isChecked()) << "the hidden controls keep their state";
+    for (QWidget* w : right)
+        EXPECT_TRUE(inView(w)) << w->objectName().toStdString();
+}
+
+TEST_F(WindowLayout, HelpOpensTheAboutBox)
+{
+    ASSERT_TRUE(test::showWindow(window));
+    QString shown;
+    test::whenBoxOpens<QMessageBox>([&shown](QMessageBox* box) {
+        shown = box->text();
+        box->accept();
+    });
+    ASSERT_TRUE(test::chooseMenuItem(window, c.help));
+    ASSERT_TRUE(QTest::qWaitFor([&shown] { return !shown.isEmpty(); }));
+    EXPECT_TRUE(shown.contains("Velmora"));
+    EXPECT_TRUE(shown.contains(QRegularExpression(R"(\d+\.\d+\.\d+)"))) << shown.toStdString();
+    EXPECT_TRUE(shown.contains("color"));
+    EXPECT_TRUE(window.isVisible());
+}
+
+TEST_F(WindowLayout, ExitClosesTheWindowAndEndsTheProgram)
+{
+    ASSERT_TRUE(test::showWindow(window));
+    // The program's own event loop, as main() runs it: choosing Exit must make it return.
+    testing::AssertionResult chosen = testing::AssertionFailure();
+    QTimer::singleShot(0, &window, [&] { chosen = test::chooseMenuItem(window, c.exit); });
+    QTimer hang;
+    hang.setSingleShot(true);
+    QObject::connect(&hang, &QTimer::timeout, [] { QApplication::exit(1); });
+    hang.start(5000);
+    EXPECT_EQ(QApplication::exec(), 0) << "the program did not end";
+    EXPECT_TRUE(chosen);
+    EXPECT_FALSE(window.isVisible());
+}
+
+} // namespace
+} // namespace velmora
