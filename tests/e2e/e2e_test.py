@@ -1,0 +1,596 @@
+#!/usr/bin/env python3
+"""Drives the real Velmora binary on its own Xvfb display, only as a user would.
+
+Input goes in through xdotool (clicks and keystrokes); what is checked is only what a user can
+see or paste: pixels of a screenshot of the root window and the X clipboard read back with xclip.
+Control positions come from the layout table in src/window/layout.cpp (twips, 15 to the pixel),
+so the test follows the window when the table changes.
+
+Usage: e2e_test.py <path to the velmora binary>
+Exit codes: 0 all checks passed, 1 a check failed, 77 no X server could be started (skipped).
+"""
+
+import os
+import re
+import shutil
+import signal
+import struct
+import subprocess
+import sys
+import tempfile
+import time
+import zlib
+
+SKIP = 77
+SOURCE_DIR = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
+LAYOUT_CPP = os.path.join(SOURCE_DIR, "src", "window", "layout.cpp")
+TWIPS_PER_PIXEL = 15
+CLIENT_WIDTH_TWIPS = 11820
+CLIENT_HEIGHT_TWIPS = 9855
+WIDE_OUTER_TWIPS = 11850
+NARROW_OUTER_TWIPS = 6570
+PICTURE_AREA_BORDER = 2  # the sunken border of every drawing surface, in pixels
+TIMEOUT = 5.0  # seconds to wait for something to show
+
+# The menus' items in order, separators left out: a separator shows no text line.
+OPTIONS_MENU = [
+    "Set current as background color",
+    "Get average",
+    "Copy hexadecimal value to clipboard",
+    "Copy RGB values to clipboard as (R,G,B)",
+    "Include # when copying the hexadecimal value",
+]
+MENUS = {"Options": OPTIONS_MENU}
+MENU_TITLES = ["File", "Options", "Help"]
+CELL_SIZES = ["2", "3", "4", "5", "10", "15", "20"]
+
+started = []  # every process this script starts, ended by pid on exit
+
+
+def twips_to_pixels(twips):
+    # The window rounds every position and size to the nearest pixel on its own.
+    return (twips + TWIPS_PER_PIXEL // 2) // TWIPS_PER_PIXEL
+
+
+# --- the layout ------------------------------------------------------------------------------
+
+
+def read_layout():
+    """Name -> (container, left, top, width, height) in twips, from the window's own table."""
+    text = open(LAYOUT_CPP, encoding="utf-8").read()
+    row = re.compile(r'\{"(\w+)",\s*K::\w+,\s*"(\w*)",\s*(\d+),\s*(\d+),\s*(\d+),\s*(\d+),')
+    table = {m[1]: (m[2], int(m[3]), int(m[4]), int(m[5]), int(m[6])) for m in row.finditer(text)}
+    # The 32 slots are added by a loop after the table: four rows of eight in "Stored Colors".
+    for i in range(32):
+        table[f"storage_{i}"] = ("Frame6", 240 + 720 * (i % 8), 480 + 480 * (i // 8), 615, 375)
+    return table
+
+
+LAYOUT = read_layout()
+
+
+def client_rect(name):
+    """(x, y, w, h) in pixels relative to the client area's top-left corner below the menu bar."""
+    container, left, top, width, height = LAYOUT[name]
+    x, y = twips_to_pixels(left), twips_to_pixels(top)
+    while container:
+        container, cleft, ctop, _, _ = LAYOUT[container]
+        x += twips_to_pixels(cleft)
+        y += twips_to_pixels(ctop)
+    return x, y, twips_to_pixels(width), twips_to_pixels(height)
+
+
+# --- processes -------------------------------------------------------------------------------
+
+
+def start(args, **kwargs):
+    proc = subprocess.Popen(args, **kwargs)
+    started.append(proc)
+    return proc
+
+
+def end_all():
+    for proc in reversed(started):
+        if proc.poll() is None:
+            proc.terminate()
+            try:
+                proc.wait(timeout=3)
+            except subprocess.TimeoutExpired:
+                proc.kill()
+                proc.wait()
+
+
+def on_signal(signum, _frame):
+    end_all()
+    sys.exit(128 + signum)
+
+
+def start_xvfb():
+    """Starts Xvfb on the first free display from :90 on; returns the display name or None."""
+    if not shutil.which("Xvfb"):
+        return None, "Xvfb is not installed"
+    for number in range(90, 130):
+        if os.path.exists(f"/tmp/.X{number}-lock") or os.path.exists(f"/tmp/.X11-unix/X{number}"):
+            continue
+        proc = start(["Xvfb", f":{number}", "-screen", "0", "1024x768x24", "-dpi", "96",
+                      "-nolisten", "tcp"], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        deadline = time.monotonic() + 10
+        while time.monotonic() < deadline and proc.poll() is None:
+            if os.path.exists(f"/tmp/.X11-unix/X{number}"):
+                return f":{number}", None
+            time.sleep(0.05)
+        if proc.poll() is None:
+            proc.kill()
+            proc.wait()
+    return None, "no Xvfb display from :90 to :129 could be started"
+
+
+def run(*args, timeout=10):
+    return subprocess.run(args, capture_output=True, text=True, timeout=timeout, check=False)
+
+
+# --- what the user sees ----------------------------------------------------------------------
+
+
+class Screenshot:
+    def __init__(self):
+        data = subprocess.run(["import", "-window", "root", "-depth", "8", "ppm:-"], capture_output=True,
+                              timeout=20, check=True).stdout
+        header = []
+        pos = 0
+        while len(header) < 4:  # magic, width, height, maxval, with comments skipped
+            while data[pos : pos + 1].isspace():
+                pos += 1
+            if data[pos : pos + 1] == b"#":
+                pos = data.index(b"\n", pos)
+                continue
+            end = pos
+            while not data[end : end + 1].isspace():
+                end += 1
+            header.append(data[pos:end])
+            pos = end
+        if header[0] != b"P6" or header[3] != b"255":
+            raise RuntimeError("unexpected screenshot format")
+        self.width, self.height = int(header[1]), int(header[2])
+        self.pixels = data[pos + 1 :]
+
+    def at(self, x, y):
+        if not (0 <= x < self.width and 0 <= y < self.height):
+            return None
+        i = (y * self.width + x) * 3
+        return tuple(self.pixels[i : i + 3])
+
+    def luma(self, x, y):
+        r, g, b = self.at(x, y)
+        return 0.299 * r + 0.587 * g + 0.114 * b
+
+    def text_rows_and_columns(self, x, y, w, h):
+        """Which rows and which columns of a rectangle hold text: pixels far from its background
+        (its most common shade), dark text on a light ground or light text on a highlight."""
+        shades = [[round(self.luma(px, py)) for px in range(x, x + w)] for py in range(y, y + h)]
+        counts = {}
+        for row in shades:
+            for v in row:
+                counts[v] = counts.get(v, 0) + 1
+        ground = max(counts, key=counts.get)
+        text = [[abs(v - ground) > 100 for v in row] for row in shades]
+        return [any(row) for row in text], [any(col) for col in zip(*text)]
+
+
+def runs(flags, min_gap):
+    """Index ranges (first, last) of True runs, joining runs split by fewer than min_gap Falses."""
+    found = []
+    for i, flag in enumerate(flags):
+        if not flag:
+            continue
+        if found and i - found[-1][1] <= min_gap:
+            found[-1][1] = i
+        else:
+            found.append([i, i])
+    return found
+
+
+class App:
+    def __init__(self, binary, display, workdir):
+        self.env = dict(os.environ, DISPLAY=display, QT_QPA_PLATFORM="xcb", QT_SCALE_FACTOR="1",
+                        XDG_RUNTIME_DIR=workdir, LC_ALL="C.UTF-8")
+        os.environ["DISPLAY"] = display
+        self.proc = start([binary], env=self.env, stdout=subprocess.DEVNULL,
+                          stderr=open(os.path.join(workdir, "velmora.log"), "w"))
+        self.window = None
+        deadline = time.monotonic() + 20
+        while time.monotonic() < deadline and self.window is None:
+            if self.proc.poll() is not None:
+                raise RuntimeError(f"velmora exited at start with code {self.proc.returncode}")
+            found = run("xdotool", "search", "--onlyvisible", "--name", "^Velmora$").stdout.split()
+            self.window = found[0] if found else None
+            time.sleep(0.1)
+        if self.window is None:
+            raise RuntimeError("the window \"Velmora\" did not show")
+        time.sleep(0.5)  # let the first paint finish
+        self.x, self.y, self.width, self.height = self.geometry()
+        # The client area is 9855 twips high below a menu bar of the toolkit's own height.
+        self.menubar = self.height - twips_to_pixels(CLIENT_HEIGHT_TWIPS)
+
+    def geometry(self):
+        out = run("xdotool", "getwindowgeometry", "--shell", self.window).stdout
+        values = dict(line.split("=", 1) for line in out.split())
+        return int(values["X"]), int(values["Y"]), int(values["WIDTH"]), int(values["HEIGHT"])
+
+    def alive(self):
+        return self.proc.poll() is None
+
+    # Positions on the screen.
+    def rect(self, name):
+        x, y, w, h = client_rect(name)
+        return self.x + x, self.y + self.menubar + y, w, h
+
+    def center(self, name):
+        x, y, w, h = self.rect(name)
+        return x + w // 2, y + h // 2
+
+    def inner(self, name, px, py):
+        """Screen point of pixel (px, py) of a drawing surface, inside its border."""
+        x, y, _, _ = self.rect(name)
+        return x + PICTURE_AREA_BORDER + px, y + PICTURE_AREA_BORDER + py
+
+    # Input.
+    def click_at(self, x, y):
+        run("xdotool", "mousemove", str(x), str(y), "click", "1")
+        time.sleep(0.05)
+
+    def click(self, name):
+        self.click_at(*self.center(name))
+
+    def type_into(self, name, text):
+        self.click(name)
+        run("xdotool", "key", "ctrl+a")
+        if text:
+            run("xdotool", "type", "--delay", "20", text)
+        else:
+            run("xdotool", "key", "BackSpace")
+
+    def popup(self):
+        """Geometry of the one visible window of ours that is not the main window."""
+        deadline = time.monotonic() + TIMEOUT
+        while time.monotonic() < deadline:
+            ids = run("xdotool", "search", "--onlyvisible", "--pid", str(self.proc.pid)).stdout
+            for wid in ids.split():
+                if wid == self.window:
+                    continue
+                out = run("xdotool", "getwindowgeometry", "--shell", wid).stdout
+                v = dict(line.split("=", 1) for line in out.split())
+                if int(v["WIDTH"]) > 10 and int(v["HEIGHT"]) > 10:
+                    return int(v["X"]), int(v["Y"]), int(v["WIDTH"]), int(v["HEIGHT"])
+            time.sleep(0.05)
+        raise AssertionError("no popup opened")
+
+    def text_lines(self, x, y, w, h):
+        """Vertical centers of the lines of text shown in a rectangle, top to bottom."""
+        margin = 3  # keep the popup's frame out
+        rows, _ = Screenshot().text_rows_and_columns(x + margin, y + margin, w - 2 * margin,
+                                                     h - 2 * margin)
+        lines = [r for r in runs(rows, 2) if r[1] - r[0] >= 4]  # a separator is thinner
+        return [y + margin + (a + b) // 2 for a, b in lines]
+
+    def choose_in_popup(self, items, wanted):
+        px, py, pw, ph = self.popup()
+        time.sleep(0.2)  # the popup may still be painting
+        lines = self.text_lines(px, py, pw, ph)
+        if len(lines) != len(items):
+            raise AssertionError(f"popup shows {len(lines)} lines of text, expected {len(items)}")
+        self.click_at(px + pw // 2, lines[items.index(wanted)])
+
+    def menu(self, title, item):
+        """Opens a menu of the menu bar by clicking its title, then clicks one of its items."""
+        _, columns = Screenshot().text_rows_and_columns(self.x, self.y + 2, self.width,
+                                                        self.menubar - 4)
+        titles = runs(columns, 8)  # letters of a word lie closer together than the titles
+        if len(titles) != len(MENU_TITLES):
+            raise AssertionError(f"menu bar shows {len(titles)} titles, expected {len(MENU_TITLES)}")
+        a, b = titles[MENU_TITLES.index(title)]
+        self.click_at(self.x + (a + b) // 2, self.y + self.menubar // 2)
+        self.choose_in_popup(MENUS[title], item)
+
+
+# --- checks ----------------------------------------------------------------------------------
+
+
+def wait_for(describe, expected, read):
+    """Polls read() until it returns expected; fails with what was seen last."""
+    deadline = time.monotonic() + TIMEOUT
+    seen = read()
+    while seen != expected and time.monotonic() < deadline:
+        time.sleep(0.1)
+        seen = read()
+    if seen != expected:
+        raise AssertionError(f"{describe}: expected {expected}, saw {seen}")
+
+
+def wait_pixels(app, describe, points):
+    """points: list of ((x, y), (r, g, b)) on the screen; all must show at once."""
+    wait_for(describe, [c for _, c in points], lambda: snapshot(points))
+
+
+def snapshot(points):
+    shot = Screenshot()
+    return [shot.at(x, y) for (x, y), _ in points]
+
+
+class Clipboard:
+    """Fills the clipboard with a marker first, so that a copy is seen to replace it."""
+
+    def __init__(self):
+        self.count = 0
+
+    def read(self):
+        return run("xclip", "-o", "-selection", "clipboard").stdout
+
+    def own_with_marker(self):
+        self.count += 1
+        marker = f"e2e marker {self.count}"
+        server = start(["xclip", "-i", "-quiet", "-selection", "clipboard"],
+                       stdin=subprocess.PIPE, stdout=subprocess.DEVNULL,
+                       stderr=subprocess.DEVNULL)
+        server.stdin.write(marker.encode())
+        server.stdin.close()
+        wait_for("marker on the clipboard", marker, self.read)
+        return marker
+
+    def copied_by(self, action):
+        marker = self.own_with_marker()
+        action()
+        deadline = time.monotonic() + TIMEOUT
+        text = self.read()
+        while text == marker and time.monotonic() < deadline:
+            time.sleep(0.1)
+            text = self.read()
+        return text
+
+
+def expect_clipboard(clipboard, describe, expected, action, compare=lambda s: s):
+    text = clipboard.copied_by(action)
+    if compare(text) != compare(expected):
+        raise AssertionError(f"{describe}: clipboard holds {text!r}, expected {expected!r}")
+
+
+def swatch_point(app):
+    return app.center("selcolor")
+
+
+def band_point(app):
+    # Inside back_color, in the band left of the swatch (selcolor is inset by 240 twips).
+    x, y, _, h = app.rect("back_color")
+    return x + twips_to_pixels(120), y + h // 2
+
+
+def strip_points(app, rgb):
+    """Columns of the three strips and the colors they must show for the current color."""
+    r, g, b = rgb
+    points = []
+    for column in (0, 12, 128, 251):  # the green strip is 252 pixels wide
+        points.append((app.inner("red_gradient", column, 6), (column, g, b)))
+        points.append((app.inner("green_gradient", column, 6), (r, column, b)))
+        points.append((app.inner("blue_gradient", column, 6), (r, g, column)))
+    return points
+
+
+def expect_color(app, describe, rgb):
+    wait_pixels(app, describe, [(swatch_point(app), rgb)] + strip_points(app, rgb))
+
+
+def write_png(path, width, height, color_at):
+    raw = b"".join(b"\x00" + b"".join(bytes(color_at(x, y)) for x in range(width))
+                   for y in range(height))
+
+    def chunk(kind, body):
+        return struct.pack(">I", len(body)) + kind + body + struct.pack(">I", zlib.crc32(kind + body))
+
+    with open(path, "wb") as f:
+        f.write(b"\x89PNG\r\n\x1a\n")
+        f.write(chunk(b"IHDR", struct.pack(">IIBBBBB", width, height, 8, 2, 0, 0, 0)))
+        f.write(chunk(b"IDAT", zlib.compress(raw)))
+        f.write(chunk(b"IEND", b""))
+
+
+# Four quadrants, each 20 x 17 pixels: stretched to 300 x 255 each covers 150 x 127.5 pixels,
+# so the middle of a quadrant lies far from any blending at the seams.
+QUADRANTS = {(0, 0): (200, 30, 40), (1, 0): (20, 180, 60), (0, 1): (10, 20, 220),
+             (1, 1): (250, 250, 0)}
+
+
+def quadrant_points(app):
+    return [(app.inner("picture_sel", 75 + 150 * qx, 64 + 127 * qy), color)
+            for (qx, qy), color in QUADRANTS.items()]
+
+
+def run_checks(app, workdir):
+    clip = Clipboard()
+    results = []
+
+    def check(name):
+        def wrap(body):
+            try:
+                if not app.alive():
+                    raise AssertionError("the program is no longer running")
+                body()
+                results.append((name, None))
+            except Exception as failure:  # each check reports and the next one runs
+                results.append((name, f"{type(failure).__name__}: {failure}"))
+            status = "PASS" if results[-1][1] is None else "FAIL"
+            print(f"{status}  {name}" + ("" if status == "PASS" else f"\n      {results[-1][1]}"),
+                  flush=True)
+        return wrap
+
+    @check("window: client area 11820 x 9855 twips at 15 twips per pixel")
+    def _():
+        expected = (twips_to_pixels(CLIENT_WIDTH_TWIPS), True)
+        seen = (app.width, app.menubar > 0)
+        if seen != expected:
+            raise AssertionError(f"window {app.width} x {app.height}, menu bar {app.menubar}")
+
+    @check("start: white swatch, background band (128,128,255), strips of white")
+    def _():
+        wait_pixels(app, "start", [(swatch_point(app), (255, 255, 255)),
+                                   (band_point(app), (128, 128, 255))]
+                    + strip_points(app, (255, 255, 255)))
+
+    @check("typing 12 into red: swatch and strips follow, hex copy gives #0CFFFF")
+    def _():
+        app.type_into("txtRed", "12")
+        expect_color(app, "red 12", (12, 255, 255))
+        expect_clipboard(clip, "Copy to clipboard", "#0CFFFF", lambda: app.click("copyhex_btn"))
+
+    @check("slider click beside the thumb: one large step of 5, 12 becomes 17")
+    def _():
+        x, y, w, h = app.rect("red_slider")
+        app.click_at(x + w * 3 // 4, y + h // 3)  # right of the thumb, on the track's row
+        expect_color(app, "red slider", (17, 255, 255))
+        expect_clipboard(clip, "Copy to clipboard", "#11FFFF", lambda: app.click("copyhex_btn"))
+
+    @check("six hex digits typed (1a2b3c): channels 26,43,60, triple copy (26,43,60)")
+    def _():
+        app.type_into("hexvalue", "1a2b3c")
+        expect_color(app, "hex 1a2b3c", (26, 43, 60))
+        expect_clipboard(clip, "Copy RGB values", "(26,43,60)",
+                         lambda: app.menu("Options", "Copy RGB values to clipboard as (R,G,B)"))
+        # The field holds the digits as typed or as the editor rewrote them: either case.
+        expect_clipboard(clip, "Copy to clipboard", "#1A2B3C", lambda: app.click("copyhex_btn"),
+                         compare=str.upper)
+
+    @check("triple copy with an emptied field: (26,,60)")
+    def _():
+        app.type_into("txtgreen", "")
+        expect_clipboard(clip, "Copy RGB values", "(26,,60)",
+                         lambda: app.menu("Options", "Copy RGB values to clipboard as (R,G,B)"))
+        app.type_into("txtgreen", "43")
+        expect_color(app, "green back to 43", (26, 43, 60))
+
+    @check("the # toggle: FFFFFF-style copy without #, then with # again; menu item alike")
+    def _():
+        app.type_into("hexvalue", "1A2B3C")
+        expect_color(app, "hex 1A2B3C", (26, 43, 60))
+        app.menu("Options", "Include # when copying the hexadecimal value")
+        expect_clipboard(clip, "Copy to clipboard", "1A2B3C", lambda: app.click("copyhex_btn"))
+        expect_clipboard(clip, "Copy hexadecimal value", "1A2B3C",
+                         lambda: app.menu("Options", "Copy hexadecimal value to clipboard"))
+        app.menu("Options", "Include # when copying the hexadecimal value")
+        expect_clipboard(clip, "Copy to clipboard", "#1A2B3C", lambda: app.click("copyhex_btn"))
+
+    @check("store and slot click: slot 0 takes (26,43,60) and gives it back")
+    def _():
+        app.click("Command1")
+        wait_pixels(app, "slot 0", [(app.center("storage_0"), (26, 43, 60)),
+                                    (app.center("storage_1"), (255, 255, 255))])
+        app.type_into("txtRed", "200")
+        expect_color(app, "red 200", (200, 43, 60))
+        app.click("storage_0")
+        expect_color(app, "slot 0 clicked", (26, 43, 60))
+        expect_clipboard(clip, "Copy RGB values", "(26,43,60)",
+                         lambda: app.menu("Options", "Copy RGB values to clipboard as (R,G,B)"))
+
+    @check("Get average: slot 1 takes (77,86,158) from swatch (26,43,60) and band (128,128,255)")
+    def _():
+        # 85.5 and 157.5 round to the even neighbours 86 and 158.
+        app.menu("Options", "Get average")
+        wait_pixels(app, "slot 1", [(app.center("storage_1"), (77, 86, 158)),
+                                    (app.center("storage_0"), (26, 43, 60))])
+        expect_color(app, "current color unchanged", (26, 43, 60))
+
+    @check("Set current as background color: the band shows (26,43,60)")
+    def _():
+        app.menu("Options", "Set current as background color")
+        wait_pixels(app, "band", [(band_point(app), (26, 43, 60)),
+                                  (swatch_point(app), (26, 43, 60))])
+
+    @check("Black && White: grey ramp, row i is (i,i,i)")
+    def _():
+        app.click("grey_spec")
+        wait_pixels(app, "grey ramp", [(app.inner("picture_sel", x, y), (y, y, y))
+                                       for y in (0, 1, 100, 200, 254) for x in (0, 150, 299)])
+
+    @check("mosaic: cell size 10 chosen, then 'Show the above image as a palette'")
+    def _():
+        app.click("size")
+        app.choose_in_popup(CELL_SIZES, "10")
+        app.click("image2palette")
+        # Over the ramp a cell of rows 10k..10k+9 averages to 10k+4 (4.5 truncated); the last
+        # cell samples rows 250..253 only (row 254 is the last row): 251.
+        expected = {0: 4, 9: 4, 10: 14, 125: 124, 249: 244, 250: 251, 254: 251}
+        wait_pixels(app, "mosaic", [(app.inner("picture_sel", x, y), (v, v, v))
+                                    for y, v in expected.items() for x in (0, 299)])
+
+    path = os.path.join(workdir, "fixture dir", "four quadrants.png")
+    os.makedirs(os.path.dirname(path))
+    write_png(path, 40, 34, lambda x, y: QUADRANTS[(x // 20, y // 17)])
+
+    @check("picture from a typed path (with blanks): stretched over 300 x 255")
+    def _():
+        app.type_into("image_address", path)
+        app.click("load_image")
+        wait_pixels(app, "picture", quadrant_points(app))
+
+    @check("pick from the picture: a click makes (20,180,60) current, hex copy #14B43C")
+    def _():
+        app.click_at(*app.inner("picture_sel", 225, 64))
+        expect_color(app, "picked", (20, 180, 60))
+        expect_clipboard(clip, "Copy to clipboard", "#14B43C", lambda: app.click("copyhex_btn"))
+
+    @check("narrow and wide: '<<' gives 6570 twips and hides the selector, '>>' 11850 brings it back")
+    def _():
+        selector = [app.inner("picture_sel", x, y) for x in (10, 150, 290) for y in (10, 128, 250)]
+        left = [swatch_point(app), app.center("storage_0"), app.center("storage_1")]
+        before = Screenshot()
+        app.click("collapse")
+        wait_for("narrow width", twips_to_pixels(NARROW_OUTER_TWIPS), lambda: app.geometry()[2])
+        # The root window shows beyond the narrow window's right edge, not the selector.
+        if [before.at(*p) for p in selector] == snapshot([(p, None) for p in selector]):
+            raise AssertionError("the image selector still shows beyond the narrow window's edge")
+        wait_pixels(app, "left column in view", [(p, before.at(*p)) for p in left])
+        app.click("expand")
+        wait_for("wide width", twips_to_pixels(WIDE_OUTER_TWIPS), lambda: app.geometry()[2])
+        wait_pixels(app, "selector as before", [(p, before.at(*p)) for p in selector + left])
+        app.click("expand")  # now disabled: the width stays
+        time.sleep(0.3)
+        wait_for("still wide", twips_to_pixels(WIDE_OUTER_TWIPS), lambda: app.geometry()[2])
+
+    return results
+
+
+def main():
+    if len(sys.argv) != 2:
+        print(__doc__)
+        return 2
+    binary = os.path.abspath(sys.argv[1])
+    for signum in (signal.SIGINT, signal.SIGTERM, signal.SIGHUP):
+        signal.signal(signum, on_signal)
+    workdir = tempfile.mkdtemp(prefix="velmora-e2e-")
+    os.chmod(workdir, 0o700)
+    try:
+        display, why = start_xvfb()
+        if display is None:
+            print(f"SKIPPED: {why}")
+            return SKIP
+        missing = [t for t in ("xdotool", "xclip", "import") if not shutil.which(t)]
+        if missing:
+            print(f"FAIL: missing tools: {', '.join(missing)} (./dev test installs them)")
+            return 1
+        print(f"Xvfb on {display}; binary {binary}", flush=True)
+        app = App(binary, display, workdir)
+        results = run_checks(app, workdir)
+        failed = [name for name, failure in results if failure]
+        print(f"{len(results) - len(failed)} of {len(results)} checks passed")
+        if not app.alive():
+            print(f"velmora ended early with code {app.proc.returncode}")
+            failed.append("alive")
+        log = open(os.path.join(workdir, "velmora.log")).read().strip()
+        if log:
+            print("velmora's own output:\n" + log)
+        return 1 if failed else 0
+    finally:
+        end_all()
+        shutil.rmtree(workdir, ignore_errors=True)
+
+
+if __name__ == "__main__":
+    sys.exit(main())
