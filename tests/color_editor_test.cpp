@@ -1,3 +1,481 @@
+// The color editor on the real window, driven the way a user drives it: keys typed into the real
+// fields, pastes from the real clipboard, clicks, keys and the wheel on the real sliders. After
+// every step each view is checked: field texts, hex text, swatch, sliders and every strip column.
+
+#include "window/color_editor.h"
 #include "window/main_window.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QSignalSpy>
+#include <QStyle>
+#include <QStyleOptionSlider>
+#include <QTest>
+#include <QWheelEvent>
+
 #include <gtest/gtest.h>
-TEST(Placeholder, Window) { velmora::MainWindow w; EXPECT_EQ(w.controls().hexvalue->text(), "FFFFFF"); }
+
+#include <array>
+#include <memory>
+#include <span>
+#include <string>
+#include <vector>
+
+namespace velmora {
+namespace {
+
+using Rgb = std::array<int, 3>;
+using FieldTexts = std::array<const char*, 3>;
+
+constexpr FieldTexts kStartFields = {"255", "255", "255"};
+constexpr Rgb kWhiteRgb = {255, 255, 255};
+
+ColorValue compose(const Rgb& rgb)
+{
+    return *ComposeColor(Channel(rgb[0]), Channel(rgb[1]), Channel(rgb[2]));
+}
+
+// Column i of strip k shows the color with channel k replaced by i. Returns the first pixel
+// that differs, or nothing to say when every column is exact.
+std::string stripMismatch(const QImage& image, int k, const Rgb& rgb)
+{
+    for (int x = 0; x < image.width(); ++x) {
+        Rgb column = rgb;
+        column[k] = x;
+        const ColorValue expected = compose(column);
+        for (int y = 0; y < image.height(); ++y) {
+            const ColorValue shown = fromRgb(image.pixel(x, y));
+            if (shown != expected)
+                return "strip " + std::to_string(k) + " at (" + std::to_string(x) + ", " +
+                       std::to_string(y) + "): " + std::to_string(shown) + " instead of " +
+                       std::to_string(expected);
+        }
+    }
+    return {};
+}
+
+// What the user sees inside the strip's border, taken from the widget's own painting.
+QImage grabInner(PictureArea* strip)
+{
+    const QSize inner = strip->surface().size();
+    return strip->grab()
+        .toImage()
+        .convertToFormat(QImage::Format_RGB32)
+        .copy(QRect(QPoint(PictureArea::kBorder, PictureArea::kBorder), inner));
+}
+
+// Counts what a step raises: completed passes, hexvalue changes and each channel field's changes.
+struct Spies
+{
+    explicit Spies(MainWindow& w)
+        : passes(&w.editor(), &ColorEditor::passCompleted),
+          hex(w.controls().hexvalue, &QLineEdit::textChanged),
+          fields{std::make_unique<QSignalSpy>(w.controls().txtRed, &QLineEdit::textChanged),
+                 std::make_unique<QSignalSpy>(w.controls().txtgreen, &QLineEdit::textChanged),
+                 std::make_unique<QSignalSpy>(w.controls().txtblue, &QLineEdit::textChanged)}
+    {
+    }
+    std::array<int, 3> fieldChanges() const
+    {
+        return {int(fields[0]->count()), int(fields[1]->count()), int(fields[2]->count())};
+    }
+
+    QSignalSpy passes;
+    QSignalSpy hex;
+    std::array<std::unique_ptr<QSignalSpy>, 3> fields;
+};
+
+// One keystroke and everything that must hold after it. Counts are from the first key on.
+struct Step
+{
+    char key; // '\b' is Backspace
+    FieldTexts fields;
+    const char* hex;
+    Rgb rgb;
+    int passes;
+    int hexChanges;
+    std::array<int, 3> fieldChanges;
+};
+
+class ColorEditorTest : public testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        window.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    }
+
+    std::array<QLineEdit*, 3> fields() const { return {c.txtRed, c.txtgreen, c.txtblue}; }
+    std::array<QSlider*, 3> sliders() const
+    {
+        return {c.red_slider, c.green_slider, c.blue_slider};
+    }
+    std::array<PictureArea*, 3> strips() const
+    {
+        return {c.red_gradient, c.green_gradient, c.blue_gradient};
+    }
+
+    void expectFields(const FieldTexts& texts) const
+    {
+        for (int k = 0; k < 3; ++k)
+            EXPECT_EQ(fields()[k]->text(), texts[k]) << "field " << k;
+    }
+
+    // Hex text, swatch, sliders and every column of the three strips.
+    void expectViews(const Rgb& rgb, const QString& hex) const
+    {
+        EXPECT_EQ(c.hexvalue->text(), hex);
+        EXPECT_EQ(c.selcolor->color(), compose(rgb));
+        for (int k = 0; k < 3; ++k) {
+            EXPECT_EQ(sliders()[k]->value(), rgb[k]) << "slider " << k;
+            EXPECT_EQ(stripMismatch(strips()[k]->surface().shownImage(), k, rgb), "");
+        }
+    }
+
+    // The strips and the swatch as painted on screen.
+    void expectPainted(const Rgb& rgb)
+    {
+        for (int k = 0; k < 3; ++k)
+            EXPECT_EQ(stripMismatch(grabInner(strips()[k]), k, rgb), "") << "painted";
+        const QImage swatch = c.selcolor->grab().toImage();
+        EXPECT_EQ(fromRgb(swatch.pixel(swatch.rect().center())), compose(rgb));
+    }
+
+    void runSteps(QLineEdit* into, std::span<const Step> steps)
+    {
+        Spies spies(window);
+        for (const Step& s : steps) {
+            SCOPED_TRACE(testing::Message() << "after key '" << s.key << "'");
+            if (s.key == '\b')
+                QTest::keyClick(into, Qt::Key_Backspace);
+            else
+                QTest::keyClick(into, s.key);
+            expectFields(s.fields);
+            expectViews(s.rgb, s.hex);
+            EXPECT_EQ(spies.passes.count(), s.passes);
+            EXPECT_EQ(spies.hex.count(), s.hexChanges);
+            EXPECT_EQ(spies.fieldChanges(), s.fieldChanges);
+        }
+    }
+
+    // A user's paste over the whole text, through the real clipboard and Ctrl+V.
+    static void pasteOver(QLineEdit* field, const QString& text)
+    {
+        QApplication::clipboard()->setText(text);
+        field->setFocus();
+        field->selectAll();
+        QTest::keySequence(field, QKeySequence::Paste);
+    }
+
+    void setColor(const Rgb& rgb) { window.editor().writeColor(compose(rgb)); }
+
+    MainWindow window;
+    const Controls& c = window.controls();
+};
+
+TEST_F(ColorEditorTest, StartUpRunsOnePassThatSetsSlidersAndPaintsEveryStripColumn)
+{
+    EXPECT_EQ(window.editor().passCount(), 1);
+    expectFields(kStartFields);
+    expectViews(kWhiteRgb, "FFFFFF");
+    expectPainted(kWhiteRgb);
+
+    EXPECT_EQ(c.red_gradient->surface().size(), QSize(255, 13));
+    EXPECT_EQ(c.green_gradient->surface().size(), QSize(252, 13));
+    EXPECT_EQ(c.blue_gradient->surface().size(), QSize(255, 13));
+    // Each strip runs from a full secondary color on the left to white on the right.
+    EXPECT_EQ(c.red_gradient->surface().Point(0, 0), 0x00FFFF00);
+    EXPECT_EQ(c.green_gradient->surface().Point(0, 6), 0x00FF00FF);
+    EXPECT_EQ(c.green_gradient->surface().Point(251, 12), *ComposeColor(255, 251, 255));
+    EXPECT_EQ(c.blue_gradient->surface().Point(254, 12), *ComposeColor(255, 255, 254));
+}
+
+TEST_F(ColorEditorTest, TypingOneThenTwoOverTheRedFieldRunsOnePassPerKey)
+{
+    QSignalSpy sliderSignals(c.red_slider, &QSlider::valueChanged);
+    c.txtRed->setFocus();
+    c.txtRed->selectAll();
+    constexpr std::array steps = {
+        Step{'1', {"1", "255", "255"}, "01FFFF", {1, 255, 255}, 1, 1, {1, 0, 0}},
+        Step{'2', {"12", "255", "255"}, "0CFFFF", {12, 255, 255}, 2, 2, {2, 0, 0}},
+    };
+    runSteps(c.txtRed, steps);
+    expectPainted({12, 255, 255});
+    // The passes moved the slider from 255 to 12 without a signal anybody could see.
+    EXPECT_EQ(sliderSignals.count(), 0);
+}
+
+TEST_F(ColorEditorTest, TypingZeroThenCOverTheFirstHexPairWritesRedOnceSixDigitsStand)
+{
+    // clang-format off
+    constexpr std::array upper = {
+        Step{'0', kStartFields,         "0FFFF",  kWhiteRgb,      0, 1, {0, 0, 0}},
+        Step{'C', {"12", "255", "255"}, "0CFFFF", {12, 255, 255}, 1, 2, {1, 0, 0}},
+    };
+    // The nested pass writes 0CFFFF over 0cFFFF: one more change, whose writes change nothing.
+    constexpr std::array lower = {
+        Step{'0', kStartFields,         "0FFFF",  kWhiteRgb,      0, 1, {0, 0, 0}},
+        Step{'c', {"12", "255", "255"}, "0CFFFF", {12, 255, 255}, 1, 3, {1, 0, 0}},
+    };
+    // clang-format on
+    for (std::span<const Step> steps :
+         {std::span<const Step>(upper), std::span<const Step>(lower)}) {
+        SCOPED_TRACE(steps[1].key);
+        setColor(kWhiteRgb);
+        c.hexvalue->setFocus();
+        c.hexvalue->setSelection(0, 2);
+        runSteps(c.hexvalue, steps);
+    }
+}
+
+TEST_F(ColorEditorTest, KeysTypedIntoTheRedFieldFollowTheFeedbackChain)
+{
+    struct Case
+    {
+        const char* name;
+        std::vector<Step> steps;
+    };
+    const std::array cases = {
+        // The point and the 5 leave the hex text as it was, so the field keeps 2.5.
+        Case{"2.5 typed",
+             {Step{'2', {"2", "255", "255"}, "02FFFF", {2, 255, 255}, 1, 1, {1, 0, 0}},
+              Step{'.', {"2.", "255", "255"}, "02FFFF", {2, 255, 255}, 2, 1, {2, 0, 0}},
+              Step{'5', {"2.5", "255", "255"}, "02FFFF", {2, 255, 255}, 3, 1, {3, 0, 0}}}},
+        // 01 changes the hex text, so the field comes back in plain form through a nested pass.
+        Case{"01 into an emptied field",
+             {Step{'\b', {"", "255", "255"}, "FFFFFF", kWhiteRgb, 0, 0, {1, 0, 0}},
+              Step{'0', {"0", "255", "255"}, "00FFFF", {0, 255, 255}, 1, 1, {2, 0, 0}},
+              Step{'1', {"1", "255", "255"}, "01FFFF", {1, 255, 255}, 3, 2, {4, 0, 0}}}},
+        // Above 255 the field reads as 255; the hex text changes, so the field is rewritten.
+        Case{"300 typed",
+             {Step{'3', {"3", "255", "255"}, "03FFFF", {3, 255, 255}, 1, 1, {1, 0, 0}},
+              Step{'0', {"30", "255", "255"}, "1EFFFF", {30, 255, 255}, 2, 2, {2, 0, 0}},
+              Step{'0', kStartFields, "FFFFFF", kWhiteRgb, 4, 3, {4, 0, 0}}}},
+        // A lone minus is no number; -5 reads as 0.
+        Case{"-5 typed",
+             {Step{'-', {"-", "255", "255"}, "FFFFFF", kWhiteRgb, 0, 0, {1, 0, 0}},
+              Step{'5', {"0", "255", "255"}, "00FFFF", {0, 255, 255}, 2, 1, {3, 0, 0}}}},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.name);
+        setColor(kWhiteRgb);
+        c.txtRed->setFocus();
+        c.txtRed->selectAll();
+        runSteps(c.txtRed, k.steps);
+    }
+}
+
+TEST_F(ColorEditorTest, PastesIntoTheFieldsFollowTheFeedbackChain)
+{
+    struct Case
+    {
+        QLineEdit* Controls::*field;
+        const char* text;
+        FieldTexts fields;
+        const char* hex;
+        Rgb rgb;
+        int passes;
+        int hexChanges;
+        std::array<int, 3> fieldChanges;
+    };
+    const auto red = &Controls::txtRed;
+    const auto green = &Controls::txtgreen;
+    const auto hex = &Controls::hexvalue;
+    // clang-format off
+    const std::array cases = {
+        // A fraction or a leading zero is rewritten in plain form by one nested pass.
+        Case{red,   "2.5",    {"2", "255", "255"},    "02FFFF", {2, 255, 255},    2, 1, {2, 0, 0}},
+        Case{green, "012",    {"255", "12", "255"},   "FF0CFF", {255, 12, 255},   2, 1, {0, 2, 0}},
+        // Six digits set all three fields, red first, each write one pass whose hex text
+        // differs from the pasted one; lower case is put in upper case.
+        Case{hex,   "0cffff", {"12", "255", "255"},   "0CFFFF", {12, 255, 255},   1, 2, {1, 0, 0}},
+        Case{hex,   "123456", {"18", "52", "86"},     "123456", {18, 52, 86},     3, 4, {1, 1, 1}},
+        Case{hex,   "abcdef", {"171", "205", "239"},  "ABCDEF", {171, 205, 239},  3, 4, {1, 1, 1}},
+        // Changing no channel, the hex text stays as typed.
+        Case{hex,   "ffffff", kStartFields,           "ffffff", kWhiteRgb,        0, 1, {0, 0, 0}},
+        // Fewer than six digits, or a pair that is not hex anywhere: nothing is written.
+        Case{hex,   "12345",  kStartFields,           "12345",  kWhiteRgb,        0, 1, {0, 0, 0}},
+        Case{hex,   "GG3456", kStartFields,           "GG3456", kWhiteRgb,        0, 1, {0, 0, 0}},
+        Case{hex,   "12G456", kStartFields,           "12G456", kWhiteRgb,        0, 1, {0, 0, 0}},
+        Case{hex,   "1234G6", kStartFields,           "1234G6", kWhiteRgb,        0, 1, {0, 0, 0}},
+        Case{hex,   "12 456", kStartFields,           "12 456", kWhiteRgb,        0, 1, {0, 0, 0}},
+        Case{hex,   "0x1234", kStartFields,           "0x1234", kWhiteRgb,        0, 1, {0, 0, 0}},
+    };
+    // clang-format on
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.text);
+        setColor(kWhiteRgb);
+        c.hexvalue->setText("FFFFFF");
+        Spies spies(window);
+        pasteOver(c.*k.field, k.text);
+        expectFields(k.fields);
+        expectViews(k.rgb, k.hex);
+        EXPECT_EQ(spies.passes.count(), k.passes);
+        EXPECT_EQ(spies.hex.count(), k.hexChanges);
+        EXPECT_EQ(spies.fieldChanges(), k.fieldChanges);
+    }
+}
+
+TEST_F(ColorEditorTest, AFieldWithoutANumberLeavesEveryViewUntilANumberIsTyped)
+{
+    for (const char* text : {"", "1a", "-", ".", "1e", "&h", " "}) {
+        SCOPED_TRACE(testing::Message() << '"' << text << '"');
+        setColor({18, 52, 86});
+        Spies spies(window);
+        if (*text == '\0') {
+            c.txtgreen->setFocus();
+            c.txtgreen->selectAll();
+            QTest::keyClick(c.txtgreen, Qt::Key_Backspace);
+        } else {
+            pasteOver(c.txtgreen, text);
+        }
+        EXPECT_EQ(c.txtgreen->text(), text);
+        expectViews({18, 52, 86}, "123456");
+        EXPECT_EQ(spies.passes.count(), 0);
+
+        c.txtgreen->selectAll();
+        QTest::keyClick(c.txtgreen, '7');
+        expectFields({"18", "7", "86"});
+        expectViews({18, 7, 86}, "120756");
+        EXPECT_EQ(spies.passes.count(), 1);
+    }
+}
+
+TEST_F(ColorEditorTest, WritingAColorRunsOnePassPerChangedField)
+{
+    Spies spies(window);
+    window.editor().writeColor(0x00563412); // red 18, green 52, blue 86
+    expectFields({"18", "52", "86"});
+    expectViews({18, 52, 86}, "123456");
+    expectPainted({18, 52, 86});
+    EXPECT_EQ(spies.passes.count(), 3);
+    ASSERT_EQ(spies.hex.count(), 3);
+    EXPECT_EQ(spies.hex.at(0).at(0).toString(), "12FFFF");
+    EXPECT_EQ(spies.hex.at(1).at(0).toString(), "1234FF");
+    EXPECT_EQ(spies.hex.at(2).at(0).toString(), "123456");
+    EXPECT_EQ(spies.fieldChanges(), (std::array{1, 1, 1}));
+}
+
+TEST_F(ColorEditorTest, WritingAValueThatIsNoColorChangesNothing)
+{
+    setColor({18, 52, 86});
+    Spies spies(window);
+    for (std::int32_t notAColor : {-1, 0x01000000, static_cast<std::int32_t>(0x80563412)})
+        window.editor().writeColor(notAColor);
+    expectFields({"18", "52", "86"});
+    expectViews({18, 52, 86}, "123456");
+    EXPECT_EQ(spies.passes.count(), 0);
+}
+
+class SliderTest : public ColorEditorTest
+{
+protected:
+    // The slider's new value went into its field, and one pass brought every view along.
+    void expectFollowed(int k, Rgb rgb, const Spies& spies)
+    {
+        rgb[k] = sliders()[k]->value();
+        const std::string text = std::to_string(rgb[k]);
+        EXPECT_EQ(fields()[k]->text(), QString::fromStdString(text));
+        expectViews(rgb,
+                    QString::fromStdString(HexByte(Channel(rgb[0])) + HexByte(Channel(rgb[1])) +
+                                           HexByte(Channel(rgb[2]))));
+        EXPECT_EQ(spies.passes.count(), 1);
+        EXPECT_EQ(spies.fieldChanges()[k], 1);
+    }
+
+    // Where the style draws the slider's track or handle, as the user sees them.
+    static QRect partOf(QSlider* slider, QStyle::SubControl part)
+    {
+        QStyleOptionSlider option;
+        option.initFrom(slider);
+        option.orientation = slider->orientation();
+        option.minimum = slider->minimum();
+        option.maximum = slider->maximum();
+        option.sliderPosition = slider->sliderPosition();
+        option.sliderValue = slider->value();
+        option.singleStep = slider->singleStep();
+        option.pageStep = slider->pageStep();
+        option.tickPosition = slider->tickPosition();
+        option.tickInterval = slider->tickInterval();
+        option.subControls = QStyle::SC_All;
+        return slider->style()->subControlRect(QStyle::CC_Slider, &option, part, slider);
+    }
+
+    // A point on the track, a fraction of the way from its left end.
+    static QPoint trackPoint(QSlider* slider, double fraction)
+    {
+        const QRect track = partOf(slider, QStyle::SC_SliderGroove);
+        return {track.left() + int(fraction * track.width()), track.center().y()};
+    }
+};
+
+TEST_F(SliderTest, AClickOnTheTrackStepsAPageAndWritesTheField)
+{
+    Spies spies(window);
+    QTest::mouseClick(c.red_slider, Qt::LeftButton, {}, trackPoint(c.red_slider, 0.05));
+    EXPECT_EQ(c.red_slider->value(), 250);
+    expectFollowed(0, kWhiteRgb, spies);
+    expectPainted({250, 255, 255});
+}
+
+TEST_F(SliderTest, DraggingTheHandleWritesTheFieldAsItMoves)
+{
+    Spies spies(window);
+    QSlider* slider = c.blue_slider;
+    QTest::mousePress(slider, Qt::LeftButton, {}, partOf(slider, QStyle::SC_SliderHandle).center());
+    QTest::mouseMove(slider, trackPoint(slider, 0.5));
+    const int midway = slider->value();
+    EXPECT_LT(midway, 200);
+    EXPECT_GT(midway, 50);
+    EXPECT_EQ(c.txtblue->text(), QString::number(midway));
+    QTest::mouseMove(slider, trackPoint(slider, 0.25));
+    QTest::mouseRelease(slider, Qt::LeftButton, {}, trackPoint(slider, 0.25));
+    EXPECT_LT(slider->value(), midway);
+    Rgb rgb = kWhiteRgb;
+    rgb[2] = slider->value();
+    EXPECT_EQ(c.txtblue->text(), QString::number(rgb[2]));
+    expectViews(rgb, QString::fromStdString("FFFF" + HexByte(Channel(rgb[2]))));
+    EXPECT_EQ(spies.passes.count(), spies.fieldChanges()[2]);
+}
+
+TEST_F(SliderTest, KeysOnASliderWriteItsField)
+{
+    struct Case
+    {
+        int k;
+        Qt::Key key;
+        Rgb start;
+        int expected;
+    };
+    constexpr std::array cases = {
+        Case{1, Qt::Key_Left, kWhiteRgb, 254},     Case{2, Qt::Key_Down, kWhiteRgb, 254},
+        Case{0, Qt::Key_PageDown, kWhiteRgb, 250}, Case{0, Qt::Key_Home, kWhiteRgb, 0},
+        Case{1, Qt::Key_Right, {9, 0, 9}, 1},      Case{2, Qt::Key_PageUp, {9, 9, 100}, 105},
+        Case{0, Qt::Key_End, {9, 9, 9}, 255},
+    };
+    for (const Case& t : cases) {
+        SCOPED_TRACE(testing::Message() << "slider " << t.k << " key " << t.key);
+        setColor(t.start);
+        Spies spies(window);
+        sliders()[t.k]->setFocus();
+        QTest::keyClick(sliders()[t.k], t.key);
+        EXPECT_EQ(sliders()[t.k]->value(), t.expected);
+        expectFollowed(t.k, t.start, spies);
+    }
+}
+
+TEST_F(SliderTest, TheWheelOnASliderWritesItsField)
+{
+    Spies spies(window);
+    QSlider* slider = c.green_slider;
+    const QPoint at = trackPoint(slider, 0.5);
+    QWheelEvent wheel(at, slider->mapToGlobal(at), QPoint(), QPoint(0, -120), Qt::NoButton,
+                      Qt::NoModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(slider, &wheel);
+    EXPECT_LT(slider->value(), 255);
+    expectFollowed(1, kWhiteRgb, spies);
+}
+
+} // namespace
+} // namespace velmora

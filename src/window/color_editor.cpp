@@ -10,7 +10,10 @@
 namespace velmora {
 
 namespace {
-QString toQString(const std::string& s) { return QString::fromLatin1(s.data(), qsizetype(s.size())); }
+QString toQString(const std::string& s)
+{
+    return QString::fromLatin1(s.data(), qsizetype(s.size()));
+}
 } // namespace
 
 ColorEditor::ColorEditor(const Widgets& widgets, QObject* parent) : QObject(parent), m_w(widgets)
@@ -56,6 +59,7 @@ void ColorEditor::UpdateColor()
         m_w.sliders[i]->setValue((*now)[i]);
     }
     paintStrips(*now);
+    ++m_passes;
     emit passCompleted();
 }
 
@@ -74,13 +78,13 @@ void ColorEditor::paintStrips(const std::array<Channel, 3>& rgb)
 
 void ColorEditor::hexvalue_Change()
 {
-    const std::string text = m_w.hexvalue->text().toStdString();
+    const QString text = m_w.hexvalue->text();
     if (text.size() != 6)
         return;
     // All three pairs are checked before the first write, so no field is left half-updated.
     std::array<Channel, 3> rgb{};
     for (int i = 0; i < 3; ++i) {
-        const auto value = ParseHexPair(std::string_view(text).substr(2 * i, 2));
+        const auto value = ParseHexPair(text.mid(2 * i, 2).toStdString());
         if (!value)
             return;
         rgb[i] = *value;
@@ -96,8 +100,12 @@ void ColorEditor::slider_Click(int channel)
 
 void ColorEditor::writeColor(ColorValue color)
 {
-    const std::array<Channel, 3> rgb = {GetRed(color), GetGreen(color).value_or(0),
-                                        GetBlue(color)};
+    // Only a ColorValue has a green channel; anything else (-1 from outside a surface) would
+    // put a color into the fields that nobody chose.
+    const auto green = GetGreen(color);
+    if (!green)
+        return;
+    const std::array<Channel, 3> rgb = {GetRed(color), *green, GetBlue(color)};
     for (int i = 0; i < 3; ++i)
         m_w.channelFields[i]->setText(toQString(FormatDecimal(rgb[i])));
 }

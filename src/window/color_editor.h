@@ -40,11 +40,16 @@ public:
     void UpdateColor();
 
     // Makes a color current the way a user would: writes red, green and blue into their fields in
-    // turn, each write running its own pass. Used by the stored-color slots and by picking.
+    // turn, each write running its own pass. Used by the stored-color slots and by picking. A value
+    // with a non-zero top byte is no color and changes nothing.
     void writeColor(ColorValue color);
 
     // The three fields read as the editor reads them, or nothing while one is not a number.
     std::optional<std::array<Channel, 3>> channels() const;
+
+    // Passes that got past the guard since the editor was made, the window's Load pass included
+    // (it runs before anyone can connect to passCompleted).
+    int passCount() const { return m_passes; }
 
 signals:
     // Once at the end of every pass that got past the guard.
@@ -56,6 +61,7 @@ private:
     void paintStrips(const std::array<Channel, 3>& rgb);
 
     Widgets m_w;
+    int m_passes = 0;
 };
 
 } // namespace velmora
