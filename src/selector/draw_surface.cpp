@@ -47,8 +47,12 @@ void DrawSurface::Line(float x1, float y1, float x2, float y2, std::optional<Col
         if (x >= 0 && x < w) {
             const int from = std::clamp(std::min(y, yEnd + 1), 0, h);
             const int to = std::clamp(std::max(y, yEnd - 1) + 1, 0, h);
-            for (int py = from; py < to; ++py)
-                reinterpret_cast<QRgb*>(target.scanLine(py))[x] = rgb;
+            // One detach check for the whole column, not one per pixel: the strips draw 768
+            // of these per color change.
+            const qsizetype stride = target.bytesPerLine();
+            uchar* pixel = target.bits() + from * stride + x * sizeof(QRgb);
+            for (int py = from; py < to; ++py, pixel += stride)
+                *reinterpret_cast<QRgb*>(pixel) = rgb;
         }
     } else if (y == yEnd) { // the ramps' rows
         if (y >= 0 && y < h) {
