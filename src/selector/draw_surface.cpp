@@ -84,6 +84,23 @@ void DrawSurface::Line(float x1, float y1, float x2, float y2, std::optional<Col
         ++m_revision;
 }
 
+void DrawSurface::columnLines(std::span<const ColorValue> colors, int bottom)
+{
+    QImage& target = m_autoRedraw ? m_drawing : directImage();
+    const int width = static_cast<int>(std::min<std::size_t>(target.width(), colors.size()));
+    const int rows = std::clamp(bottom, 0, target.height()); // a Line leaves out its end point
+    if (width > 0 && rows > 0) {
+        auto* top = reinterpret_cast<QRgb*>(target.scanLine(0));
+        std::transform(colors.begin(), colors.begin() + width, top, toRgb);
+        for (int y = 1; y < rows; ++y)
+            std::copy_n(top, width, reinterpret_cast<QRgb*>(target.scanLine(y)));
+    }
+    if (m_autoRedraw)
+        drawingChanged();
+    else
+        ++m_revision;
+}
+
 std::int32_t DrawSurface::Point(float x, float y) const
 {
     const int px = toPixel(x);

@@ -13,6 +13,7 @@
 #include <QSize>
 
 #include <optional>
+#include <span>
 
 namespace velmora {
 
@@ -25,6 +26,10 @@ public:
     // not set: every line drawn here ends on or past an edge, so it never shows. Without a color
     // the line takes the foreground color. Coordinates round half to even.
     void Line(float x1, float y1, float x2, float y2, std::optional<ColorValue> color = {});
+    // For every x from 0 below colors.size(), the same pixels as Line(x, 0, x, bottom, colors[x])
+    // with bottom >= 0, at the cost of a few row copies: the gradient strips paint 256 columns on
+    // every color change.
+    void columnLines(std::span<const ColorValue> colors, int bottom);
     // The persistent drawing's pixel (not the picture, not direct pixels); -1 outside.
     std::int32_t Point(float x, float y) const;
     float ScaleWidth() const { return static_cast<float>(m_drawing.width()); }
