@@ -191,6 +191,22 @@ TEST_F(ColorEditorTest, StartUpRunsOnePassThatSetsSlidersAndPaintsEveryStripColu
     EXPECT_EQ(c.blue_gradient->surface().Point(254, 12), *ComposeColor(255, 255, 254));
 }
 
+TEST_F(ColorEditorTest, EachStripShowsTheSamePixelsAsOneLinePerColumn)
+{
+    pasteOver(c.hexvalue, "123456");
+    const Rgb rgb = {18, 52, 86};
+    for (int k = 0; k < 3; ++k) {
+        const DrawSurface& strip = strips()[k]->surface();
+        DrawSurface lines(strip.size(), kBlack);
+        for (int i = 0; i < 256; ++i) {
+            Rgb column = rgb;
+            column[k] = i;
+            lines.Line(float(i), 0, float(i), 13, compose(column));
+        }
+        EXPECT_EQ(strip.shownImage(), lines.shownImage()) << "strip " << k;
+    }
+}
+
 TEST_F(ColorEditorTest, TypingOneThenTwoOverTheRedFieldRunsOnePassPerKey)
 {
     QSignalSpy sliderSignals(c.red_slider, &QSlider::valueChanged);

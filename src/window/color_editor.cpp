@@ -63,17 +63,20 @@ void ColorEditor::UpdateColor()
     emit passCompleted();
 }
 
+// Column i of strip k shows the current color with channel k set to i, a one-pixel line from
+// (i, 0) to (i, 13); columns past a strip's width are clipped.
 void ColorEditor::paintStrips(const std::array<Channel, 3>& rgb)
 {
-    for (int i = 0; i < 256; ++i) {
-        const auto c = static_cast<Channel>(i);
-        const float x = static_cast<float>(i);
-        m_w.strips[0]->surface().Line(x, 0, x, 13, ComposeColor(c, rgb[1], rgb[2]));
-        m_w.strips[1]->surface().Line(x, 0, x, 13, ComposeColor(rgb[0], c, rgb[2]));
-        m_w.strips[2]->surface().Line(x, 0, x, 13, ComposeColor(rgb[0], rgb[1], c));
+    for (int k = 0; k < 3; ++k) {
+        std::array<ColorValue, 256> columns;
+        std::array<Channel, 3> column = rgb;
+        for (int i = 0; i < 256; ++i) {
+            column[k] = static_cast<Channel>(i);
+            columns[i] = *ComposeColor(column[0], column[1], column[2]);
+        }
+        m_w.strips[k]->surface().columnLines(columns, 13);
+        m_w.strips[k]->update();
     }
-    for (PictureArea* strip : m_w.strips)
-        strip->update();
 }
 
 void ColorEditor::hexvalue_Change()
