@@ -1,0 +1,503 @@
+// Thousands of random user actions on the real window, from a fixed seed: keys and pastes into
+// every field, slider clicks, keys and wheel turns, slot clicks, menu commands, options, buttons,
+// the two dialogs answered as a user would, picks with real mouse events and width changes.
+// After each action the editor's views must agree with the channel fields, no stored color may
+// carry a top byte, and nothing may crash or hang.
+//
+//   VELMORA_SOAK_SEED=123 VELMORA_SOAK_ACTIONS=20000 tests/soak_test   another seed, more actions
+
+#include "color/color_value.h"
+#include "window/main_window.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QColorDialog>
+#include <QDialog>
+#include <QImage>
+#include <QKeySequence>
+#include <QMessageBox>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <QWheelEvent>
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <functional>
+#include <mutex>
+#include <optional>
+#include <random>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace velmora {
+namespace {
+
+unsigned envNumber(const char* name, unsigned fallback)
+{
+    const char* text = std::getenv(name);
+    return text ? static_cast<unsigned>(std::strtoul(text, nullptr, 10)) : fallback;
+}
+
+// Ends the run with the action that hung, where a blocked dialog or an endless loop would
+// otherwise stall the test until ctest's timeout says nothing useful.
+class Watchdog
+{
+public:
+    explicit Watchdog(unsigned seed) : m_seed(seed), m_thread([this] { watch(); }) {}
+    ~Watchdog()
+    {
+        m_done = true;
+        m_thread.join();
+    }
+    void starting(int number, const std::string& action)
+    {
+        const std::lock_guard lock(m_mutex);
+        m_number = number;
+        m_action = action;
+        m_started = std::chrono::steady_clock::now();
+    }
+
+private:
+    void watch()
+    {
+        while (!m_done) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(200));
+            const std::lock_guard lock(m_mutex);
+            if (m_number >= 0 && std::chrono::steady_clock::now() - m_started > kLimit) {
+                std::fprintf(stderr, "soak: hang, seed %u, action %d: %s\n", m_seed, m_number,
+                             m_action.c_str());
+                std::_Exit(1);
+            }
+        }
+    }
+
+    static constexpr auto kLimit = std::chrono::seconds(60);
+    unsigned m_seed;
+    std::mutex m_mutex;
+    int m_number = -1;
+    std::string m_action;
+    std::chrono::steady_clock::time_point m_started;
+    std::atomic<bool> m_done = false;
+    std::thread m_thread;
+};
+
+// Answers the next modal dialog the way a user would: a color chosen or cancelled, a file
+// dialog cancelled, a message box closed. It polls because the dialog opens inside the action.
+class DialogAnswerer
+{
+public:
+    DialogAnswerer(std::optional<QColor> color) : m_color(color)
+    {
+        QObject::connect(&m_timer, &QTimer::timeout, [this] { answer(); });
+        m_timer.start(5);
+    }
+
+private:
+    void answer()
+    {
+        auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        if (!dialog)
+            return;
+        if (auto* chooser = qobject_cast<QColorDialog*>(dialog); chooser && m_color) {
+            chooser->setCurrentColor(*m_color);
+            chooser->accept();
+        } else {
+            dialog->reject();
+        }
+        m_timer.stop();
+    }
+
+    std::optional<QColor> m_color;
+    QTimer m_timer;
+};
+
+class Soak
+{
+public:
+    explicit Soak(unsigned seed) : m_random(seed), c(m_window.controls())
+    {
+        m_window.show();
+        m_picturePath = m_dir.filePath(QStringLiteral("soak picture.png"));
+        QImage picture(7, 5, QImage::Format_RGB32);
+        for (int y = 0; y < picture.height(); ++y)
+            for (int x = 0; x < picture.width(); ++x)
+                picture.setPixel(x, y, qRgb(x * 36, y * 60, 255 - x * y * 7));
+        picture.save(m_picturePath);
+    }
+
+    bool ready() { return QTest::qWaitForWindowExposed(&m_window) && m_dir.isValid(); }
+
+    // One random action: what it is, and doing it.
+    struct Step
+    {
+        std::string description;
+        std::function<void()> run;
+    };
+
+    Step next()
+    {
+        using Action = Step (Soak::*)();
+        static const std::vector<std::pair<int, Action>> actions = {
+            {30, &Soak::typeIntoField}, {8, &Soak::pasteIntoField},    {8, &Soak::clickSlider},
+            {6, &Soak::keyOnSlider},    {3, &Soak::turnWheelOnSlider}, {8, &Soak::clickSlot},
+            {8, &Soak::menuCommand},    {8, &Soak::clickOption},       {8, &Soak::clickButton},
+            {2, &Soak::clickSwatch},    {3, &Soak::chooseCellSize},    {4, &Soak::loadPicture},
+            {12, &Soak::pick},
+        };
+        int total = 0;
+        for (const auto& [weight, action] : actions)
+            total += weight;
+        int roll = number(0, total - 1);
+        for (const auto& [weight, action] : actions) {
+            if (roll < weight)
+                return (this->*action)();
+            roll -= weight;
+        }
+        return {};
+    }
+
+    void perform(const Step& step)
+    {
+        step.run();
+        closeMessageBoxes();
+    }
+
+    // The first invariant that does not hold, or nothing.
+    std::optional<std::string> brokenInvariant() const
+    {
+        for (int i = 0; i < 32; ++i)
+            if (c.storage[i]->backColor() & 0xFF000000)
+                return "slot " + std::to_string(i) + " holds " + hex(c.storage[i]->backColor());
+        if (c.back_color->color() & 0xFF000000)
+            return "the background holds " + hex(c.back_color->color());
+        for (ColorBox* swatch : {c.pic_color1, c.pic_color2})
+            if (swatch->backColor() & 0xFF000000)
+                return "a two-color swatch holds " + hex(swatch->backColor());
+
+        const std::array fields = {c.txtRed, c.txtgreen, c.txtblue};
+        std::array<Channel, 3> rgb{};
+        static const QRegularExpression plain(QStringLiteral("^(0|[1-9][0-9]{0,2})$"));
+        for (int i = 0; i < 3; ++i) {
+            const QString text = fields[i]->text();
+            if (!plain.match(text).hasMatch() || text.toInt() > 255)
+                return std::nullopt; // the views follow only plain numbers
+            rgb[i] = static_cast<Channel>(text.toInt());
+        }
+        ++m_viewChecks;
+        const ColorValue color = *ComposeColor(rgb[0], rgb[1], rgb[2]);
+        if (c.selcolor->color() != color)
+            return "swatch " + hex(c.selcolor->color()) + " for fields " + hex(color);
+        const std::array sliders = {c.red_slider, c.green_slider, c.blue_slider};
+        for (int i = 0; i < 3; ++i)
+            if (sliders[i]->value() != rgb[i])
+                return "slider " + std::to_string(i) + " at " + std::to_string(sliders[i]->value());
+        const std::array strips = {c.red_gradient, c.green_gradient, c.blue_gradient};
+        for (int i = 0; i < 3; ++i) {
+            const QImage& shown = strips[i]->surface().shownImage();
+            for (int x = 0; x < shown.width(); ++x) {
+                std::array<Channel, 3> column = rgb;
+                column[i] = static_cast<Channel>(x);
+                const QRgb expected = toRgb(*ComposeColor(column[0], column[1], column[2]));
+                for (int y : {0, shown.height() - 1})
+                    if (shown.pixel(x, y) != expected)
+                        return "strip " + std::to_string(i) + " column " + std::to_string(x) +
+                               " shows " + hex(fromRgb(shown.pixel(x, y)));
+            }
+        }
+        const QString digits =
+            QString::fromStdString(HexByte(rgb[0]) + HexByte(rgb[1]) + HexByte(rgb[2]));
+        const QString hexText = c.hexvalue->text();
+        if (hexText.toUpper() != digits && hexText != m_lastHexTyped)
+            return "hex field holds \"" + hexText.toStdString() + "\" for " + digits.toStdString();
+        return std::nullopt;
+    }
+
+private:
+    int number(int low, int high) { return std::uniform_int_distribution(low, high)(m_random); }
+    bool chance(int percent) { return number(0, 99) < percent; }
+    template <typename T> T pickOne(const std::vector<T>& items)
+    {
+        return items[static_cast<std::size_t>(number(0, int(items.size()) - 1))];
+    }
+    static std::string hex(ColorValue color)
+    {
+        char text[16];
+        std::snprintf(text, sizeof text, "0x%08X", static_cast<unsigned>(color));
+        return text;
+    }
+    static std::string keyName(Qt::Key key) { return QKeySequence(key).toString().toStdString(); }
+    static std::string quoted(const QString& text) { return "\"" + text.toStdString() + "\""; }
+
+    // Mostly characters that mean something to the fields, now and then anything at all.
+    QString randomText(int maxLength)
+    {
+        static const QString meaningful = QStringLiteral("0123456789012345+-.eE&hHaAfFcC #,x");
+        QString text;
+        const int length = number(0, maxLength);
+        for (int i = 0; i < length; ++i) {
+            if (chance(90))
+                text += meaningful[number(0, int(meaningful.size()) - 1)];
+            else
+                text += QChar(char16_t(number(0x21, 0x2FF)));
+        }
+        return text;
+    }
+
+    // Letters and digits go through QTest's key table; every other character arrives as a
+    // keyboard layout would send it, as text with no key of its own (QTest knows ASCII only).
+    static void typeText(QWidget* field, const QString& text)
+    {
+        for (const QChar ch : text) {
+            if (ch.unicode() < 0x80 && ch.isLetterOrNumber()) {
+                QTest::keyClick(field, ch.toLatin1());
+                continue;
+            }
+            for (const QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease}) {
+                QKeyEvent key(type, Qt::Key_unknown, Qt::NoModifier, QString(ch));
+                QApplication::sendEvent(field, &key);
+            }
+        }
+    }
+
+    QLineEdit* randomField()
+    {
+        return pickOne<QLineEdit*>(
+            {c.txtRed, c.txtgreen, c.txtblue, c.hexvalue, c.hexvalue, c.image_address});
+    }
+
+    void noteTyped(QLineEdit* field)
+    {
+        if (field == c.hexvalue)
+            m_lastHexTyped = field->text();
+    }
+
+    Step typeIntoField()
+    {
+        QLineEdit* field = randomField();
+        const bool selectAll = chance(50);
+        std::optional<Qt::Key> key;
+        if (chance(20))
+            key = pickOne<Qt::Key>({Qt::Key_Backspace, Qt::Key_Delete, Qt::Key_Left, Qt::Key_Right,
+                                    Qt::Key_Home, Qt::Key_End});
+        const QString text = randomText(6);
+        std::string description = "into " + field->objectName().toStdString() + ":";
+        if (selectAll)
+            description += " select all;";
+        if (key)
+            description += std::string(" key ") + keyName(*key) + ";";
+        return {description + " type " + quoted(text), [=, this] {
+                    if (selectAll)
+                        QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
+                    if (key)
+                        QTest::keyClick(field, *key);
+                    typeText(field, text);
+                    noteTyped(field);
+                }};
+    }
+
+    Step pasteIntoField()
+    {
+        QLineEdit* field = randomField();
+        const QString text = chance(50) ? QString::number(number(-20, 300)) : randomText(8);
+        const bool selectAll = chance(70);
+        return {"paste " + quoted(text) + " into " + field->objectName().toStdString() +
+                    (selectAll ? " over all" : ""),
+                [=, this] {
+                    QGuiApplication::clipboard()->setText(text);
+                    if (selectAll)
+                        QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
+                    QTest::keyClick(field, Qt::Key_V, Qt::ControlModifier);
+                    noteTyped(field);
+                }};
+    }
+
+    QSlider* randomSlider()
+    {
+        return pickOne<QSlider*>({c.red_slider, c.green_slider, c.blue_slider});
+    }
+
+    static std::string at(QPoint p) { return std::to_string(p.x()) + "," + std::to_string(p.y()); }
+
+    Step clickSlider()
+    {
+        QSlider* slider = randomSlider();
+        const QPoint point(number(0, slider->width() - 1), number(0, slider->height() - 1));
+        return {"click " + slider->objectName().toStdString() + " at " + at(point),
+                [=] { QTest::mouseClick(slider, Qt::LeftButton, {}, point); }};
+    }
+
+    Step keyOnSlider()
+    {
+        QSlider* slider = randomSlider();
+        const Qt::Key key =
+            pickOne<Qt::Key>({Qt::Key_Left, Qt::Key_Right, Qt::Key_Up, Qt::Key_Down, Qt::Key_PageUp,
+                              Qt::Key_PageDown, Qt::Key_Home, Qt::Key_End});
+        return {std::string("key ") + keyName(key) + " on " + slider->objectName().toStdString(),
+                [=] { QTest::keyClick(slider, key); }};
+    }
+
+    Step turnWheelOnSlider()
+    {
+        QSlider* slider = randomSlider();
+        const int delta = chance(50) ? 120 : -120;
+        return {"wheel " + std::to_string(delta) + " on " + slider->objectName().toStdString(),
+                [=] {
+                    const QPointF middle(slider->width() / 2.0, slider->height() / 2.0);
+                    QWheelEvent wheel(middle, slider->mapToGlobal(middle), {}, {0, delta},
+                                      Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+                    QApplication::sendEvent(slider, &wheel);
+                }};
+    }
+
+    Step clickSlot()
+    {
+        ColorBox* slot = c.storage[static_cast<std::size_t>(number(0, 31))];
+        return {"click " + slot->objectName().toStdString(),
+                [=] { QTest::mouseClick(slot, Qt::LeftButton); }};
+    }
+
+    Step menuCommand()
+    {
+        QAction* action =
+            pickOne<QAction*>({c.setback, c.get_average, c.copyhex, c.copy_RGB, c.idiesh,
+                               c.copy_sel, c.help, c.loadstored, c.savestored});
+        return {"menu " + action->text().toStdString(), [=] {
+                    const DialogAnswerer answer(std::nullopt); // cancels files, closes About
+                    action->trigger();
+                }};
+    }
+
+    Step clickOption()
+    {
+        QRadioButton* option =
+            pickOne<QRadioButton*>({c.RGB_spec, c.spec_256, c.spec_2c, c.Option1, c.load_image,
+                                    c.image_palette, c.image2palette});
+        return {"option " + option->text().toStdString(),
+                [=] { QTest::mouseClick(option, Qt::LeftButton); }};
+    }
+
+    Step clickButton()
+    {
+        QPushButton* button = pickOne<QPushButton*>(
+            {c.Command1, c.copyhex_btn, c.grey_spec, c.picrefresh, c.expand, c.collapse, c.browse});
+        return {"button " + button->text().toStdString(), [=] {
+                    const DialogAnswerer answer(std::nullopt); // "Browse..." cancelled
+                    QTest::mouseClick(button, Qt::LeftButton);
+                }};
+    }
+
+    Step clickSwatch()
+    {
+        ColorBox* swatch = pickOne<ColorBox*>({c.pic_color1, c.pic_color2});
+        std::optional<QColor> color;
+        if (chance(70))
+            color = QColor(number(0, 255), number(0, 255), number(0, 255));
+        return {swatch->objectName().toStdString() + ": " +
+                    (color ? "choose " + color->name().toStdString() : "cancel"),
+                [=] {
+                    const DialogAnswerer answer(color);
+                    QTest::mouseClick(swatch, Qt::LeftButton);
+                }};
+    }
+
+    Step chooseCellSize()
+    {
+        const Qt::Key key = pickOne<Qt::Key>({Qt::Key_Up, Qt::Key_Down, Qt::Key_Home, Qt::Key_End});
+        return {std::string("cell size key ") + keyName(key),
+                [=, this] { QTest::keyClick(c.size, key); }};
+    }
+
+    Step loadPicture()
+    {
+        const QString path = chance(60) ? m_picturePath : m_dir.filePath(randomText(5));
+        return {"load picture " + quoted(path), [=, this] {
+                    QTest::keyClick(c.image_address, Qt::Key_A, Qt::ControlModifier);
+                    QTest::keyClick(c.image_address, Qt::Key_Delete);
+                    typeText(c.image_address, path);
+                    QTest::mouseClick(c.load_image, Qt::LeftButton);
+                }};
+    }
+
+    // A press, a few moves with the button held (anywhere, also outside), a release; or moves
+    // with no button held.
+    Step pick()
+    {
+        PictureArea* area = c.picture_sel;
+        const Qt::MouseButton button =
+            pickOne<Qt::MouseButton>({Qt::LeftButton, Qt::RightButton, Qt::MiddleButton});
+        const bool drag = chance(75);
+        const QPoint press(number(0, area->width() - 1), number(0, area->height() - 1));
+        std::vector<QPoint> moves;
+        for (int i = number(0, 3); i > 0; --i)
+            moves.emplace_back(number(-30, area->width() + 30), number(-30, area->height() + 30));
+        std::string description = drag ? "drag: press " + at(press) : "hover:";
+        for (const QPoint& m : moves)
+            description += " move " + at(m);
+        if (drag)
+            description += " release";
+        return {description, [=] {
+                    const Qt::MouseButtons held = drag ? Qt::MouseButtons(button) : Qt::NoButton;
+                    if (drag)
+                        QTest::mousePress(area, button, {}, press);
+                    for (const QPoint& m : moves) {
+                        QMouseEvent move(QEvent::MouseMove, m, area->mapToGlobal(m), Qt::NoButton,
+                                         held, Qt::NoModifier);
+                        QApplication::sendEvent(area, &move);
+                    }
+                    if (drag)
+                        QTest::mouseRelease(area, button, {}, moves.empty() ? press : moves.back());
+                }};
+    }
+
+    // A failed load or palette read says so in a box; the user reads it and closes it.
+    static void closeMessageBoxes()
+    {
+        for (QWidget* widget : QApplication::topLevelWidgets())
+            if (auto* box = qobject_cast<QMessageBox*>(widget); box && box->isVisible())
+                box->done(QMessageBox::Ok);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    std::mt19937 m_random;
+    MainWindow m_window;
+    const Controls& c;
+    QTemporaryDir m_dir;
+    QString m_picturePath;
+    QString m_lastHexTyped = QStringLiteral("FFFFFF");
+    mutable int m_viewChecks = 0;
+
+public:
+    int viewChecks() const { return m_viewChecks; }
+};
+
+TEST(Soak, RandomUserActionsKeepTheEditorInStep)
+{
+    const unsigned seed = envNumber("VELMORA_SOAK_SEED", 20261222);
+    const int actions = static_cast<int>(envNumber("VELMORA_SOAK_ACTIONS", 4000));
+    Watchdog watchdog(seed);
+    Soak soak(seed);
+    ASSERT_TRUE(soak.ready());
+    ASSERT_EQ(soak.brokenInvariant(), std::nullopt) << "at start";
+
+    for (int n = 1; n <= actions; ++n) {
+        const Soak::Step step = soak.next();
+        watchdog.starting(n, step.description);
+        soak.perform(step);
+        if (const auto broken = soak.brokenInvariant())
+            FAIL() << "seed " << seed << ", action " << n << " (" << step.description
+                   << "): " << *broken;
+    }
+    std::printf("soak: %d actions from seed %u, every invariant held; the fields held plain "
+                "numbers, so every view was checked, after %d of them\n",
+                actions, seed, soak.viewChecks());
+}
+
+} // namespace
+} // namespace velmora
