@@ -5,6 +5,7 @@
 #include "window/main_window.h"
 
 #include <QApplication>
+#include <QDialog>
 #include <QMenu>
 #include <QMenuBar>
 #include <QTest>
@@ -59,6 +60,9 @@ template <typename T> void whenBoxOpens(std::function<void(T*)> answer)
                 timer->stop();
                 timer->deleteLater();
                 answer(box);
+                // An answer that failed must not leave the test waiting on the box forever.
+                if (auto* dialog = qobject_cast<QDialog*>(box); dialog && dialog->isVisible())
+                    dialog->reject();
                 return;
             }
         }

@@ -1,0 +1,384 @@
+#include "window/stored_colors.h"
+
+#include "color/palette_file.h"
+#include "window/color_editor.h"
+#include "window/controls.h"
+#include "window/main_window.h"
+#include "window_user.h"
+
+#include <QFile>
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QSignalBlocker>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace velmora {
+namespace {
+
+ColorValue rgb(int red, int green, int blue)
+{
+    return red | (green << 8) | (blue << 16);
+}
+
+class StoredColorsTest : public testing::Test
+{
+protected:
+    void SetUp() override { ASSERT_TRUE(test::showWindow(window)); }
+
+    // Replaces a field's text the way a user does: select all, then type (or delete).
+    void type(QLineEdit* field, const QString& text)
+    {
+        field->setFocus();
+        field->selectAll();
+        if (text.isEmpty())
+            QTest::keyClick(field, Qt::Key_Backspace);
+        else
+            QTest::keyClicks(field, text);
+    }
+    void typeColor(int red, int green, int blue)
+    {
+        type(c.txtRed, QString::number(red));
+        type(c.txtgreen, QString::number(green));
+        type(c.txtblue, QString::number(blue));
+    }
+    void storeCurrent() { QTest::mouseClick(c.Command1, Qt::LeftButton); }
+    void choose(QAction* item) { ASSERT_TRUE(test::chooseMenuItem(window, item)); }
+    void clickSlot(int i) { QTest::mouseClick(c.storage[i], Qt::LeftButton); }
+
+    std::vector<ColorValue> slotColors() const
+    {
+        std::vector<ColorValue> colors;
+        for (const ColorBox* slot : c.storage)
+            colors.push_back(slot->backColor());
+        return colors;
+    }
+    std::vector<QString> fields() const
+    {
+        return {c.txtRed->text(), c.txtgreen->text(), c.txtblue->text()};
+    }
+    int storeIndex() { return window.storedColors().storeIndex(); }
+
+    MainWindow window;
+    const Controls& c = window.controls();
+};
+
+TEST_F(StoredColorsTest, StoresFillTheSlotsInOrderAndWrapAfter32)
+{
+    storeCurrent();
+    EXPECT_EQ(c.storage[0]->backColor(), kWhite);
+    EXPECT_EQ(storeIndex(), 1);
+
+    for (int i = 1; i <= 32; ++i) {
+        typeColor(i, 0, 0);
+        storeCurrent();
+        EXPECT_EQ(storeIndex(), (i + 1) % 32) << "after store " << i;
+    }
+    // Store 32 (red 31) went to slot 31; store 33 (red 32) wrapped to slot 0.
+    EXPECT_EQ(c.storage[0]->backColor(), rgb(32, 0, 0));
+    for (int i = 1; i < 32; ++i)
+        EXPECT_EQ(c.storage[i]->backColor(), rgb(i, 0, 0)) << "slot " << i;
+    EXPECT_EQ(storeIndex(), 1);
+}
+
+TEST_F(StoredColorsTest, StoreAndAverageShareTheCursorAndSlotClicksLeaveIt)
+{
+    typeColor(10, 20, 30);
+    storeCurrent();
+    choose(c.get_average);
+    EXPECT_EQ(c.storage[0]->backColor(), rgb(10, 20, 30));
+    // (10+128)/2 = 69, (20+128)/2 = 74, (30+255)/2 = 142.5, which goes to the even 142.
+    EXPECT_EQ(c.storage[1]->backColor(), rgb(69, 74, 142));
+    EXPECT_EQ(storeIndex(), 2);
+
+    clickSlot(5);
+    EXPECT_EQ(storeIndex(), 2);
+    typeColor(1, 2, 3);
+    storeCurrent();
+    EXPECT_EQ(c.storage[2]->backColor(), rgb(1, 2, 3));
+    EXPECT_EQ(c.storage[6]->backColor(), kWhite);
+}
+
+TEST_F(StoredColorsTest, AverageAtStartRoundsTiesToEven)
+{
+    choose(c.get_average);
+    // White and 0x00FF8080: red and green sums of 383 give 191.5, stored as 192.
+    EXPECT_EQ(c.storage[0]->backColor(), rgb(192, 192, 255));
+    EXPECT_EQ(c.selcolor->color(), kWhite) << "the current color stays";
+    EXPECT_EQ(c.back_color->color(), 0x00FF8080);
+    EXPECT_EQ(fields(), (std::vector<QString>{"255", "255", "255"}));
+}
+
+TEST_F(StoredColorsTest, AverageOfChannelPairs)
+{
+    struct Pair
+    {
+        int background, swatch, average;
+    };
+    const Pair pairs[] = {{0, 1, 0},       {1, 2, 2},       {2, 3, 2},       {254, 255, 254},
+                          {127, 128, 128}, {190, 191, 190}, {191, 192, 192}, {0, 255, 128}};
+    int slot = 0;
+    for (const Pair& p : pairs) {
+        SCOPED_TRACE(testing::Message() << p.background << " and " << p.swatch);
+        typeColor(p.background, p.background, p.background);
+        choose(c.setback);
+        typeColor(p.swatch, p.swatch, p.swatch);
+        choose(c.get_average);
+        EXPECT_EQ(c.storage[slot++]->backColor(), rgb(p.average, p.average, p.average));
+    }
+}
+
+TEST_F(StoredColorsTest, AverageReadsTheSwatchWhileAFieldIsEmpty)
+{
+    typeColor(10, 20, 30);
+    type(c.txtgreen, "");
+    choose(c.get_average);
+    EXPECT_EQ(c.storage[0]->backColor(), rgb(69, 74, 142));
+    EXPECT_EQ(storeIndex(), 1);
+}
+
+TEST_F(StoredColorsTest, SetBackgroundChangesTheShapeAndNothingElse)
+{
+    storeCurrent();
+    typeColor(18, 52, 86);
+    const auto slotsBefore = slotColors();
+    choose(c.setback);
+    EXPECT_EQ(c.back_color->color(), rgb(18, 52, 86));
+    EXPECT_EQ(slotColors(), slotsBefore);
+    EXPECT_EQ(storeIndex(), 1);
+    EXPECT_EQ(c.selcolor->color(), rgb(18, 52, 86));
+    EXPECT_EQ(fields(), (std::vector<QString>{"18", "52", "86"}));
+
+    // The average of a color with itself is that color.
+    choose(c.get_average);
+    EXPECT_EQ(c.storage[1]->backColor(), rgb(18, 52, 86));
+}
+
+TEST_F(StoredColorsTest, StoreAndSetBackgroundDoNothingWhileAFieldIsNoNumber)
+{
+    for (const char* text : {"", "ab", "-", ".", "1e"}) {
+        SCOPED_TRACE(text);
+        typeColor(18, 52, 86);
+        type(c.txtgreen, text);
+        ASSERT_EQ(c.txtgreen->text(), text);
+        const auto slotsBefore = slotColors();
+        const int indexBefore = storeIndex();
+        storeCurrent();
+        choose(c.setback);
+        EXPECT_EQ(slotColors(), slotsBefore);
+        EXPECT_EQ(storeIndex(), indexBefore);
+        EXPECT_EQ(c.back_color->color(), 0x00FF8080);
+    }
+}
+
+TEST_F(StoredColorsTest, NumbersOutsideTheChannelRangeAreClamped)
+{
+    // The editor rewrites such texts as soon as they are typed; hold it off, so that the fields
+    // show what the store and the background command themselves make of them.
+    for (auto [field, text] :
+         {std::pair{c.txtRed, "-5"}, {c.txtgreen, "300"}, {c.txtblue, "9e9"}}) {
+        const QSignalBlocker editorAway(field);
+        field->setText(text);
+    }
+    storeCurrent();
+    choose(c.setback);
+    EXPECT_EQ(c.storage[0]->backColor(), rgb(0, 255, 255));
+    EXPECT_EQ(c.back_color->color(), rgb(0, 255, 255));
+    EXPECT_EQ(storeIndex(), 1);
+}
+
+TEST_F(StoredColorsTest, SlotClickWritesRedGreenBlueInTurnEachWithItsOwnPass)
+{
+    typeColor(18, 52, 86);
+    storeCurrent();
+    clickSlot(1); // never written: white
+    ASSERT_EQ(fields(), (std::vector<QString>{"255", "255", "255"}));
+
+    std::vector<QString> writes;
+    for (QLineEdit* field : {c.txtRed, c.txtgreen, c.txtblue})
+        QObject::connect(field, &QLineEdit::textChanged, &window,
+                         [&writes, field] { writes.push_back(field->objectName()); });
+    std::vector<ColorValue> passes;
+    QObject::connect(&window.editor(), &ColorEditor::passCompleted, &window,
+                     [&] { passes.push_back(c.selcolor->color()); });
+
+    clickSlot(0);
+    EXPECT_EQ(writes, (std::vector<QString>{"txtRed", "txtgreen", "txtblue"}));
+    // The editor passes through the intermediate colors.
+    EXPECT_EQ(passes,
+              (std::vector<ColorValue>{rgb(18, 255, 255), rgb(18, 52, 255), rgb(18, 52, 86)}));
+    EXPECT_EQ(fields(), (std::vector<QString>{"18", "52", "86"}));
+    EXPECT_EQ(c.hexvalue->text(), "123456");
+    EXPECT_EQ(c.storage[0]->backColor(), rgb(18, 52, 86));
+    EXPECT_EQ(storeIndex(), 1);
+
+    // Red already reads 18: only green and blue are written, each with one pass.
+    type(c.txtgreen, "0");
+    type(c.txtblue, "0");
+    writes.clear();
+    passes.clear();
+    clickSlot(0);
+    EXPECT_EQ(writes, (std::vector<QString>{"txtgreen", "txtblue"}));
+    EXPECT_EQ(passes, (std::vector<ColorValue>{rgb(18, 52, 0), rgb(18, 52, 86)}));
+}
+
+TEST_F(StoredColorsTest, SlotClickWhoseTextsEqualTheFieldsRaisesNothing)
+{
+    int changes = 0;
+    for (QLineEdit* field : {c.txtRed, c.txtgreen, c.txtblue, c.hexvalue})
+        QObject::connect(field, &QLineEdit::textChanged, &window, [&changes] { ++changes; });
+    const int passesBefore = window.editor().passCount();
+    clickSlot(7); // white, as the fields read 255, 255, 255
+    EXPECT_EQ(changes, 0);
+    EXPECT_EQ(window.editor().passCount(), passesBefore);
+    EXPECT_EQ(fields(), (std::vector<QString>{"255", "255", "255"}));
+}
+
+TEST_F(StoredColorsTest, SlotHoldingTheStartAverageGivesC0C0FF)
+{
+    choose(c.get_average);
+    typeColor(1, 2, 3);
+    clickSlot(0);
+    EXPECT_EQ(fields(), (std::vector<QString>{"192", "192", "255"}));
+    EXPECT_EQ(c.hexvalue->text(), "C0C0FF");
+}
+
+// Saving and loading through the File menu and the real file dialog.
+class StoredColorsFileTest : public StoredColorsTest
+{
+protected:
+    // Chooses the menu item and names path in the file dialog that it opens.
+    void chooseWithFile(QAction* item, const QString& path)
+    {
+        test::whenBoxOpens<QFileDialog>([path](QFileDialog* dialog) {
+            // Typed into the file name field and confirmed with Enter, as a user does.
+            auto* name = dialog->findChild<QLineEdit*>("fileNameEdit");
+            ASSERT_NE(name, nullptr);
+            name->setText(path);
+            QTest::keyClick(name, Qt::Key_Return);
+        });
+        choose(item);
+    }
+    // The sentence of the problem box, once it shows; the box is then closed.
+    QString problemShown()
+    {
+        QMessageBox* box = nullptr;
+        const bool shown = QTest::qWaitFor(
+            [&] { return (box = window.findChild<QMessageBox*>("problem")) != nullptr; }, 2000);
+        if (!shown)
+            return {};
+        const QString text = box->text();
+        box->close();
+        return text;
+    }
+    void writeFile(const QString& path, const std::string& text)
+    {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(text.data(), qint64(text.size()));
+    }
+    void fillSomeSlots()
+    {
+        for (int i = 0; i < 5; ++i) {
+            typeColor(10 * i, 20 * i, 255 - i);
+            storeCurrent();
+        }
+    }
+
+    QTemporaryDir dir;
+};
+
+TEST_F(StoredColorsFileTest, SavedColorsLoadBackIntoEverySlot)
+{
+    fillSomeSlots();
+    const auto saved = slotColors();
+    const QString path = dir.filePath("mine.gpl");
+    chooseWithFile(c.savestored, path);
+
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll().toStdString(), writeGimpPalette(saved));
+
+    typeColor(1, 1, 1);
+    for (int i = 0; i < 3; ++i)
+        storeCurrent();
+    chooseWithFile(c.loadstored, path);
+    EXPECT_EQ(slotColors(), saved);
+    EXPECT_EQ(storeIndex(), 0) << "a full grid: the next store writes slot 0";
+}
+
+TEST_F(StoredColorsFileTest, AShortPaletteFillsTheFirstSlotsAndWhitensTheRest)
+{
+    fillSomeSlots();
+    const QString path = dir.filePath("three.gpl");
+    writeFile(path, "GIMP Palette\r\n# from elsewhere\r\n1 2 3\tone\r\n4 5 6\r\n7 8 9 nine\r\n");
+    chooseWithFile(c.loadstored, path);
+    std::vector<ColorValue> expected(32, kWhite);
+    expected[0] = rgb(1, 2, 3);
+    expected[1] = rgb(4, 5, 6);
+    expected[2] = rgb(7, 8, 9);
+    EXPECT_EQ(slotColors(), expected);
+    EXPECT_EQ(storeIndex(), 3);
+}
+
+TEST_F(StoredColorsFileTest, APaletteLargerThanTheGridFillsAll32Slots)
+{
+    std::vector<ColorValue> colors;
+    for (int i = 0; i < 40; ++i)
+        colors.push_back(rgb(i, i, i));
+    const QString path = dir.filePath("forty.gpl");
+    writeFile(path, writeGimpPalette(colors));
+    ASSERT_EQ(window.storedColors().loadFromFile(path), "");
+    EXPECT_EQ(slotColors(), std::vector<ColorValue>(colors.begin(), colors.begin() + 32));
+    EXPECT_EQ(storeIndex(), 0);
+}
+
+TEST_F(StoredColorsFileTest, AMalformedPaletteChangesNothingAndNamesFileAndLine)
+{
+    fillSomeSlots();
+    const auto before = slotColors();
+    const int indexBefore = storeIndex();
+    const QString path = dir.filePath("bad.gpl");
+    writeFile(path, "GIMP Palette\nName: x\n1 2 3\n4 256 6\n");
+    chooseWithFile(c.loadstored, path);
+    EXPECT_EQ(problemShown(),
+              "Could not load stored colors from \"bad.gpl\": line 4 has a channel outside 0 to "
+              "255.");
+    EXPECT_EQ(slotColors(), before);
+    EXPECT_EQ(storeIndex(), indexBefore);
+
+    writeFile(path, "just some text\n");
+    EXPECT_EQ(window.storedColors().loadFromFile(path),
+              "Could not load stored colors from \"bad.gpl\": line 1 is not \"GIMP Palette\", so "
+              "this is not a GIMP palette.");
+    EXPECT_EQ(slotColors(), before);
+}
+
+TEST_F(StoredColorsFileTest, FailedLoadsAndSavesLeaveEverythingAsItWas)
+{
+    fillSomeSlots();
+    const auto before = slotColors();
+    const QString missing = dir.filePath("missing.gpl");
+    EXPECT_TRUE(window.storedColors().loadFromFile(missing).startsWith(
+        "Could not load stored colors from \"missing.gpl\": "));
+    EXPECT_EQ(slotColors(), before);
+
+    const QString nowhere = dir.filePath("no such folder/out.gpl");
+    chooseWithFile(c.savestored, nowhere);
+    EXPECT_TRUE(problemShown().startsWith("Could not save the stored colors to \"out.gpl\": "));
+    EXPECT_FALSE(QFile::exists(nowhere));
+
+    // Saving over a longer file replaces it whole: no bytes of the old one are left behind.
+    const QString older = dir.filePath("older.gpl");
+    writeFile(older, writeGimpPalette(std::vector<ColorValue>(200, kBlack)));
+    ASSERT_EQ(window.storedColors().saveToFile(older), "");
+    QFile file(older);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll().toStdString(), writeGimpPalette(slotColors()));
+}
+
+} // namespace
+} // namespace velmora
