@@ -33,9 +33,11 @@ void BM_UpdateColorPass(benchmark::State& state)
 {
     ShownWindow shown;
     ColorEditor& editor = shown.window.editor();
+    const int passesBefore = editor.passCount();
     for (auto _ : state)
         editor.UpdateColor();
-    state.counters["passes"] = editor.passCount();
+    if (editor.passCount() - passesBefore != int(state.iterations()))
+        state.SkipWithError("a call did not run exactly one pass");
 }
 BENCHMARK(BM_UpdateColorPass);
 
