@@ -180,7 +180,8 @@ constexpr std::array kNumberTexts = {
     // Fractions round half to even
     NumberText{"2.5", true, 2}, NumberText{"3.5", true, 4}, NumberText{"0.5", true, 0},
     NumberText{"1.5", true, 2}, NumberText{"-2.5", true, -2}, NumberText{"-0.5", true, 0},
-    NumberText{"2.51", true, 3}, NumberText{".5", true, 0}, NumberText{"5.", true, 5},
+    NumberText{"2.51", true, 3}, NumberText{".5", true, 0}, NumberText{"-.5", true, 0},
+    NumberText{"+.5e1", true, 5}, NumberText{"-1.5", true, -2}, NumberText{"5.", true, 5},
     NumberText{"12.0", true, 12},
     // Exponents
     NumberText{"1e2", true, 100}, NumberText{"1E2", true, 100}, NumberText{"1e+2", true, 100},
