@@ -1,0 +1,166 @@
+#include "window/clipboard_commands.h"
+
+#include "window/controls.h"
+#include "window/main_window.h"
+#include "window_user.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QImage>
+#include <QMimeData>
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace velmora {
+namespace {
+
+class ClipboardTest : public testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(test::showWindow(window));
+        clipboard->setText("left from before");
+    }
+
+    void type(QLineEdit* field, const QString& text)
+    {
+        field->setFocus();
+        field->selectAll();
+        if (text.isEmpty())
+            QTest::keyClick(field, Qt::Key_Backspace);
+        else
+            QTest::keyClicks(field, text);
+    }
+    void choose(QAction* item) { ASSERT_TRUE(test::chooseMenuItem(window, item)); }
+    void copyHexWithButton() { QTest::mouseClick(c.copyhex_btn, Qt::LeftButton); }
+    QString copiedText() const { return clipboard->text(); }
+
+    MainWindow window;
+    const Controls& c = window.controls();
+    QClipboard* clipboard = QGuiApplication::clipboard();
+};
+
+TEST_F(ClipboardTest, HexCopyIncludesTheHashWhileTheItemIsChecked)
+{
+    copyHexWithButton();
+    EXPECT_EQ(copiedText(), "#FFFFFF");
+
+    choose(c.idiesh);
+    EXPECT_FALSE(c.idiesh->isChecked());
+    EXPECT_EQ(copiedText(), "#FFFFFF") << "the toggle copies nothing";
+    copyHexWithButton();
+    EXPECT_EQ(copiedText(), "FFFFFF");
+
+    choose(c.idiesh);
+    EXPECT_TRUE(c.idiesh->isChecked());
+    copyHexWithButton();
+    EXPECT_EQ(copiedText(), "#FFFFFF");
+}
+
+TEST_F(ClipboardTest, MenuItemAndButtonCopyTheSameInEveryState)
+{
+    // The hex field as the user left it, typed in part or in lower case, goes out as typed.
+    for (const char* hex : {"FFFFFF", "ab", "", "ffffff", "12345"}) {
+        type(c.hexvalue, hex);
+        ASSERT_EQ(c.hexvalue->text(), hex);
+        for (const bool withHash : {true, false}) {
+            SCOPED_TRACE(testing::Message() << "'" << hex << "' with hash " << withHash);
+            if (c.idiesh->isChecked() != withHash)
+                choose(c.idiesh);
+            const QString expected = (withHash ? QStringLiteral("#") : QString()) + hex;
+            copyHexWithButton();
+            EXPECT_EQ(copiedText(), expected);
+            clipboard->setText("something else");
+            choose(c.copyhex);
+            EXPECT_EQ(copiedText(), expected);
+        }
+    }
+}
+
+TEST_F(ClipboardTest, TripleCopyJoinsTheFieldTextsAsTheyStand)
+{
+    struct Case
+    {
+        const char *red, *green, *blue, *copied;
+    };
+    const Case cases[] = {
+        {"255", "128", "0", "(255,128,0)"},
+        {"7", "", "12", "(7,,12)"},
+        {"", "", "", "(,,)"},
+        {"ab", "1", "%1", "(ab,1,%1)"},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.copied);
+        type(c.txtRed, k.red);
+        type(c.txtgreen, k.green);
+        type(c.txtblue, k.blue);
+        choose(c.copy_RGB);
+        EXPECT_EQ(copiedText(), k.copied);
+    }
+}
+
+TEST_F(ClipboardTest, TripleCopyKeepsForeignNumberFormsAsTyped)
+{
+    // The editor may rewrite such forms once a pass changes the hex text; copy whatever the
+    // fields hold when the item is chosen.
+    type(c.txtRed, "012");
+    const QString expected = "(" + c.txtRed->text() + ",255,255)";
+    choose(c.copy_RGB);
+    EXPECT_EQ(copiedText(), expected);
+}
+
+TEST_F(ClipboardTest, EveryCopyClearsAPictureOffTheClipboard)
+{
+    QImage picture(4, 4, QImage::Format_RGB32);
+    picture.fill(Qt::red);
+
+    clipboard->setImage(picture);
+    ASSERT_TRUE(clipboard->mimeData()->hasImage());
+    copyHexWithButton();
+    EXPECT_TRUE(clipboard->image().isNull());
+    EXPECT_EQ(clipboard->mimeData()->formats(), QStringList{"text/plain"});
+
+    clipboard->setImage(picture);
+    choose(c.copy_RGB);
+    EXPECT_TRUE(clipboard->image().isNull());
+    EXPECT_EQ(clipboard->mimeData()->formats(), QStringList{"text/plain"});
+    EXPECT_EQ(copiedText(), "(255,255,255)");
+
+    // The clipboard is emptied first, then given the text.
+    std::vector<QStringList> seen;
+    QObject::connect(clipboard, &QClipboard::dataChanged, &window, [&] {
+        const QMimeData* data = clipboard->mimeData();
+        seen.push_back(data ? data->formats() : QStringList());
+    });
+    clipboard->setImage(picture);
+    seen.clear();
+    copyHexWithButton();
+    EXPECT_EQ(seen, (std::vector<QStringList>{{}, {"text/plain"}}));
+}
+
+TEST_F(ClipboardTest, CopyImageSelectorPicturePutsTheShownImageOnTheClipboard)
+{
+    DrawSurface& surface = c.picture_sel->surface();
+    // A picture over the drawing, as a loaded file would lie: the copy is what is seen.
+    QImage picture(2, 1, QImage::Format_RGB32);
+    picture.setPixel(0, 0, qRgb(10, 20, 30));
+    picture.setPixel(1, 0, qRgb(200, 100, 50));
+    surface.setPicture(picture);
+    const QImage shown = surface.shownImage();
+    ASSERT_EQ(shown.size(), QSize(300, 255));
+
+    choose(c.copy_sel);
+    const QImage copied = clipboard->image();
+    ASSERT_EQ(copied.size(), QSize(300, 255));
+    EXPECT_EQ(copied.convertToFormat(QImage::Format_RGB32),
+              shown.convertToFormat(QImage::Format_RGB32));
+    EXPECT_EQ(copied.pixel(0, 0), qRgb(10, 20, 30));
+    EXPECT_EQ(copied.pixel(299, 254), qRgb(200, 100, 50));
+    EXPECT_FALSE(clipboard->mimeData()->hasText()) << "the text from before is gone";
+}
+
+} // namespace
+} // namespace velmora
