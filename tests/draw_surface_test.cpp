@@ -1,0 +1,234 @@
+// The pixel canvas on its own: clipping, the end pixel, Point, and how the drawing, the picture
+// and directly written pixels make up what is shown.
+#include "selector/draw_surface.h"
+
+#include <gtest/gtest.h>
+
+#include <limits>
+
+namespace velmora {
+namespace {
+
+constexpr ColorValue kGrey = 0x00C8D0D4;
+constexpr ColorValue kRed = 0x000000FF;
+constexpr ColorValue kBlue = 0x00FF0000;
+constexpr ColorValue kGreen = 0x0000FF00;
+
+DrawSurface pictureArea()
+{
+    return DrawSurface({300, 255}, kGrey);
+}
+
+ColorValue shownAt(const DrawSurface& s, int x, int y)
+{
+    return fromRgb(s.shownImage().pixel(x, y));
+}
+
+QImage filled(QSize size, QRgb rgb)
+{
+    QImage image(size, QImage::Format_ARGB32);
+    image.fill(rgb);
+    return image;
+}
+
+TEST(DrawSurfaceTest, ConvertsBetweenColorValuesAndQtPixels)
+{
+    EXPECT_EQ(toRgb(0x00332211), 0xff112233u);
+    EXPECT_EQ(fromRgb(0xff112233u), 0x00332211);
+    EXPECT_EQ(fromRgb(0x00112233u), 0x00332211); // alpha never reaches a ColorValue
+}
+
+TEST(DrawSurfaceTest, RowLineColorsColumnsZeroTo299AndStopsAtTheEdge)
+{
+    DrawSurface s = pictureArea();
+    for (float y : {0.0f, 100.0f, 254.0f})
+        s.Line(0, y, 300, y, kRed);
+    for (int y : {0, 100, 254})
+        for (int x = 0; x < 300; ++x)
+            ASSERT_EQ(s.Point(x, y), kRed) << x << "," << y;
+    EXPECT_EQ(s.Point(0, 1), kGrey);
+    EXPECT_EQ(s.Point(0, 253), kGrey);
+}
+
+TEST(DrawSurfaceTest, StripColumnColorsRowsZeroTo12)
+{
+    DrawSurface strip({255, 13}, kGrey);
+    strip.Line(7, 0, 7, 13, kBlue);
+    for (int y = 0; y < 13; ++y)
+        EXPECT_EQ(strip.Point(7, y), kBlue) << y;
+    EXPECT_EQ(strip.Point(6, 0), kGrey);
+    EXPECT_EQ(strip.Point(8, 12), kGrey);
+}
+
+TEST(DrawSurfaceTest, LinesBeyondTheAreaAreClippedWithoutError)
+{
+    DrawSurface s = pictureArea();
+    const QImage before = s.shownImage().copy();
+    s.Line(0, 255, 300, 255, kRed); // the grey ramp's last row
+    s.Line(0, 300, 300, 300, kRed); // the two-color spectrum's last row
+    s.Line(300, 0, 300, 255, kRed); // a column just right of the area
+    s.Line(-50, -1, 400, -1, kRed); // a row just above it
+    s.Line(-1e30f, 1e30f, 1e30f, 1e30f, kRed);
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    s.Line(nan, nan, nan, 3, kRed);
+    EXPECT_EQ(s.shownImage(), before);
+
+    DrawSurface strip({252, 13}, kGrey);
+    strip.Line(252, 0, 252, 13, kRed); // green_gradient's columns from 252 on
+    strip.Line(255, 0, 255, 13, kRed);
+    for (int y = 0; y < 13; ++y)
+        EXPECT_EQ(strip.Point(251, y), kGrey);
+
+    // A row that starts far left and ends far right still covers exactly the area's width.
+    s.Line(-1e9f, 20, 1e9f, 20, kGreen);
+    EXPECT_EQ(s.Point(0, 20), kGreen);
+    EXPECT_EQ(s.Point(299, 20), kGreen);
+}
+
+// The end pixel is never set, whichever way the line runs; the start pixel always is.
+TEST(DrawSurfaceTest, LineSetsItsStartPixelButNotItsEndPixel)
+{
+    struct Case
+    {
+        float x1, y1, x2, y2;
+        QPoint first, last, notSet;
+    };
+    const Case cases[] = {
+        {2, 5, 10, 5, {2, 5}, {9, 5}, {10, 5}}, // rightwards
+        {10, 5, 2, 5, {10, 5}, {3, 5}, {2, 5}}, // leftwards
+        {4, 1, 4, 9, {4, 1}, {4, 8}, {4, 9}},   // downwards
+        {4, 9, 4, 1, {4, 9}, {4, 2}, {4, 1}},   // upwards
+        {0, 0, 6, 6, {0, 0}, {5, 5}, {6, 6}},   // diagonal
+        {6, 0, 0, 6, {6, 0}, {1, 5}, {0, 6}},   // the other diagonal
+    };
+    for (const Case& c : cases) {
+        DrawSurface s({20, 20}, kGrey);
+        s.Line(c.x1, c.y1, c.x2, c.y2, kRed);
+        EXPECT_EQ(s.Point(c.first.x(), c.first.y()), kRed) << c.x1 << "," << c.y1;
+        EXPECT_EQ(s.Point(c.last.x(), c.last.y()), kRed) << c.x1 << "," << c.y1;
+        EXPECT_EQ(s.Point(c.notSet.x(), c.notSet.y()), kGrey) << c.x1 << "," << c.y1;
+    }
+    DrawSurface s({20, 20}, kGrey);
+    s.Line(3, 3, 3, 3, kRed); // nothing but its end pixel
+    EXPECT_EQ(s.Point(3, 3), kGrey);
+}
+
+TEST(DrawSurfaceTest, LineWithoutColorUsesTheForeground)
+{
+    DrawSurface s({20, 20}, kGrey);
+    s.setForeground(kGreen);
+    s.Line(0, 4, 20, 4);
+    EXPECT_EQ(s.Point(10, 4), kGreen);
+}
+
+TEST(DrawSurfaceTest, PointIsMinusOneOutsideTheInnerArea)
+{
+    const DrawSurface s = pictureArea();
+    EXPECT_EQ(s.ScaleWidth(), 300.0f);
+    EXPECT_EQ(s.ScaleHeight(), 255.0f);
+    for (QPoint p : {QPoint(300, 10), QPoint(10, 255), QPoint(-1, 0), QPoint(0, -1),
+                     QPoint(300, 255), QPoint(100000, 3)})
+        EXPECT_EQ(s.Point(p.x(), p.y()), -1) << p.x() << "," << p.y();
+    EXPECT_EQ(s.Point(0, 0), kGrey);
+    EXPECT_EQ(s.Point(299, 254), kGrey);
+    EXPECT_EQ(s.pixel(300, 0), -1);
+    EXPECT_EQ(s.pixel(0, -1), -1);
+}
+
+TEST(DrawSurfaceTest, PictureHidesTheDrawingAndPointStillReadsTheDrawing)
+{
+    DrawSurface s = pictureArea();
+    s.Line(0, 10, 300, 10, kRed);
+    s.setPicture(filled({7, 5}, qRgb(0, 0, 255)));
+    EXPECT_EQ(shownAt(s, 0, 10), kBlue);
+    EXPECT_EQ(s.pixel(299, 254), kBlue);
+    EXPECT_EQ(s.Point(0, 10), kRed);
+
+    // Drawn after the picture: goes under it, unseen, and shows once the picture is gone.
+    s.Line(0, 20, 300, 20, kGreen);
+    EXPECT_EQ(shownAt(s, 5, 20), kBlue);
+    EXPECT_EQ(s.Point(5, 20), kGreen);
+    s.setPicture(QImage());
+    EXPECT_EQ(shownAt(s, 5, 20), kGreen);
+    EXPECT_EQ(shownAt(s, 5, 10), kRed);
+}
+
+TEST(DrawSurfaceTest, TransparentPartsOfAPictureShowTheBackgroundNotTheDrawing)
+{
+    DrawSurface s = pictureArea();
+    s.Line(0, 0, 300, 0, kRed);
+    QImage picture = filled({2, 1}, qRgba(0, 0, 0, 0));
+    picture.setPixel(1, 0, qRgb(0, 255, 0));
+    s.setPicture(picture);
+    EXPECT_EQ(shownAt(s, 0, 0), kGrey);
+    EXPECT_EQ(shownAt(s, 299, 0), kGreen);
+}
+
+TEST(DrawSurfaceTest, SquarePictureIsStretchedToTheWholeAreaPixelForPixel)
+{
+    QImage square(2, 2, QImage::Format_RGB32);
+    square.setPixel(0, 0, qRgb(255, 0, 0));
+    square.setPixel(1, 0, qRgb(0, 255, 0));
+    square.setPixel(0, 1, qRgb(0, 0, 255));
+    square.setPixel(1, 1, qRgb(255, 255, 255));
+    DrawSurface s = pictureArea();
+    s.setPicture(square);
+    ASSERT_EQ(s.shownImage().size(), QSize(300, 255));
+    EXPECT_EQ(shownAt(s, 149, 0), kRed);
+    EXPECT_EQ(shownAt(s, 150, 0), kGreen);
+    EXPECT_EQ(shownAt(s, 0, 127), kRed);
+    EXPECT_EQ(shownAt(s, 0, 128), kBlue);
+    EXPECT_EQ(shownAt(s, 299, 254), kWhite);
+}
+
+TEST(DrawSurfaceTest, DirectPixelsLieOnTopUntilTheDrawingOrPictureChanges)
+{
+    DrawSurface s = pictureArea();
+    s.setPicture(filled({1, 1}, qRgb(0, 0, 255)));
+    s.setAutoRedraw(false);
+    EXPECT_EQ(s.pixel(3, 4), kBlue); // reads the shown picture
+    s.setPixel(3, 4, kRed);
+    s.setAutoRedraw(true);
+    EXPECT_EQ(s.pixel(3, 4), kRed);
+    EXPECT_EQ(shownAt(s, 3, 4), kRed);
+    EXPECT_EQ(s.Point(3, 4), kGrey); // not in the drawing
+
+    s.Line(0, 100, 300, 100, kGreen); // hidden under the picture, yet the drawing changed
+    EXPECT_EQ(shownAt(s, 3, 4), kBlue);
+
+    s.setAutoRedraw(false);
+    s.setPixel(3, 4, kRed);
+    s.setAutoRedraw(true);
+    s.setPicture(filled({1, 1}, qRgb(0, 255, 0)));
+    EXPECT_EQ(shownAt(s, 3, 4), kGreen);
+
+    // Without a picture the direct pixels lie over the drawing.
+    s.setPicture(QImage());
+    s.setAutoRedraw(false);
+    s.setPixel(3, 100, kRed);
+    s.setAutoRedraw(true);
+    EXPECT_EQ(shownAt(s, 3, 100), kRed);
+    EXPECT_EQ(shownAt(s, 4, 100), kGreen);
+    EXPECT_EQ(s.Point(3, 100), kGreen);
+}
+
+TEST(DrawSurfaceTest, RevisionMovesWithEveryChangeOfTheShownImage)
+{
+    DrawSurface s = pictureArea();
+    quint64 last = s.revision();
+    auto moved = [&] {
+        const bool m = s.revision() != last;
+        last = s.revision();
+        return m;
+    };
+    s.Line(0, 1, 300, 1, kRed);
+    EXPECT_TRUE(moved());
+    s.setPicture(filled({1, 1}, qRgb(1, 2, 3)));
+    EXPECT_TRUE(moved());
+    s.setAutoRedraw(false);
+    s.setPixel(0, 0, kRed);
+    EXPECT_TRUE(moved());
+}
+
+} // namespace
+} // namespace velmora

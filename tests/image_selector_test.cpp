@@ -1,0 +1,630 @@
+// The image selector in the real window: options, the "Refresh" button, the swatches with the real
+// color chooser, pictures from files (typed or chosen in the real file dialog) and from the real
+// clipboard, the mosaic, and picking colors with real mouse events.
+#include "selector/draw_surface.h"
+#include "selector/image_selector.h"
+#include "selector/picture_source.h"
+#include "window/main_window.h"
+
+#include <QApplication>
+#include <QBuffer>
+#include <QClipboard>
+#include <QColorDialog>
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <functional>
+
+namespace velmora {
+namespace {
+
+// Answers the first dialog of type T that opens within a few seconds.
+template <typename T> void whenDialogOpens(std::function<void(T*)> answer)
+{
+    auto* timer = new QTimer(qApp);
+    auto* tries = new int(0);
+    QObject::connect(timer, &QTimer::timeout, [timer, tries, answer] {
+        for (QWidget* w : QApplication::topLevelWidgets()) {
+            if (auto* dialog = qobject_cast<T*>(w); dialog && dialog->isVisible()) {
+                timer->stop();
+                timer->deleteLater();
+                delete tries;
+                answer(dialog);
+                return;
+            }
+        }
+        if (++*tries > 250) {
+            ADD_FAILURE() << "the dialog never opened";
+            timer->stop();
+            timer->deleteLater();
+            delete tries;
+        }
+    });
+    timer->start(20);
+}
+
+// Enters the file's path in the dialog's name field and confirms it, as a user would. While its
+// directory loads, the dialog may put back the name it opened with, so enter it until the dialog
+// holds exactly that file: confirming anything else would open its own "file not found" box.
+void chooseFile(QFileDialog* dialog, const QString& path)
+{
+    auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+    ASSERT_NE(name, nullptr);
+    const bool entered = QTest::qWaitFor([&] {
+        name->setText(path);
+        return dialog->selectedFiles() == QStringList{path};
+    });
+    if (entered) {
+        static_cast<QDialog*>(dialog)->accept(); // as the "Open" button does
+    } else {
+        ADD_FAILURE() << "the dialog selected " << dialog->selectedFiles().join(' ').toStdString();
+        dialog->reject();
+    }
+}
+
+// Pixel (x, y) = (x mod 256, y, x div 256): every pixel of a 300 x 255 picture has its own color.
+QImage uniquePicture()
+{
+    QImage picture(300, 255, QImage::Format_RGB32);
+    for (int y = 0; y < 255; ++y)
+        for (int x = 0; x < 300; ++x)
+            picture.setPixel(x, y, qRgb(x & 0xFF, y, x >> 8));
+    return picture;
+}
+
+QImage quadrants()
+{
+    QImage square(2, 2, QImage::Format_RGB32);
+    square.setPixel(0, 0, qRgb(255, 0, 0));
+    square.setPixel(1, 0, qRgb(0, 255, 0));
+    square.setPixel(0, 1, qRgb(0, 0, 255));
+    square.setPixel(1, 1, qRgb(255, 255, 255));
+    return square;
+}
+
+QImage plain(QRgb color)
+{
+    QImage image(4, 3, QImage::Format_RGB32);
+    image.fill(color);
+    return image;
+}
+
+ColorValue rgb(int r, int g, int b)
+{
+    return *ComposeColor(Channel(r), Channel(g), Channel(b));
+}
+
+class ImageSelectorTest : public testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        window.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+        ASSERT_TRUE(dir.isValid());
+    }
+
+    // Clicks an option on its round indicator, where a user aims.
+    void clickOption(QRadioButton* option)
+    {
+        QTest::mouseClick(option, Qt::LeftButton, {}, QPoint(6, option->height() / 2));
+    }
+    void clickButton(QAbstractButton* button) { QTest::mouseClick(button, Qt::LeftButton); }
+    void typePath(const QString& path)
+    {
+        c.image_address->clear();
+        QTest::keyClicks(c.image_address, path);
+    }
+
+    QString save(const QString& name, const QImage& image, const char* format)
+    {
+        const QString path = dir.filePath(name);
+        EXPECT_TRUE(image.save(path, format)) << name.toStdString();
+        return path;
+    }
+    QString write(const QString& name, const QByteArray& bytes)
+    {
+        const QString path = dir.filePath(name);
+        QFile file(path);
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+        return path;
+    }
+
+    // Loads a picture the way a user does: types its path and selects "Load image:".
+    void loadTyped(const QString& path)
+    {
+        typePath(path);
+        clickOption(c.load_image);
+    }
+
+    DrawSurface& surface() { return c.picture_sel->surface(); }
+    QImage shown() { return surface().shownImage().copy(); }
+    ColorValue shownAt(int x, int y) { return surface().pixel(x, y); }
+    // A point of the surface in the picture area's own coordinates, inside its border.
+    static QPoint at(int x, int y) { return {x + PictureArea::kBorder, y + PictureArea::kBorder}; }
+
+    std::array<QString, 3> fields() const
+    {
+        return {c.txtRed->text(), c.txtgreen->text(), c.txtblue->text()};
+    }
+    static std::array<QString, 3> texts(int r, int g, int b)
+    {
+        return {QString::number(r), QString::number(g), QString::number(b)};
+    }
+
+    void closeProblemBoxes()
+    {
+        for (QMessageBox* box : window.findChildren<QMessageBox*>())
+            box->close();
+    }
+
+    MainWindow window;
+    const Controls& c = window.controls();
+    QTemporaryDir dir;
+};
+
+// ---- "Refresh" across every option ----
+
+TEST_F(ImageSelectorTest, RefreshIsEnabledOnlyByTheClipboardOption)
+{
+    QGuiApplication::clipboard()->setImage(plain(qRgb(9, 9, 9)));
+    EXPECT_FALSE(c.picrefresh->isEnabled()); // at start
+    struct Step
+    {
+        const char* what;
+        std::function<void()> act;
+        bool enabledAfter; // starting from enabled
+    };
+    c.size->setCurrentText(QStringLiteral("5"));
+    const Step steps[] = {
+        {"Black && White", [&] { clickButton(c.grey_spec); }, false},
+        {"Show 2 colors spectrum:", [&] { clickOption(c.spec_2c); }, false},
+        {"Show RGB spectrum", [&] { clickOption(c.RGB_spec); }, false},
+        {"Show 256 color palette", [&] { clickOption(c.spec_256); }, false},
+        {"Load image:", [&] { clickOption(c.load_image); }, false},
+        {"image's colors as a palette", [&] { clickOption(c.image_palette); }, true},
+        {"image as a palette", [&] { clickOption(c.image2palette); }, true},
+        {"Refresh", [&] { clickButton(c.picrefresh); }, true},
+        {"first swatch, cancelled",
+         [&] {
+             whenDialogOpens<QColorDialog>([](QColorDialog* d) { d->reject(); });
+             QTest::mouseClick(c.pic_color1, Qt::LeftButton);
+         },
+         true},
+        {"second swatch, confirmed",
+         [&] {
+             whenDialogOpens<QColorDialog>([](QColorDialog* d) { d->accept(); });
+             QTest::mouseClick(c.pic_color2, Qt::LeftButton);
+         },
+         true},
+        {"Show image from clipboard", [&] { clickOption(c.Option1); }, true},
+    };
+    for (const Step& step : steps) {
+        clickOption(c.Option1);
+        ASSERT_TRUE(c.picrefresh->isEnabled()) << step.what;
+        step.act();
+        EXPECT_EQ(c.picrefresh->isEnabled(), step.enabledAfter) << step.what;
+    }
+    // From disabled, only the clipboard option enables it.
+    for (const Step& step : steps) {
+        clickOption(c.RGB_spec);
+        step.act();
+        EXPECT_EQ(c.picrefresh->isEnabled(), std::string(step.what) == "Show image from clipboard")
+            << step.what;
+    }
+}
+
+TEST_F(ImageSelectorTest, BlackAndWhiteKeepsTheSelectedOption)
+{
+    QGuiApplication::clipboard()->setImage(plain(qRgb(9, 9, 9)));
+    clickOption(c.Option1);
+    clickButton(c.grey_spec);
+    EXPECT_FALSE(c.picrefresh->isEnabled());
+    EXPECT_TRUE(c.Option1->isChecked());
+}
+
+// ---- Ramps and pictures on the picture area ----
+
+TEST_F(ImageSelectorTest, BlackAndWhitePaintsTheGreyRamp)
+{
+    clickButton(c.grey_spec);
+    for (int y : {0, 1, 128, 254})
+        for (int x : {0, 150, 299})
+            EXPECT_EQ(shownAt(x, y), rgb(y, y, y)) << x << "," << y;
+}
+
+TEST_F(ImageSelectorTest, OptionsThatPaintNothingLeaveTheAreaAsItWas)
+{
+    clickButton(c.grey_spec);
+    const QImage before = shown();
+    for (QRadioButton* option : {c.RGB_spec, c.spec_256, c.image_palette}) {
+        clickOption(option);
+        EXPECT_TRUE(option->isChecked());
+        EXPECT_EQ(shown(), before) << option->objectName().toStdString();
+    }
+}
+
+TEST_F(ImageSelectorTest, EmptyFieldDrawsTheCrossInTheForegroundColor)
+{
+    const ColorValue ink = surface().foreground();
+    const ColorValue paper = shownAt(150, 10);
+    ASSERT_NE(ink, paper);
+    clickOption(c.load_image);
+    // From (0, 0) to (300, 255) and from (300, 0) to (0, 255): at column x the lines pass
+    // y = x * 255 / 300 and y = (300 - x) * 255 / 300, each within a pixel.
+    auto inkNear = [&](int x, double y) {
+        for (int dy = -1; dy <= 1; ++dy)
+            if (shownAt(x, int(std::lround(y)) + dy) == ink)
+                return true;
+        return false;
+    };
+    for (int x : {0, 1, 60, 149, 150, 240, 299}) {
+        EXPECT_TRUE(inkNear(x, x * 0.85)) << "first diagonal, column " << x;
+        if (x > 0) { // the second one ends at (0, 255), its end pixel, which is never set
+            EXPECT_TRUE(inkNear(x, (300 - x) * 0.85)) << "second diagonal, column " << x;
+        }
+    }
+    EXPECT_EQ(shownAt(150, 10), paper);
+    EXPECT_EQ(shownAt(10, 127), paper);
+}
+
+TEST_F(ImageSelectorTest, SquarePictureIsWidenedToTheWholeArea)
+{
+    loadTyped(save(QStringLiteral("square.png"), quadrants(), "PNG"));
+    EXPECT_EQ(shownAt(0, 0), rgb(255, 0, 0));
+    EXPECT_EQ(shownAt(149, 127), rgb(255, 0, 0));
+    EXPECT_EQ(shownAt(150, 0), rgb(0, 255, 0));
+    EXPECT_EQ(shownAt(0, 128), rgb(0, 0, 255));
+    EXPECT_EQ(shownAt(299, 254), kWhite);
+}
+
+TEST_F(ImageSelectorTest, PictureHidesARampAndACrossDrawnAfterIt)
+{
+    loadTyped(save(QStringLiteral("square.png"), quadrants(), "PNG"));
+    const QImage picture = shown();
+    clickButton(c.grey_spec);
+    EXPECT_EQ(shown(), picture);
+    EXPECT_EQ(surface().Point(0, 100), rgb(100, 100, 100)); // the ramp went underneath
+    clickOption(c.spec_2c);
+    EXPECT_EQ(shown(), picture);
+    EXPECT_FALSE(c.picrefresh->isEnabled());
+    typePath(QString());
+    clickOption(c.load_image);
+    EXPECT_EQ(shown(), picture);
+    EXPECT_EQ(surface().Point(0, 0), surface().foreground());
+}
+
+// ---- Loading files ----
+
+TEST_F(ImageSelectorTest, LoadsByContentWhateverTheName)
+{
+    struct Case
+    {
+        const char* name;
+        QByteArray bytes;
+    };
+    QByteArray bmp;
+    {
+        QBuffer buffer(&bmp);
+        buffer.open(QIODevice::WriteOnly);
+        quadrants().save(&buffer, "BMP");
+    }
+    QByteArray png;
+    {
+        QBuffer buffer(&png);
+        buffer.open(QIODevice::WriteOnly);
+        quadrants().save(&buffer, "PNG");
+    }
+    const Case cases[] = {
+        {"picture.dib", bmp},
+        {"headerless.dib", bmp.mid(14)}, // a bare DIB, as the clipboard keeps it
+        {"misnamed.jpg", png},
+        {"no extension", png},
+    };
+    QSignalSpy problems(&window.imageSelector(), &ImageSelector::problem);
+    for (const Case& test : cases) {
+        clickButton(c.grey_spec);
+        loadTyped(write(QString::fromLatin1(test.name), test.bytes));
+        EXPECT_EQ(shownAt(0, 0), rgb(255, 0, 0)) << test.name;
+        EXPECT_EQ(shownAt(299, 254), kWhite) << test.name;
+    }
+    EXPECT_EQ(problems.count(), 0);
+}
+
+TEST_F(ImageSelectorTest, FailedLoadKeepsThePictureAndSaysWhatFailedInOneSentence)
+{
+    QByteArray png;
+    {
+        QBuffer buffer(&png);
+        buffer.open(QIODevice::WriteOnly);
+        quadrants().save(&buffer, "PNG");
+    }
+    loadTyped(save(QStringLiteral("good.png"), quadrants(), "PNG"));
+    const QImage picture = shown();
+    struct Case
+    {
+        QString path;
+        QString reason;
+    };
+    const Case cases[] = {
+        {write(QStringLiteral("corrupt.png"), "this is no picture at all"),
+         QStringLiteral("Unsupported image format")},
+        {write(QStringLiteral("cut.png"), png.left(40)),
+         QStringLiteral("Unable to read image data")},
+        {dir.filePath(QStringLiteral("missing.png")), QStringLiteral("No such file or directory")},
+        // The path is used as typed: a trailing blank names another file.
+        {dir.filePath(QStringLiteral("good.png ")), QStringLiteral("No such file or directory")},
+    };
+    QSignalSpy problems(&window.imageSelector(), &ImageSelector::problem);
+    for (const Case& test : cases) {
+        loadTyped(test.path);
+        ASSERT_EQ(problems.count(), 1) << test.path.toStdString();
+        const QString sentence = problems.takeFirst().at(0).toString();
+        EXPECT_EQ(sentence, QStringLiteral("The picture \"%1\" could not be loaded: %2.")
+                                .arg(test.path, test.reason));
+        EXPECT_EQ(shown(), picture) << test.path.toStdString();
+        closeProblemBoxes();
+    }
+}
+
+TEST_F(ImageSelectorTest, DecodePictureSaysWhyBytesAreNoPicture)
+{
+    const LoadedPicture none = decodePicture(QByteArray());
+    EXPECT_TRUE(none.image.isNull());
+    EXPECT_FALSE(none.problem.isEmpty());
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    quadrants().save(&buffer, "PNG");
+    const LoadedPicture loaded = decodePicture(png);
+    EXPECT_EQ(loaded.image.size(), QSize(2, 2));
+    EXPECT_TRUE(loaded.problem.isEmpty());
+}
+
+// ---- The file dialog ----
+
+TEST_F(ImageSelectorTest, BrowseWithLoadImageSelectedLoadsAtOnce)
+{
+    const QString path = save(QStringLiteral("chosen.png"), quadrants(), "PNG");
+    clickOption(c.load_image); // the field is empty: only the cross
+    ASSERT_NE(shownAt(0, 0), rgb(255, 0, 0));
+    QString filters;
+    whenDialogOpens<QFileDialog>([&](QFileDialog* d) {
+        filters = d->nameFilters().join(QStringLiteral(";;"));
+        chooseFile(d, path);
+    });
+    clickButton(c.browse);
+    EXPECT_EQ(filters,
+              QStringLiteral("Images (*.bmp *.gif *.jpg *.dib *.ico *.png);;All files (*)"));
+    EXPECT_EQ(c.image_address->text(), path);
+    EXPECT_EQ(shownAt(0, 0), rgb(255, 0, 0));
+}
+
+TEST_F(ImageSelectorTest, BrowseWithAnotherOptionOnlyFillsTheField)
+{
+    const QString path = save(QStringLiteral("chosen.png"), quadrants(), "PNG");
+    typePath(QStringLiteral("typed by hand"));
+    const QImage before = shown();
+    whenDialogOpens<QFileDialog>([&](QFileDialog* d) { chooseFile(d, path); });
+    clickButton(c.browse);
+    EXPECT_EQ(c.image_address->text(), path);
+    EXPECT_EQ(shown(), before);
+    clickOption(c.load_image);
+    EXPECT_EQ(shownAt(299, 254), kWhite);
+}
+
+TEST_F(ImageSelectorTest, CancelledBrowseKeepsTheTypedPathAndLoadsNothing)
+{
+    clickOption(c.load_image);
+    typePath(QStringLiteral("typed by hand"));
+    const QImage before = shown();
+    QSignalSpy problems(&window.imageSelector(), &ImageSelector::problem);
+    whenDialogOpens<QFileDialog>([](QFileDialog* d) { d->reject(); });
+    clickButton(c.browse);
+    EXPECT_EQ(c.image_address->text(), QStringLiteral("typed by hand"));
+    EXPECT_EQ(shown(), before);
+    EXPECT_EQ(problems.count(), 0);
+}
+
+// ---- The clipboard ----
+
+TEST_F(ImageSelectorTest, ClipboardPictureShowsAndRefreshTakesTheNewOne)
+{
+    QClipboard* clipboard = QGuiApplication::clipboard();
+    clipboard->setImage(quadrants());
+    clickOption(c.Option1);
+    EXPECT_EQ(shownAt(0, 0), rgb(255, 0, 0));
+    EXPECT_EQ(shownAt(299, 254), kWhite);
+    EXPECT_TRUE(c.picrefresh->isEnabled());
+
+    clipboard->setImage(plain(qRgb(10, 20, 30)));
+    clickButton(c.picrefresh);
+    EXPECT_EQ(shownAt(0, 0), rgb(10, 20, 30));
+    EXPECT_TRUE(c.picrefresh->isEnabled());
+    EXPECT_TRUE(c.Option1->isChecked());
+}
+
+TEST_F(ImageSelectorTest, ClipboardWithoutPictureLeavesTheSelectorAsItWas)
+{
+    QGuiApplication::clipboard()->setImage(quadrants());
+    clickOption(c.Option1);
+    const QImage picture = shown();
+    QSignalSpy problems(&window.imageSelector(), &ImageSelector::problem);
+    QGuiApplication::clipboard()->setText(QStringLiteral("only text"));
+    clickButton(c.picrefresh);
+    EXPECT_EQ(shown(), picture);
+    clickOption(c.Option1);
+    EXPECT_EQ(shown(), picture);
+    EXPECT_TRUE(c.picrefresh->isEnabled());
+    QGuiApplication::clipboard()->clear();
+    clickOption(c.Option1);
+    EXPECT_EQ(shown(), picture);
+    EXPECT_EQ(problems.count(), 0);
+    EXPECT_TRUE(clipboardPicture().isNull());
+}
+
+// ---- The swatches and the real color chooser ----
+
+TEST_F(ImageSelectorTest, ChooserOpensOnTheSwatchColorAndConfirmingSetsIt)
+{
+    const QImage before = shown();
+    QColor openedOn;
+    whenDialogOpens<QColorDialog>([&](QColorDialog* d) {
+        openedOn = d->currentColor();
+        d->setCurrentColor(QColor(255, 0, 0));
+        d->accept();
+    });
+    QTest::mouseClick(c.pic_color1, Qt::LeftButton);
+    EXPECT_EQ(openedOn, QColor(0, 0, 0));
+    EXPECT_EQ(c.pic_color1->backColor(), rgb(255, 0, 0));
+    EXPECT_EQ(shown(), before); // "Show 2 colors spectrum:" is not selected: nothing is painted
+
+    clickOption(c.spec_2c);
+    EXPECT_EQ(shownAt(0, 0), rgb(255, 0, 0));
+    EXPECT_EQ(shownAt(0, 254), rgb(255, 254, 254));
+
+    whenDialogOpens<QColorDialog>([&](QColorDialog* d) {
+        openedOn = d->currentColor();
+        d->setCurrentColor(QColor(0, 0, 255));
+        d->accept();
+    });
+    QTest::mouseClick(c.pic_color2, Qt::LeftButton);
+    EXPECT_EQ(openedOn, QColor(255, 255, 255));
+    EXPECT_EQ(c.pic_color2->backColor(), rgb(0, 0, 255));
+    // Repainted at once, red at the top to blue at the bottom.
+    EXPECT_EQ(shownAt(0, 0), rgb(255, 0, 0));
+    EXPECT_EQ(shownAt(299, 254), rgb(1, 0, 254));
+}
+
+TEST_F(ImageSelectorTest, CancellingTheChooserLeavesTheSwatchAndTheArea)
+{
+    clickOption(c.spec_2c);
+    const QImage before = shown();
+    whenDialogOpens<QColorDialog>([](QColorDialog* d) {
+        d->setCurrentColor(QColor(0, 255, 0));
+        d->reject();
+    });
+    QTest::mouseClick(c.pic_color2, Qt::LeftButton);
+    EXPECT_EQ(c.pic_color2->backColor(), kWhite);
+    EXPECT_EQ(shown(), before);
+}
+
+// ---- Picking ----
+
+TEST_F(ImageSelectorTest, PressMoveAndReleasePickFromTheLoadedPicture)
+{
+    loadTyped(save(QStringLiteral("unique.png"), uniquePicture(), "PNG"));
+    PictureArea* area = c.picture_sel;
+
+    QTest::mousePress(area, Qt::LeftButton, {}, at(40, 30));
+    EXPECT_EQ(fields(), texts(40, 30, 0));
+    EXPECT_EQ(c.hexvalue->text(), QStringLiteral("281E00"));
+    EXPECT_EQ(window.controls().selcolor->color(), rgb(40, 30, 0));
+
+    QTest::mouseMove(area, at(260, 200)); // a drag
+    EXPECT_EQ(fields(), texts(4, 200, 1));
+
+    QTest::mouseMove(area, at(-3, 10)); // mirrored about the left edge
+    EXPECT_EQ(fields(), texts(3, 10, 0));
+    QTest::mouseMove(area, at(12, -7)); // and about the top edge
+    EXPECT_EQ(fields(), texts(12, 7, 0));
+
+    for (QPoint beyond : {at(300, 10), at(10, 255), at(-300, 5), at(5, -255)}) {
+        QTest::mouseMove(area, beyond); // still outside once mirrored: no pick
+        EXPECT_EQ(fields(), texts(12, 7, 0)) << beyond.x() << "," << beyond.y();
+    }
+    QTest::mouseRelease(area, Qt::LeftButton, {}, at(-3, 10)); // a release is not mirrored
+    EXPECT_EQ(fields(), texts(12, 7, 0));
+
+    QTest::mousePress(area, Qt::LeftButton, {}, at(100, 100));
+    QTest::mouseRelease(area, Qt::LeftButton, {}, at(299, 254));
+    EXPECT_EQ(fields(), texts(43, 254, 1));
+}
+
+TEST_F(ImageSelectorTest, EveryButtonPicks)
+{
+    loadTyped(save(QStringLiteral("unique.png"), uniquePicture(), "PNG"));
+    const std::pair<Qt::MouseButton, int> presses[] = {
+        {Qt::RightButton, 7}, {Qt::MiddleButton, 8}, {Qt::LeftButton, 9}};
+    for (const auto& [button, x] : presses) {
+        QTest::mousePress(c.picture_sel, button, Qt::ShiftModifier, at(x, 2 * x));
+        EXPECT_EQ(fields(), texts(x, 2 * x, 0)) << x;
+        QTest::mouseRelease(c.picture_sel, button, Qt::ShiftModifier, at(x, 2 * x));
+    }
+}
+
+TEST_F(ImageSelectorTest, HoveringWithoutAButtonPicksNothing)
+{
+    loadTyped(save(QStringLiteral("unique.png"), uniquePicture(), "PNG"));
+    const auto before = fields();
+    QSignalSpy moves(c.picture_sel, &PictureArea::mouseMoved);
+    QWindow* handle = window.windowHandle();
+    for (int x : {20, 60, 120}) {
+        const QPoint p = c.picture_sel->mapTo(&window, at(x, 50));
+        QTest::mouseMove(handle, p);
+    }
+    EXPECT_GE(moves.count(), 1); // the moves did arrive
+    EXPECT_EQ(fields(), before);
+}
+
+// ---- The mosaic through its option ----
+
+TEST_F(ImageSelectorTest, MosaicRunsOnEachClickWithTheChosenSize)
+{
+    loadTyped(save(QStringLiteral("unique.png"), uniquePicture(), "PNG"));
+    const QImage picture = shown();
+
+    clickOption(c.image2palette); // no cell size chosen yet
+    EXPECT_EQ(shown(), picture);
+
+    c.size->setCurrentText(QStringLiteral("2"));
+    clickOption(c.image2palette);
+    EXPECT_EQ(shownAt(0, 0), shownAt(1, 1));
+    EXPECT_NE(shownAt(0, 0), shownAt(2, 0));
+    EXPECT_EQ(shownAt(5, 254), fromRgb(picture.pixel(5, 254))); // bottom row kept
+
+    c.size->setCurrentText(QStringLiteral("20"));
+    clickOption(c.image2palette); // selected already: runs again with the new size
+    EXPECT_EQ(shownAt(0, 0), shownAt(19, 19));
+    EXPECT_NE(shownAt(0, 0), shownAt(20, 0));
+    EXPECT_EQ(surface().Point(0, 0),
+              fromRgb(c.picture_sel->palette().color(QPalette::Button).rgb()));
+    EXPECT_TRUE(c.image2palette->isChecked());
+}
+
+TEST_F(ImageSelectorTest, MosaicStaysOnViewUntilTheNextDrawingAndPicksFromIt)
+{
+    loadTyped(save(QStringLiteral("unique.png"), uniquePicture(), "PNG"));
+    const QImage picture = shown();
+    c.size->setCurrentText(QStringLiteral("10"));
+    clickOption(c.image2palette);
+    const QImage mosaic = shown();
+    ASSERT_NE(mosaic, picture);
+
+    window.collapse_Click();
+    window.expand_Click();
+    const QImage painted = c.picture_sel->grab().toImage();
+    EXPECT_EQ(painted.pixelColor(at(3, 3)), mosaic.pixelColor(3, 3));
+    EXPECT_EQ(shown(), mosaic);
+
+    QTest::mousePress(c.picture_sel, Qt::LeftButton, {}, at(3, 3));
+    QTest::mouseRelease(c.picture_sel, Qt::LeftButton, {}, at(3, 3));
+    const QRgb cell = mosaic.pixel(3, 3);
+    EXPECT_EQ(fields(), texts(qRed(cell), qGreen(cell), qBlue(cell)));
+
+    clickButton(c.grey_spec); // draws under the picture: the mosaic goes, the picture is back
+    EXPECT_EQ(shown(), picture);
+}
+
+} // namespace
+} // namespace velmora
