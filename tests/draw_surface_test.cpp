@@ -212,6 +212,24 @@ TEST(DrawSurfaceTest, DirectPixelsLieOnTopUntilTheDrawingOrPictureChanges)
     EXPECT_EQ(s.Point(3, 100), kGreen);
 }
 
+TEST(DrawSurfaceTest, NewDirectAccessStartsFromTheLayersAndSparesEarlierCopies)
+{
+    DrawSurface s = pictureArea();
+    s.setAutoRedraw(false);
+    s.setPixel(3, 4, kRed);
+    s.setAutoRedraw(true);
+    const QImage copied = s.shownImage(); // a copy held elsewhere, as the clipboard holds one
+    s.Line(0, 50, 300, 50, kGreen);
+    s.setAutoRedraw(false);
+    EXPECT_EQ(s.pixel(3, 4), kGrey); // the old direct pixel is gone
+    EXPECT_EQ(s.pixel(3, 50), kGreen);
+    s.setPixel(5, 5, kBlue);
+    s.setAutoRedraw(true);
+    EXPECT_EQ(fromRgb(copied.pixel(3, 4)), kRed);
+    EXPECT_EQ(fromRgb(copied.pixel(5, 5)), kGrey);
+    EXPECT_EQ(fromRgb(copied.pixel(3, 50)), kGrey);
+}
+
 TEST(DrawSurfaceTest, RevisionMovesWithEveryChangeOfTheShownImage)
 {
     DrawSurface s = pictureArea();

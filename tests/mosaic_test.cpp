@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <map>
 #include <vector>
 
 namespace velmora {
@@ -24,26 +25,30 @@ DrawSurface patterned()
     return s;
 }
 
-// What every pixel should show, worked out pixel by pixel from the rule itself: a pixel takes the
-// truncated mean of the pixels of its cell that lie left of the last column and above the last
-// row, and keeps its color when there are none.
-QImage expectedMosaic(const QImage& before, int n)
+// What every pixel should show, worked out from the rule itself: a pixel takes the truncated mean
+// of the pixels of its cell that lie left of the last column and above the last row, and keeps
+// its color when there are none.
+QImage expectedMosaic(const QImage& before, int nx, int ny)
 {
     const int w = before.width(), h = before.height();
-    QImage after = before.copy();
-    for (int y = 0; y < h; ++y) {
-        for (int x = 0; x < w; ++x) {
-            int r = 0, g = 0, b = 0, count = 0;
-            for (int sy = y / n * n; sy < (y / n + 1) * n; ++sy)
-                for (int sx = x / n * n; sx < (x / n + 1) * n; ++sx)
-                    if (sx < w - 1 && sy < h - 1) {
-                        const QRgb p = before.pixel(sx, sy);
-                        r += qRed(p), g += qGreen(p), b += qBlue(p), ++count;
-                    }
-            if (count > 0)
-                after.setPixel(x, y, qRgb(r / count, g / count, b / count));
+    struct Sum
+    {
+        int r = 0, g = 0, b = 0, count = 0;
+    };
+    std::map<std::pair<int, int>, Sum> cells;
+    for (int y = 0; y < h - 1; ++y)
+        for (int x = 0; x < w - 1; ++x) {
+            Sum& sum = cells[{x / nx, y / ny}];
+            const QRgb p = before.pixel(x, y);
+            sum.r += qRed(p), sum.g += qGreen(p), sum.b += qBlue(p), ++sum.count;
         }
-    }
+    QImage after = before.copy();
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x)
+            if (const auto cell = cells.find({x / nx, y / ny}); cell != cells.end()) {
+                const Sum& sum = cell->second;
+                after.setPixel(x, y, qRgb(sum.r / sum.count, sum.g / sum.count, sum.b / sum.count));
+            }
     return after;
 }
 
@@ -65,8 +70,22 @@ TEST(MosaicFilterTest, EveryOfferedSizeFollowsTheCellRule)
         DrawSurface s = patterned();
         const QImage before = s.shownImage().copy();
         MosaicFilter(s, std::uint8_t(n), std::uint8_t(n));
-        EXPECT_TRUE(sameImage(s.shownImage(), expectedMosaic(before, n))) << "size " << n;
+        EXPECT_TRUE(sameImage(s.shownImage(), expectedMosaic(before, n, n))) << "size " << n;
         EXPECT_TRUE(s.autoRedraw());
+    }
+}
+
+// Sizes the list does not offer: oblong cells, one-pixel cells, and cells far larger than the area,
+// whose means run over tens of thousands of pixels.
+TEST(MosaicFilterTest, AnyBlockSizesFollowTheCellRule)
+{
+    const std::pair<int, int> sizes[] = {{1, 1}, {7, 13}, {13, 7}, {1, 255}, {200, 3}, {255, 255}};
+    for (const auto& [nx, ny] : sizes) {
+        DrawSurface s = patterned();
+        const QImage before = s.shownImage().copy();
+        MosaicFilter(s, std::uint8_t(nx), std::uint8_t(ny));
+        EXPECT_TRUE(sameImage(s.shownImage(), expectedMosaic(before, nx, ny)))
+            << "size " << nx << " x " << ny;
     }
 }
 

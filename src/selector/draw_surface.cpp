@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
 
 namespace velmora {
 
@@ -120,7 +121,13 @@ void DrawSurface::setAutoRedraw(bool on)
 QImage& DrawSurface::directImage()
 {
     if (!m_directOnView) {
-        m_direct = (hasPicture() ? m_picture : m_drawing).copy();
+        // Into the buffer of the last direct pixels where it fits: the mosaic runs again and
+        // again on the same area, and a fresh buffer each time costs more than the mosaic.
+        const QImage& layers = hasPicture() ? m_picture : m_drawing;
+        if (m_direct.size() != layers.size() || m_direct.format() != layers.format())
+            m_direct = QImage(layers.size(), layers.format());
+        std::memcpy(m_direct.bits(), layers.constBits(),
+                    static_cast<std::size_t>(layers.sizeInBytes()));
         m_directOnView = true;
     }
     ++m_revision;
@@ -153,7 +160,6 @@ void DrawSurface::setPicture(const QImage& picture)
             0, 0, picture.scaled(m_drawing.size(), Qt::IgnoreAspectRatio, Qt::FastTransformation));
     }
     m_directOnView = false;
-    m_direct = QImage();
     ++m_revision;
 }
 
@@ -166,10 +172,7 @@ const QImage& DrawSurface::shownImage() const
 
 void DrawSurface::drawingChanged()
 {
-    if (m_directOnView) {
-        m_directOnView = false;
-        m_direct = QImage();
-    }
+    m_directOnView = false;
     ++m_revision;
 }
 
