@@ -10,6 +10,7 @@ Usage: e2e_test.py <path to the velmora binary>
 Exit codes: 0 all checks passed, 1 a check failed, 77 no X server could be started (skipped).
 """
 
+import ctypes
 import os
 import re
 import shutil
@@ -83,8 +84,14 @@ def client_rect(name):
 # --- processes -------------------------------------------------------------------------------
 
 
+def die_with_this_script():
+    # PR_SET_PDEATHSIG: should this script be killed outright (a ctest timeout), the kernel
+    # ends the child too, so no Xvfb or velmora is left behind.
+    ctypes.CDLL(None).prctl(1, signal.SIGTERM)
+
+
 def start(args, **kwargs):
-    proc = subprocess.Popen(args, **kwargs)
+    proc = subprocess.Popen(args, preexec_fn=die_with_this_script, **kwargs)
     started.append(proc)
     return proc
 
@@ -375,6 +382,14 @@ def strip_points(app, rgb):
     return points
 
 
+def caption_state(app, name):
+    """"enabled" while a button's caption shows dark, "disabled" while it is greyed out."""
+    x, y, w, h = app.rect(name)
+    shot = Screenshot()
+    darkest = min(shot.luma(px, py) for px in range(x + 3, x + w - 3) for py in range(y + 3, y + h - 3))
+    return "enabled" if darkest < 100 else "disabled"
+
+
 def expect_color(app, describe, rgb):
     wait_pixels(app, describe, [(swatch_point(app), rgb)] + strip_points(app, rgb))
 
@@ -429,11 +444,14 @@ def run_checks(app, workdir):
         if seen != expected:
             raise AssertionError(f"window {app.width} x {app.height}, menu bar {app.menubar}")
 
-    @check("start: white swatch, background band (128,128,255), strips of white")
+    @check("start: white swatch, background band (128,128,255), strips of white, 'Refresh' greyed")
     def _():
         wait_pixels(app, "start", [(swatch_point(app), (255, 255, 255)),
                                    (band_point(app), (128, 128, 255))]
                     + strip_points(app, (255, 255, 255)))
+        seen = [caption_state(app, name) for name in ("expand", "collapse", "picrefresh")]
+        if seen != ["enabled", "enabled", "disabled"]:
+            raise AssertionError(f"'>>', '<<', 'Refresh' are {seen}")
 
     @check("typing 12 into red: swatch and strips follow, hex copy gives #0CFFFF")
     def _():
@@ -536,7 +554,8 @@ def run_checks(app, workdir):
         expect_color(app, "picked", (20, 180, 60))
         expect_clipboard(clip, "Copy to clipboard", "#14B43C", lambda: app.click("copyhex_btn"))
 
-    @check("narrow and wide: '<<' gives 6570 twips and hides the selector, '>>' 11850 brings it back")
+    @check("narrow and wide: '<<' gives 6570 twips and hides the selector, '>>' 11850 brings it "
+           "back and greys itself")
     def _():
         selector = [app.inner("picture_sel", x, y) for x in (10, 150, 290) for y in (10, 128, 250)]
         left = [swatch_point(app), app.center("storage_0"), app.center("storage_1")]
@@ -547,12 +566,11 @@ def run_checks(app, workdir):
         if [before.at(*p) for p in selector] == snapshot([(p, None) for p in selector]):
             raise AssertionError("the image selector still shows beyond the narrow window's edge")
         wait_pixels(app, "left column in view", [(p, before.at(*p)) for p in left])
+        wait_for("'>>' when narrow", "enabled", lambda: caption_state(app, "expand"))
         app.click("expand")
         wait_for("wide width", twips_to_pixels(WIDE_OUTER_TWIPS), lambda: app.geometry()[2])
         wait_pixels(app, "selector as before", [(p, before.at(*p)) for p in selector + left])
-        app.click("expand")  # now disabled: the width stays
-        time.sleep(0.3)
-        wait_for("still wide", twips_to_pixels(WIDE_OUTER_TWIPS), lambda: app.geometry()[2])
+        wait_for("'>>' when wide", "disabled", lambda: caption_state(app, "expand"))
 
     return results
 
