@@ -223,7 +223,6 @@ void MainWindow::setStartingValues()
 
     m_c.selcolor->setColor(kWhite);
     m_c.back_color->setColor(0x00FF8080);
-    m_c.selcolor->raise();
     m_c.pic_color1->setBackColor(kBlack);
     m_c.pic_color2->setBackColor(kWhite);
 
