@@ -112,8 +112,13 @@ private:
             dialog->reject();
         }
         m_timer.stop();
+        ++answered;
     }
 
+public:
+    static inline int answered = 0;
+
+private:
     std::optional<QColor> m_color;
     QTimer m_timer;
 };
@@ -495,8 +500,8 @@ TEST(Soak, RandomUserActionsKeepTheEditorInStep)
                    << "): " << *broken;
     }
     std::printf("soak: %d actions from seed %u, every invariant held; the fields held plain "
-                "numbers, so every view was checked, after %d of them\n",
-                actions, seed, soak.viewChecks());
+                "numbers, so every view was checked, after %d of them; %d dialogs answered\n",
+                actions, seed, soak.viewChecks(), DialogAnswerer::answered);
 }
 
 } // namespace
