@@ -230,23 +230,5 @@ TEST(DrawSurfaceTest, NewDirectAccessStartsFromTheLayersAndSparesEarlierCopies)
     EXPECT_EQ(fromRgb(copied.pixel(3, 50)), kGrey);
 }
 
-TEST(DrawSurfaceTest, RevisionMovesWithEveryChangeOfTheShownImage)
-{
-    DrawSurface s = pictureArea();
-    quint64 last = s.revision();
-    auto moved = [&] {
-        const bool m = s.revision() != last;
-        last = s.revision();
-        return m;
-    };
-    s.Line(0, 1, 300, 1, kRed);
-    EXPECT_TRUE(moved());
-    s.setPicture(filled({1, 1}, qRgb(1, 2, 3)));
-    EXPECT_TRUE(moved());
-    s.setAutoRedraw(false);
-    s.setPixel(0, 0, kRed);
-    EXPECT_TRUE(moved());
-}
-
 } // namespace
 } // namespace velmora

@@ -81,8 +81,6 @@ void DrawSurface::Line(float x1, float y1, float x2, float y2, std::optional<Col
     }
     if (m_autoRedraw)
         drawingChanged();
-    else
-        ++m_revision;
 }
 
 void DrawSurface::columnLines(std::span<const ColorValue> colors, int bottom)
@@ -98,8 +96,6 @@ void DrawSurface::columnLines(std::span<const ColorValue> colors, int bottom)
     }
     if (m_autoRedraw)
         drawingChanged();
-    else
-        ++m_revision;
 }
 
 std::int32_t DrawSurface::Point(float x, float y) const
@@ -130,7 +126,6 @@ QImage& DrawSurface::directImage()
                     static_cast<std::size_t>(layers.sizeInBytes()));
         m_directOnView = true;
     }
-    ++m_revision;
     return m_direct;
 }
 
@@ -160,7 +155,6 @@ void DrawSurface::setPicture(const QImage& picture)
             0, 0, picture.scaled(m_drawing.size(), Qt::IgnoreAspectRatio, Qt::FastTransformation));
     }
     m_directOnView = false;
-    ++m_revision;
 }
 
 const QImage& DrawSurface::shownImage() const
@@ -173,7 +167,6 @@ const QImage& DrawSurface::shownImage() const
 void DrawSurface::drawingChanged()
 {
     m_directOnView = false;
-    ++m_revision;
 }
 
 } // namespace velmora

@@ -56,8 +56,6 @@ public:
     QSize size() const { return m_drawing.size(); }
     // What the user sees, in the surface's own pixels.
     const QImage& shownImage() const;
-    // Bumped on every change of the shown image, so that a widget knows when to repaint.
-    quint64 revision() const { return m_revision; }
 
 private:
     void drawingChanged();
@@ -69,7 +67,6 @@ private:
     bool m_directOnView = false;
     bool m_autoRedraw = true;
     ColorValue m_foreground = kBlack;
-    quint64 m_revision = 0;
 };
 
 // ColorValue (0x00BBGGRR) <-> QImage::Format_RGB32 pixel (0xffRRGGBB).
