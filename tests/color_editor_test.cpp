@@ -191,6 +191,15 @@ TEST_F(ColorEditorTest, StartUpRunsOnePassThatSetsSlidersAndPaintsEveryStripColu
     EXPECT_EQ(c.blue_gradient->surface().Point(254, 12), *ComposeColor(255, 255, 254));
 }
 
+TEST_F(ColorEditorTest, TypingRightAfterStartReplacesTheRedValue)
+{
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    ASSERT_EQ(QApplication::focusWidget(), c.txtRed);
+    QTest::keyClicks(QApplication::focusWidget(), "12");
+    expectFields({"12", "255", "255"});
+    expectViews({12, 255, 255}, "0CFFFF");
+}
+
 TEST_F(ColorEditorTest, EachStripShowsTheSamePixelsAsOneLinePerColumn)
 {
     pasteOver(c.hexvalue, "123456");

@@ -115,6 +115,7 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent)
     setFixedSize(twipsToPixels(kClientWidthTwips),
                  menuBar()->sizeHint().height() + twipsToPixels(kClientHeightTwips));
     m_c.txtRed->setFocus();
+    m_c.txtRed->selectAll(); // typing at once replaces the starting value, as after a Tab
 
     m_editor->UpdateColor(); // the window's Load: one pass with the starting values
 }
