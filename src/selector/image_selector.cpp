@@ -27,20 +27,15 @@ ImageSelector::ImageSelector(const Widgets& widgets, QObject* parent)
     connect(m_w.load_image, &QRadioButton::clicked, this, &ImageSelector::load_image_Click);
     connect(m_w.image2palette, &QRadioButton::clicked, this, &ImageSelector::image2palette_Click);
     // image_palette has no handler: selecting it only deselects the others.
-    for (ColorBox* swatch : {m_w.pic_color1, m_w.pic_color2})
-        connect(swatch, &ColorBox::clicked, this, [this, swatch] { pic_color_Click(swatch); });
+    connect(m_w.pic_color1, &ColorBox::clicked, this, &ImageSelector::pic_color1_Click);
+    connect(m_w.pic_color2, &ColorBox::clicked, this, &ImageSelector::pic_color2_Click);
     connect(m_w.picrefresh, &QPushButton::clicked, this, &ImageSelector::picrefresh_Click);
     connect(m_w.browse, &QPushButton::clicked, this, &ImageSelector::browse_Click);
 
     PictureArea* area = m_w.picture_sel;
-    connect(area, &PictureArea::mousePressed, this, &ImageSelector::pick);
-    connect(area, &PictureArea::mouseReleased, this, &ImageSelector::pick);
-    connect(area, &PictureArea::mouseMoved, this, [this](QPoint p, Qt::MouseButtons held) {
-        // Hovering must not replace the user's color; a drag does, mirrored about the left and
-        // top edges.
-        if (held != Qt::NoButton)
-            pick({std::abs(p.x()), std::abs(p.y())});
-    });
+    connect(area, &PictureArea::mousePressed, this, &ImageSelector::picture_sel_MouseDown);
+    connect(area, &PictureArea::mouseMoved, this, &ImageSelector::picture_sel_MouseMove);
+    connect(area, &PictureArea::mouseReleased, this, &ImageSelector::picture_sel_MouseUp);
 }
 
 void ImageSelector::grey_spec_Click()
@@ -56,7 +51,17 @@ void ImageSelector::spec_2c_Click()
     m_w.picrefresh->setEnabled(false);
 }
 
-void ImageSelector::pic_color_Click(ColorBox* swatch)
+void ImageSelector::pic_color1_Click()
+{
+    chooseColor(m_w.pic_color1);
+}
+
+void ImageSelector::pic_color2_Click()
+{
+    chooseColor(m_w.pic_color2);
+}
+
+void ImageSelector::chooseColor(ColorBox* swatch)
 {
     const QColor chosen = QColorDialog::getColor(QColor::fromRgb(toRgb(swatch->backColor())),
                                                  m_w.picture_sel->window());
@@ -128,6 +133,23 @@ void ImageSelector::image2palette_Click()
     const auto n = static_cast<std::uint8_t>(*size);
     MosaicFilter(m_w.picture_sel->surface(), n, n);
     showChanges();
+}
+
+void ImageSelector::picture_sel_MouseDown(QPoint position)
+{
+    pick(position);
+}
+
+void ImageSelector::picture_sel_MouseMove(QPoint position, Qt::MouseButtons held)
+{
+    // Hovering must not replace the user's color whenever the pointer crosses the selector.
+    if (held != Qt::NoButton)
+        pick({std::abs(position.x()), std::abs(position.y())});
+}
+
+void ImageSelector::picture_sel_MouseUp(QPoint position)
+{
+    pick(position);
 }
 
 void ImageSelector::pick(QPoint position)

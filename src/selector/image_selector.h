@@ -50,7 +50,8 @@ public:
 
     void grey_spec_Click();
     void spec_2c_Click();
-    void pic_color_Click(ColorBox* swatch);
+    void pic_color1_Click();
+    void pic_color2_Click();
     void RGB_spec_Click();
     void spec_256_Click();
     void browse_Click();
@@ -59,9 +60,12 @@ public:
     void picrefresh_Click();
     void image2palette_Click();
 
-    // Makes the shown color under the pointer the current color; points outside the area pick
-    // nothing.
-    void pick(QPoint position);
+    // Picking: each makes the shown color under the pointer the current color. A move picks only
+    // while a button is held, at the mirrored point (|x|, |y|). A point outside the area, after
+    // that rule, picks nothing.
+    void picture_sel_MouseDown(QPoint position);
+    void picture_sel_MouseMove(QPoint position, Qt::MouseButtons held);
+    void picture_sel_MouseUp(QPoint position);
 
 signals:
     // The user picked a color from the shown image.
@@ -70,6 +74,8 @@ signals:
     void problem(const QString& sentence);
 
 private:
+    void pick(QPoint position);
+    void chooseColor(ColorBox* swatch);
     void paintTwoColorSpectrum();
     void showPicture(const QImage& picture);
     void showChanges();
