@@ -41,7 +41,13 @@ OPTIONS_MENU = [
     "Copy RGB values to clipboard as (R,G,B)",
     "Include # when copying the hexadecimal value",
 ]
-MENUS = {"Options": OPTIONS_MENU}
+FILE_MENU = [
+    "Load Stored Colors...",
+    "Save stored colors to file...",
+    "Copy Image Selector picture",
+    "Exit",
+]
+MENUS = {"File": FILE_MENU, "Options": OPTIONS_MENU}
 MENU_TITLES = ["File", "Options", "Help"]
 CELL_SIZES = ["2", "3", "4", "5", "10", "15", "20"]
 
@@ -140,9 +146,11 @@ def run(*args, timeout=10):
 
 
 class Screenshot:
-    def __init__(self):
-        data = subprocess.run(["import", "-window", "root", "-depth", "8", "ppm:-"], capture_output=True,
-                              timeout=20, check=True).stdout
+    """The root window as the user sees it, or any picture given as PPM bytes."""
+
+    def __init__(self, ppm=None):
+        data = ppm or subprocess.run(["import", "-window", "root", "-depth", "8", "ppm:-"],
+                                     capture_output=True, timeout=20, check=True).stdout
         header = []
         pos = 0
         while len(header) < 4:  # magic, width, height, maxval, with comments skipped
@@ -343,6 +351,24 @@ class Clipboard:
         server.stdin.close()
         wait_for("marker on the clipboard", marker, self.read)
         return marker
+
+    def offer_picture(self, path):
+        """Puts a PNG file on the clipboard the way another program would."""
+        start(["xclip", "-i", "-quiet", "-selection", "clipboard", "-t", "image/png", path],
+              stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        wait_for("picture on the clipboard", True,
+                 lambda: "image/png" in run("xclip", "-o", "-selection", "clipboard", "-t",
+                                            "TARGETS").stdout)
+
+    def picture(self):
+        """The clipboard's picture, decoded by ImageMagick, or None."""
+        png = subprocess.run(["xclip", "-o", "-selection", "clipboard", "-t", "image/png"],
+                             capture_output=True, timeout=10, check=False).stdout
+        if not png:
+            return None
+        ppm = subprocess.run(["convert", "png:-", "-depth", "8", "ppm:-"], input=png,
+                             capture_output=True, timeout=10, check=False).stdout
+        return Screenshot(ppm) if ppm else None
 
     def copied_by(self, action):
         marker = self.own_with_marker()
@@ -553,6 +579,43 @@ def run_checks(app, workdir):
         app.click_at(*app.inner("picture_sel", 225, 64))
         expect_color(app, "picked", (20, 180, 60))
         expect_clipboard(clip, "Copy to clipboard", "#14B43C", lambda: app.click("copyhex_btn"))
+
+    @check("Copy Image Selector picture: the clipboard holds the 300 x 255 picture as shown")
+    def _():
+        clip.own_with_marker()
+        app.menu("File", "Copy Image Selector picture")
+        deadline = time.monotonic() + TIMEOUT
+        picture = clip.picture()
+        while picture is None and time.monotonic() < deadline:
+            time.sleep(0.1)
+            picture = clip.picture()
+        if picture is None:
+            raise AssertionError("no picture on the clipboard")
+        if (picture.width, picture.height) != (300, 255):
+            raise AssertionError(f"picture is {picture.width} x {picture.height}")
+        seen = [picture.at(75 + 150 * qx, 64 + 127 * qy) for qx, qy in QUADRANTS]
+        if seen != list(QUADRANTS.values()):
+            raise AssertionError(f"picture shows {seen}, expected {list(QUADRANTS.values())}")
+
+    halves = os.path.join(workdir, "halves.png")
+    write_png(halves, 30, 20, lambda x, y: (0, 128, 255) if x < 15 else (255, 128, 0))
+    stripes = os.path.join(workdir, "stripes.png")
+    write_png(stripes, 30, 20, lambda x, y: (90, 0, 90) if y < 10 else (0, 200, 200))
+
+    @check("Show image from clipboard: a picture another program put there shows, 'Refresh' "
+           "enabled; after a new one is copied, 'Refresh' shows that")
+    def _():
+        clip.offer_picture(halves)
+        app.click("Option1")
+        wait_pixels(app, "clipboard picture", [
+            (app.inner("picture_sel", 60, 128), (0, 128, 255)),
+            (app.inner("picture_sel", 240, 128), (255, 128, 0))])
+        wait_for("'Refresh'", "enabled", lambda: caption_state(app, "picrefresh"))
+        clip.offer_picture(stripes)
+        app.click("picrefresh")
+        wait_pixels(app, "refreshed picture", [
+            (app.inner("picture_sel", 150, 50), (90, 0, 90)),
+            (app.inner("picture_sel", 150, 200), (0, 200, 200))])
 
     @check("narrow and wide: '<<' gives 6570 twips and hides the selector, '>>' 11850 brings it "
            "back and greys itself")
