@@ -209,7 +209,7 @@ class App:
     def __init__(self, binary, display, workdir):
         self.env = dict(os.environ, DISPLAY=display, QT_QPA_PLATFORM="xcb", QT_SCALE_FACTOR="1",
                         XDG_RUNTIME_DIR=workdir, LC_ALL="C.UTF-8")
-        os.environ["DISPLAY"] = display
+        os.environ["DISPLAY"] = display  # for xdotool, xclip and import
         self.proc = start([binary], env=self.env, stdout=subprocess.DEVNULL,
                           stderr=open(os.path.join(workdir, "velmora.log"), "w"))
         self.window = None
@@ -322,7 +322,7 @@ def wait_for(describe, expected, read):
         raise AssertionError(f"{describe}: expected {expected}, saw {seen}")
 
 
-def wait_pixels(app, describe, points):
+def wait_pixels(describe, points):
     """points: list of ((x, y), (r, g, b)) on the screen; all must show at once."""
     wait_for(describe, [c for _, c in points], lambda: snapshot(points))
 
@@ -417,7 +417,7 @@ def caption_state(app, name):
 
 
 def expect_color(app, describe, rgb):
-    wait_pixels(app, describe, [(swatch_point(app), rgb)] + strip_points(app, rgb))
+    wait_pixels(describe, [(swatch_point(app), rgb)] + strip_points(app, rgb))
 
 
 def write_png(path, width, height, color_at):
@@ -472,7 +472,7 @@ def run_checks(app, workdir):
 
     @check("start: white swatch, background band (128,128,255), strips of white, 'Refresh' greyed")
     def _():
-        wait_pixels(app, "start", [(swatch_point(app), (255, 255, 255)),
+        wait_pixels("start", [(swatch_point(app), (255, 255, 255)),
                                    (band_point(app), (128, 128, 255))]
                     + strip_points(app, (255, 255, 255)))
         seen = [caption_state(app, name) for name in ("expand", "collapse", "picrefresh")]
@@ -524,7 +524,7 @@ def run_checks(app, workdir):
     @check("store and slot click: slot 0 takes (26,43,60) and gives it back")
     def _():
         app.click("Command1")
-        wait_pixels(app, "slot 0", [(app.center("storage_0"), (26, 43, 60)),
+        wait_pixels("slot 0", [(app.center("storage_0"), (26, 43, 60)),
                                     (app.center("storage_1"), (255, 255, 255))])
         app.type_into("txtRed", "200")
         expect_color(app, "red 200", (200, 43, 60))
@@ -537,20 +537,20 @@ def run_checks(app, workdir):
     def _():
         # 85.5 and 157.5 round to the even neighbours 86 and 158.
         app.menu("Options", "Get average")
-        wait_pixels(app, "slot 1", [(app.center("storage_1"), (77, 86, 158)),
+        wait_pixels("slot 1", [(app.center("storage_1"), (77, 86, 158)),
                                     (app.center("storage_0"), (26, 43, 60))])
         expect_color(app, "current color unchanged", (26, 43, 60))
 
     @check("Set current as background color: the band shows (26,43,60)")
     def _():
         app.menu("Options", "Set current as background color")
-        wait_pixels(app, "band", [(band_point(app), (26, 43, 60)),
+        wait_pixels("band", [(band_point(app), (26, 43, 60)),
                                   (swatch_point(app), (26, 43, 60))])
 
     @check("Black && White: grey ramp, row i is (i,i,i)")
     def _():
         app.click("grey_spec")
-        wait_pixels(app, "grey ramp", [(app.inner("picture_sel", x, y), (y, y, y))
+        wait_pixels("grey ramp", [(app.inner("picture_sel", x, y), (y, y, y))
                                        for y in (0, 1, 100, 200, 254) for x in (0, 150, 299)])
 
     @check("mosaic: cell size 10 chosen, then 'Show the above image as a palette'")
@@ -561,7 +561,7 @@ def run_checks(app, workdir):
         # Over the ramp a cell of rows 10k..10k+9 averages to 10k+4 (4.5 truncated); the last
         # cell samples rows 250..253 only (row 254 is the last row): 251.
         expected = {0: 4, 9: 4, 10: 14, 125: 124, 249: 244, 250: 251, 254: 251}
-        wait_pixels(app, "mosaic", [(app.inner("picture_sel", x, y), (v, v, v))
+        wait_pixels("mosaic", [(app.inner("picture_sel", x, y), (v, v, v))
                                     for y, v in expected.items() for x in (0, 299)])
 
     path = os.path.join(workdir, "fixture dir", "four quadrants.png")
@@ -572,7 +572,7 @@ def run_checks(app, workdir):
     def _():
         app.type_into("image_address", path)
         app.click("load_image")
-        wait_pixels(app, "picture", quadrant_points(app))
+        wait_pixels("picture", quadrant_points(app))
 
     @check("pick from the picture: a click makes (20,180,60) current, hex copy #14B43C")
     def _():
@@ -607,13 +607,13 @@ def run_checks(app, workdir):
     def _():
         clip.offer_picture(halves)
         app.click("Option1")
-        wait_pixels(app, "clipboard picture", [
+        wait_pixels("clipboard picture", [
             (app.inner("picture_sel", 60, 128), (0, 128, 255)),
             (app.inner("picture_sel", 240, 128), (255, 128, 0))])
         wait_for("'Refresh'", "enabled", lambda: caption_state(app, "picrefresh"))
         clip.offer_picture(stripes)
         app.click("picrefresh")
-        wait_pixels(app, "refreshed picture", [
+        wait_pixels("refreshed picture", [
             (app.inner("picture_sel", 150, 50), (90, 0, 90)),
             (app.inner("picture_sel", 150, 200), (0, 200, 200))])
 
@@ -628,11 +628,11 @@ def run_checks(app, workdir):
         # The root window shows beyond the narrow window's right edge, not the selector.
         if [before.at(*p) for p in selector] == snapshot([(p, None) for p in selector]):
             raise AssertionError("the image selector still shows beyond the narrow window's edge")
-        wait_pixels(app, "left column in view", [(p, before.at(*p)) for p in left])
+        wait_pixels("left column in view", [(p, before.at(*p)) for p in left])
         wait_for("'>>' when narrow", "enabled", lambda: caption_state(app, "expand"))
         app.click("expand")
         wait_for("wide width", twips_to_pixels(WIDE_OUTER_TWIPS), lambda: app.geometry()[2])
-        wait_pixels(app, "selector as before", [(p, before.at(*p)) for p in selector + left])
+        wait_pixels("selector as before", [(p, before.at(*p)) for p in selector + left])
         wait_for("'>>' when wide", "disabled", lambda: caption_state(app, "expand"))
 
     return results
