@@ -580,6 +580,17 @@ def run_checks(app, workdir):
         expect_color(app, "picked", (20, 180, 60))
         expect_clipboard(clip, "Copy to clipboard", "#14B43C", lambda: app.click("copyhex_btn"))
 
+    @check("a typed path that names no file: a message shows, Return closes it, the picture stays")
+    def _():
+        app.type_into("image_address", os.path.join(workdir, "no such picture.png"))
+        app.click("load_image")  # already selected: a click runs it again
+        app.popup()
+        run("xdotool", "key", "Return")
+        wait_for("message closed", [app.window],
+                 lambda: run("xdotool", "search", "--onlyvisible", "--pid",
+                             str(app.proc.pid)).stdout.split())
+        wait_pixels("picture kept", quadrant_points(app))
+
     @check("Copy Image Selector picture: the clipboard holds the 300 x 255 picture as shown")
     def _():
         clip.own_with_marker()
