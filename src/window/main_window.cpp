@@ -291,9 +291,7 @@ void MainWindow::wireControllers()
                              c.selcolor});
 
     m_stored = std::make_unique<StoredColors>(
-        StoredColors::Widgets{
-            {c.txtRed, c.txtgreen, c.txtblue}, c.storage, c.selcolor, c.back_color},
-        *m_editor);
+        StoredColors::Widgets{c.storage, c.selcolor, c.back_color}, *m_editor);
     connect(c.Command1, &QPushButton::clicked, m_stored.get(), &StoredColors::Command1_Click);
     connect(c.get_average, &QAction::triggered, m_stored.get(), &StoredColors::get_average_Click);
     connect(c.setback, &QAction::triggered, m_stored.get(), &StoredColors::setback_Click);

@@ -7,7 +7,6 @@
 
 #include <QFile>
 #include <QFileInfo>
-#include <QLineEdit>
 #include <QSaveFile>
 
 #include <vector>
@@ -33,16 +32,12 @@ StoredColors::StoredColors(const Widgets& widgets, ColorEditor& editor, QObject*
 
 std::optional<ColorValue> StoredColors::fieldsColor() const
 {
-    // The channel fields read as the editor reads them: clamped to 0..255, nothing while one of
-    // them is not a number (the user is in the middle of an edit).
-    std::array<Channel, 3> rgb{};
-    for (int i = 0; i < 3; ++i) {
-        const auto value = ReadChannel(m_w.channelFields[i]->text().toStdString());
-        if (!value)
-            return std::nullopt;
-        rgb[i] = *value;
-    }
-    return ComposeColor(rgb[0], rgb[1], rgb[2]);
+    // Read as the editor reads them: clamped to 0..255, nothing while one of the fields is not a
+    // number (the user is in the middle of an edit).
+    const auto rgb = m_editor.channels();
+    if (!rgb)
+        return std::nullopt;
+    return ComposeColor((*rgb)[0], (*rgb)[1], (*rgb)[2]);
 }
 
 void StoredColors::Command1_Click()

@@ -10,8 +10,6 @@
 #include <array>
 #include <optional>
 
-class QLineEdit;
-
 namespace velmora {
 
 class ColorBox;
@@ -26,7 +24,6 @@ public:
 
     struct Widgets
     {
-        std::array<QLineEdit*, 3> channelFields; // txtRed, txtgreen, txtblue
         std::array<ColorBox*, kSlots> storage;
         RectangleShape* selcolor;
         RectangleShape* back_color;
