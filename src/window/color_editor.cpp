@@ -14,6 +14,15 @@ QString toQString(const std::string& s)
 {
     return QString::fromLatin1(s.data(), qsizetype(s.size()));
 }
+
+// QLineEdit emits nothing for a write of the text it already holds, yet still lays the text out
+// again and moves the caret to the end. Skipping such writes keeps the user's caret where it was
+// and saves that work, which the feedback chain would otherwise pay several times per edit.
+void writeText(QLineEdit* field, const QString& text)
+{
+    if (field->text() != text)
+        field->setText(text);
+}
 } // namespace
 
 ColorEditor::ColorEditor(const Widgets& widgets, QObject* parent) : QObject(parent), m_w(widgets)
@@ -48,7 +57,8 @@ void ColorEditor::UpdateColor()
     m_w.selcolor->setColor(*ComposeColor((*rgb)[0], (*rgb)[1], (*rgb)[2]));
 
     // May run hexvalue_Change, and through it nested passes, before it returns.
-    m_w.hexvalue->setText(toQString(HexByte((*rgb)[0]) + HexByte((*rgb)[1]) + HexByte((*rgb)[2])));
+    writeText(m_w.hexvalue,
+              toQString(HexByte((*rgb)[0]) + HexByte((*rgb)[1]) + HexByte((*rgb)[2])));
 
     // Nested passes may have rewritten the fields: read them again.
     const auto now = channels();
@@ -93,12 +103,12 @@ void ColorEditor::hexvalue_Change()
         rgb[i] = *value;
     }
     for (int i = 0; i < 3; ++i)
-        m_w.channelFields[i]->setText(toQString(FormatDecimal(rgb[i])));
+        writeText(m_w.channelFields[i], toQString(FormatDecimal(rgb[i])));
 }
 
 void ColorEditor::slider_Click(int channel)
 {
-    m_w.channelFields[channel]->setText(toQString(FormatDecimal(m_w.sliders[channel]->value())));
+    writeText(m_w.channelFields[channel], toQString(FormatDecimal(m_w.sliders[channel]->value())));
 }
 
 void ColorEditor::writeColor(ColorValue color)
@@ -110,7 +120,7 @@ void ColorEditor::writeColor(ColorValue color)
         return;
     const std::array<Channel, 3> rgb = {GetRed(color), *green, GetBlue(color)};
     for (int i = 0; i < 3; ++i)
-        m_w.channelFields[i]->setText(toQString(FormatDecimal(rgb[i])));
+        writeText(m_w.channelFields[i], toQString(FormatDecimal(rgb[i])));
 }
 
 } // namespace velmora
