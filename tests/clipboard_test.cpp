@@ -25,15 +25,7 @@ protected:
         clipboard->setText("left from before");
     }
 
-    void type(QLineEdit* field, const QString& text)
-    {
-        field->setFocus();
-        field->selectAll();
-        if (text.isEmpty())
-            QTest::keyClick(field, Qt::Key_Backspace);
-        else
-            QTest::keyClicks(field, text);
-    }
+    void type(QLineEdit* field, const QString& text) { test::typeOver(field, text); }
     void choose(QAction* item) { ASSERT_TRUE(test::chooseMenuItem(window, item)); }
     void copyHexWithButton() { QTest::mouseClick(c.copyhex_btn, Qt::LeftButton); }
     QString copiedText() const { return clipboard->text(); }

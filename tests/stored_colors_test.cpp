@@ -29,16 +29,7 @@ class StoredColorsTest : public testing::Test
 protected:
     void SetUp() override { ASSERT_TRUE(test::showWindow(window)); }
 
-    // Replaces a field's text the way a user does: select all, then type (or delete).
-    void type(QLineEdit* field, const QString& text)
-    {
-        field->setFocus();
-        field->selectAll();
-        if (text.isEmpty())
-            QTest::keyClick(field, Qt::Key_Backspace);
-        else
-            QTest::keyClicks(field, text);
-    }
+    void type(QLineEdit* field, const QString& text) { test::typeOver(field, text); }
     void typeColor(int red, int green, int blue)
     {
         type(c.txtRed, QString::number(red));

@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QTest>
@@ -47,6 +48,17 @@ inline testing::AssertionResult chooseMenuItem(MainWindow& window, QAction* item
     if (!QTest::qWaitFor([menu] { return !menu->isVisible(); }))
         return testing::AssertionFailure() << "the list stayed open";
     return testing::AssertionSuccess();
+}
+
+// Replaces a field's text the way a user does: select all, then type (or delete).
+inline void typeOver(QLineEdit* field, const QString& text)
+{
+    field->setFocus();
+    field->selectAll();
+    if (text.isEmpty())
+        QTest::keyClick(field, Qt::Key_Backspace);
+    else
+        QTest::keyClicks(field, text);
 }
 
 // Runs answer on the first modal box of type T that opens within the next few seconds.
