@@ -2,7 +2,10 @@
 
 namespace velmora {
 
-std::string storageSlotName(int index) { return "storage_" + std::to_string(index); }
+std::string storageSlotName(int index)
+{
+    return "storage_" + std::to_string(index);
+}
 
 namespace {
 

@@ -25,7 +25,7 @@ struct ControlSpec
 {
     std::string name;
     ControlKind kind;
-    std::string container; // empty: placed directly on the window's client area
+    std::string container;        // empty: placed directly on the window's client area
     int left, top, width, height; // twips, relative to the container's outer top-left
     std::string caption;          // the widget text (Qt shows "&&" as one "&"); may be empty
     int tabIndex;                 // -1: takes no place in the focus order
@@ -33,7 +33,10 @@ struct ControlSpec
 
 inline constexpr int kTwipsPerPixel = 15;
 // Twips to device-independent pixels, rounded to the nearest pixel.
-constexpr int twipsToPixels(int twips) { return (twips + kTwipsPerPixel / 2) / kTwipsPerPixel; }
+constexpr int twipsToPixels(int twips)
+{
+    return (twips + kTwipsPerPixel / 2) / kTwipsPerPixel;
+}
 
 // The window's client area below the menu bar in the wide state, and the two outer widths.
 inline constexpr int kClientWidthTwips = 11820;
