@@ -1,4 +1,4 @@
-// How long the color editor takes for one UpdateColor pass and for one key typed into a channel
+// How long the color editor takes for one updateColor pass and for one key typed into a channel
 // field (the whole chain: QLineEdit, the pass, the hex field, its handler), beside a baseline
 // measured in the same run: the three strips drawn with a QPainter line per column.
 
@@ -32,33 +32,35 @@ void BM_UpdateColorPass(benchmark::State& state)
 {
     ShownWindow shown;
     ColorEditor& editor = shown.window.editor();
-    const int passesBefore = editor.passCount();
+    int passes = 0;
+    QObject::connect(&editor, &ColorEditor::colorShown, [&passes] { ++passes; });
     for (auto _ : state)
-        editor.UpdateColor();
-    if (editor.passCount() - passesBefore != int(state.iterations()))
+        editor.updateColor();
+    if (passes != int(state.iterations()))
         state.SkipWithError("a call did not run exactly one pass");
 }
 BENCHMARK(BM_UpdateColorPass);
 
-// Alternately types 2 after the 1 in txtRed and takes it back with Backspace: every key changes
+// Alternately types 2 after the 1 in redField and takes it back with Backspace: every key changes
 // the red channel (01FFFF <-> 0CFFFF), so every key runs a full pass and a hex field round trip.
 void BM_TypedKeyThroughTheChain(benchmark::State& state)
 {
     ShownWindow shown;
-    QLineEdit* txtRed = shown.window.controls().txtRed;
-    txtRed->setFocus();
-    txtRed->setText("1");
-    txtRed->end(false);
-    const int passesBefore = shown.window.editor().passCount();
+    QLineEdit* redField = shown.window.controls().redField;
+    redField->setFocus();
+    redField->setText("1");
+    redField->end(false);
+    int passes = 0;
+    QObject::connect(&shown.window.editor(), &ColorEditor::colorShown, [&passes] { ++passes; });
     bool typeTwo = true;
     for (auto _ : state) {
         if (typeTwo)
-            QTest::keyClick(txtRed, '2');
+            QTest::keyClick(redField, '2');
         else
-            QTest::keyClick(txtRed, Qt::Key_Backspace);
+            QTest::keyClick(redField, Qt::Key_Backspace);
         typeTwo = !typeTwo;
     }
-    if (shown.window.editor().passCount() - passesBefore != int(state.iterations()))
+    if (passes != int(state.iterations()))
         state.SkipWithError("a key did not run exactly one pass");
 }
 BENCHMARK(BM_TypedKeyThroughTheChain);

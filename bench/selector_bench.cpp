@@ -38,7 +38,7 @@ void BM_MosaicFilter(benchmark::State& state)
         state.PauseTiming();
         surface.setPicture(picture);
         state.ResumeTiming();
-        MosaicFilter(surface, size, size);
+        paintMosaic(surface, size, size);
         benchmark::DoNotOptimize(surface.shownImage().constBits());
     }
 }
@@ -93,11 +93,12 @@ void BM_PickOnPress(benchmark::State& state)
         state.SkipWithError("the window was never exposed");
         return;
     }
-    PictureArea* area = window.controls().picture_sel;
+    PictureArea* area = window.controls().pictureArea;
     area->surface().setPicture(busyPicture());
     const QPoint inside(PictureArea::kBorder, PictureArea::kBorder);
     const QPoint points[] = {inside + QPoint(10, 20), inside + QPoint(200, 100)};
-    const int passesBefore = window.editor().passCount();
+    int passCount = 0;
+    QObject::connect(&window.editor(), &ColorEditor::colorShown, [&passCount] { ++passCount; });
     int k = 0;
     for (auto _ : state) {
         const QPoint p = points[k];
@@ -106,7 +107,7 @@ void BM_PickOnPress(benchmark::State& state)
         QApplication::sendEvent(area, &press);
         k = 1 - k;
     }
-    const double passes = window.editor().passCount() - passesBefore;
+    const double passes = passCount;
     state.counters["passes per pick"] = passes / static_cast<double>(state.iterations());
     if (passes < 3.0 * static_cast<double>(state.iterations()))
         state.SkipWithError("a pick did not run a pass for each channel");

@@ -40,10 +40,10 @@ bool strtodValue(const std::string& text, double& value)
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     const std::string text(reinterpret_cast<const char*>(data), size);
-    const bool numeric = IsNumericText(text);
-    const auto value = NumericValue(text);
-    const auto parsed = ParseInt16(text);
-    const auto channel = ReadChannel(text);
+    const bool numeric = isNumericText(text);
+    const auto value = numericValue(text);
+    const auto parsed = parseInt16(text);
+    const auto channel = readChannel(text);
 
     FUZZ_CHECK(value.has_value() == numeric);
     FUZZ_CHECK(numeric == (parsed.has_value() || (value && outside16Bits(*value))));
@@ -51,7 +51,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (parsed) {
         FUZZ_CHECK(*parsed == std::nearbyint(*value));
         // Its plain decimal form reads back as the same number.
-        FUZZ_CHECK(ParseInt16(FormatDecimal(*parsed)) == parsed);
+        FUZZ_CHECK(parseInt16(formatDecimal(*parsed)) == parsed);
     }
     if (channel) {
         FUZZ_CHECK(*channel >= 0 && *channel <= 255);
@@ -66,8 +66,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     if (size >= 2) {
         const std::string_view pair = std::string_view(text).substr(0, 2);
-        const auto hex = ParseHexPair(pair);
-        FUZZ_CHECK(hex == ParseInt16("&h" + std::string(pair)));
+        const auto hex = parseHexPair(pair);
+        FUZZ_CHECK(hex == parseInt16("&h" + std::string(pair)));
         if (hex)
             FUZZ_CHECK(*hex >= 0 && *hex <= 255);
     }

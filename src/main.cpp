@@ -1,3 +1,4 @@
+#include "window/appearance.h"
 #include "window/main_window.h"
 
 #include <QApplication>

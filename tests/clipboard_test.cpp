@@ -27,7 +27,7 @@ protected:
 
     void type(QLineEdit* field, const QString& text) { test::typeOver(field, text); }
     void choose(QAction* item) { ASSERT_TRUE(test::chooseMenuItem(window, item)); }
-    void copyHexWithButton() { QTest::mouseClick(c.copyhex_btn, Qt::LeftButton); }
+    void copyHexWithButton() { QTest::mouseClick(c.copyHexButton, Qt::LeftButton); }
     QString copiedText() const { return clipboard->text(); }
 
     MainWindow window;
@@ -40,14 +40,14 @@ TEST_F(ClipboardTest, HexCopyIncludesTheHashWhileTheItemIsChecked)
     copyHexWithButton();
     EXPECT_EQ(copiedText(), "#FFFFFF");
 
-    choose(c.idiesh);
-    EXPECT_FALSE(c.idiesh->isChecked());
+    choose(c.includeHashAction);
+    EXPECT_FALSE(c.includeHashAction->isChecked());
     EXPECT_EQ(copiedText(), "#FFFFFF") << "the toggle copies nothing";
     copyHexWithButton();
     EXPECT_EQ(copiedText(), "FFFFFF");
 
-    choose(c.idiesh);
-    EXPECT_TRUE(c.idiesh->isChecked());
+    choose(c.includeHashAction);
+    EXPECT_TRUE(c.includeHashAction->isChecked());
     copyHexWithButton();
     EXPECT_EQ(copiedText(), "#FFFFFF");
 }
@@ -56,17 +56,17 @@ TEST_F(ClipboardTest, MenuItemAndButtonCopyTheSameInEveryState)
 {
     // The hex field as the user left it, typed in part or in lower case, goes out as typed.
     for (const char* hex : {"FFFFFF", "ab", "", "ffffff", "12345"}) {
-        type(c.hexvalue, hex);
-        ASSERT_EQ(c.hexvalue->text(), hex);
+        type(c.hexField, hex);
+        ASSERT_EQ(c.hexField->text(), hex);
         for (const bool withHash : {true, false}) {
             SCOPED_TRACE(testing::Message() << "'" << hex << "' with hash " << withHash);
-            if (c.idiesh->isChecked() != withHash)
-                choose(c.idiesh);
+            if (c.includeHashAction->isChecked() != withHash)
+                choose(c.includeHashAction);
             const QString expected = (withHash ? QStringLiteral("#") : QString()) + hex;
             copyHexWithButton();
             EXPECT_EQ(copiedText(), expected);
             clipboard->setText("something else");
-            choose(c.copyhex);
+            choose(c.copyHexAction);
             EXPECT_EQ(copiedText(), expected);
         }
     }
@@ -86,10 +86,10 @@ TEST_F(ClipboardTest, TripleCopyJoinsTheFieldTextsAsTheyStand)
     };
     for (const Case& k : cases) {
         SCOPED_TRACE(k.copied);
-        type(c.txtRed, k.red);
-        type(c.txtgreen, k.green);
-        type(c.txtblue, k.blue);
-        choose(c.copy_RGB);
+        type(c.redField, k.red);
+        type(c.greenField, k.green);
+        type(c.blueField, k.blue);
+        choose(c.copyRgbAction);
         EXPECT_EQ(copiedText(), k.copied);
     }
 }
@@ -98,9 +98,9 @@ TEST_F(ClipboardTest, TripleCopyKeepsForeignNumberFormsAsTyped)
 {
     // The editor may rewrite such forms once a pass changes the hex text; copy whatever the
     // fields hold when the item is chosen.
-    type(c.txtRed, "012");
-    const QString expected = "(" + c.txtRed->text() + ",255,255)";
-    choose(c.copy_RGB);
+    type(c.redField, "012");
+    const QString expected = "(" + c.redField->text() + ",255,255)";
+    choose(c.copyRgbAction);
     EXPECT_EQ(copiedText(), expected);
 }
 
@@ -116,7 +116,7 @@ TEST_F(ClipboardTest, EveryCopyClearsAPictureOffTheClipboard)
     EXPECT_EQ(clipboard->mimeData()->formats(), QStringList{"text/plain"});
 
     clipboard->setImage(picture);
-    choose(c.copy_RGB);
+    choose(c.copyRgbAction);
     EXPECT_TRUE(clipboard->image().isNull());
     EXPECT_EQ(clipboard->mimeData()->formats(), QStringList{"text/plain"});
     EXPECT_EQ(copiedText(), "(255,255,255)");
@@ -135,7 +135,7 @@ TEST_F(ClipboardTest, EveryCopyClearsAPictureOffTheClipboard)
 
 TEST_F(ClipboardTest, CopyImageSelectorPicturePutsTheShownImageOnTheClipboard)
 {
-    DrawSurface& surface = c.picture_sel->surface();
+    DrawSurface& surface = c.pictureArea->surface();
     // A picture over the drawing, as a loaded file would lie: the copy is what is seen.
     QImage picture(2, 1, QImage::Format_RGB32);
     picture.setPixel(0, 0, qRgb(10, 20, 30));
@@ -144,7 +144,7 @@ TEST_F(ClipboardTest, CopyImageSelectorPicturePutsTheShownImageOnTheClipboard)
     const QImage shown = surface.shownImage();
     ASSERT_EQ(shown.size(), QSize(300, 255));
 
-    choose(c.copy_sel);
+    choose(c.copyPictureAction);
     const QImage copied = clipboard->image();
     ASSERT_EQ(copied.size(), QSize(300, 255));
     EXPECT_EQ(copied.convertToFormat(QImage::Format_RGB32),

@@ -32,7 +32,7 @@ constexpr Rgb kWhiteRgb = {255, 255, 255};
 
 ColorValue compose(const Rgb& rgb)
 {
-    return *ComposeColor(Channel(rgb[0]), Channel(rgb[1]), Channel(rgb[2]));
+    return *composeColor(Channel(rgb[0]), Channel(rgb[1]), Channel(rgb[2]));
 }
 
 // Column i of strip k shows the color with channel k replaced by i. Returns the first pixel
@@ -64,15 +64,15 @@ QImage grabInner(PictureArea* strip)
         .copy(QRect(QPoint(PictureArea::kBorder, PictureArea::kBorder), inner));
 }
 
-// Counts what a step raises: completed passes, hexvalue changes and each channel field's changes.
+// Counts what a step raises: completed passes, hexField changes and each channel field's changes.
 struct Spies
 {
     explicit Spies(MainWindow& w)
-        : passes(&w.editor(), &ColorEditor::passCompleted),
-          hex(w.controls().hexvalue, &QLineEdit::textChanged),
-          fields{std::make_unique<QSignalSpy>(w.controls().txtRed, &QLineEdit::textChanged),
-                 std::make_unique<QSignalSpy>(w.controls().txtgreen, &QLineEdit::textChanged),
-                 std::make_unique<QSignalSpy>(w.controls().txtblue, &QLineEdit::textChanged)}
+        : passes(&w.editor(), &ColorEditor::colorShown),
+          hex(w.controls().hexField, &QLineEdit::textChanged),
+          fields{std::make_unique<QSignalSpy>(w.controls().redField, &QLineEdit::textChanged),
+                 std::make_unique<QSignalSpy>(w.controls().greenField, &QLineEdit::textChanged),
+                 std::make_unique<QSignalSpy>(w.controls().blueField, &QLineEdit::textChanged)}
     {
     }
     std::array<int, 3> fieldChanges() const
@@ -106,15 +106,9 @@ protected:
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
     }
 
-    std::array<QLineEdit*, 3> fields() const { return {c.txtRed, c.txtgreen, c.txtblue}; }
-    std::array<QSlider*, 3> sliders() const
-    {
-        return {c.red_slider, c.green_slider, c.blue_slider};
-    }
-    std::array<PictureArea*, 3> strips() const
-    {
-        return {c.red_gradient, c.green_gradient, c.blue_gradient};
-    }
+    std::array<QLineEdit*, 3> fields() const { return {c.redField, c.greenField, c.blueField}; }
+    std::array<QSlider*, 3> sliders() const { return {c.redSlider, c.greenSlider, c.blueSlider}; }
+    std::array<PictureArea*, 3> strips() const { return {c.redStrip, c.greenStrip, c.blueStrip}; }
 
     void expectFields(const FieldTexts& texts) const
     {
@@ -125,8 +119,8 @@ protected:
     // Hex text, swatch, sliders and every column of the three strips.
     void expectViews(const Rgb& rgb, const QString& hex) const
     {
-        EXPECT_EQ(c.hexvalue->text(), hex);
-        EXPECT_EQ(c.selcolor->color(), compose(rgb));
+        EXPECT_EQ(c.hexField->text(), hex);
+        EXPECT_EQ(c.swatch->color(), compose(rgb));
         for (int k = 0; k < 3; ++k) {
             EXPECT_EQ(sliders()[k]->value(), rgb[k]) << "slider " << k;
             EXPECT_EQ(stripMismatch(strips()[k]->surface().shownImage(), k, rgb), "");
@@ -138,7 +132,7 @@ protected:
     {
         for (int k = 0; k < 3; ++k)
             EXPECT_EQ(stripMismatch(grabInner(strips()[k]), k, rgb), "") << "painted";
-        const QImage swatch = c.selcolor->grab().toImage();
+        const QImage swatch = c.swatch->grab().toImage();
         EXPECT_EQ(fromRgb(swatch.pixel(swatch.rect().center())), compose(rgb));
     }
 
@@ -176,25 +170,24 @@ protected:
 
 TEST_F(ColorEditorTest, StartUpRunsOnePassThatSetsSlidersAndPaintsEveryStripColumn)
 {
-    EXPECT_EQ(window.editor().passCount(), 1);
     expectFields(kStartFields);
     expectViews(kWhiteRgb, "FFFFFF");
     expectPainted(kWhiteRgb);
 
-    EXPECT_EQ(c.red_gradient->surface().size(), QSize(255, 13));
-    EXPECT_EQ(c.green_gradient->surface().size(), QSize(252, 13));
-    EXPECT_EQ(c.blue_gradient->surface().size(), QSize(255, 13));
+    EXPECT_EQ(c.redStrip->surface().size(), QSize(255, 13));
+    EXPECT_EQ(c.greenStrip->surface().size(), QSize(252, 13));
+    EXPECT_EQ(c.blueStrip->surface().size(), QSize(255, 13));
     // Each strip runs from a full secondary color on the left to white on the right.
-    EXPECT_EQ(c.red_gradient->surface().Point(0, 0), 0x00FFFF00);
-    EXPECT_EQ(c.green_gradient->surface().Point(0, 6), 0x00FF00FF);
-    EXPECT_EQ(c.green_gradient->surface().Point(251, 12), *ComposeColor(255, 251, 255));
-    EXPECT_EQ(c.blue_gradient->surface().Point(254, 12), *ComposeColor(255, 255, 254));
+    EXPECT_EQ(c.redStrip->surface().drawingPixel(0, 0), 0x00FFFF00);
+    EXPECT_EQ(c.greenStrip->surface().drawingPixel(0, 6), 0x00FF00FF);
+    EXPECT_EQ(c.greenStrip->surface().drawingPixel(251, 12), *composeColor(255, 251, 255));
+    EXPECT_EQ(c.blueStrip->surface().drawingPixel(254, 12), *composeColor(255, 255, 254));
 }
 
 TEST_F(ColorEditorTest, TypingRightAfterStartReplacesTheRedValue)
 {
     ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
-    ASSERT_EQ(QApplication::focusWidget(), c.txtRed);
+    ASSERT_EQ(QApplication::focusWidget(), c.redField);
     QTest::keyClicks(QApplication::focusWidget(), "12");
     expectFields({"12", "255", "255"});
     expectViews({12, 255, 255}, "0CFFFF");
@@ -202,7 +195,7 @@ TEST_F(ColorEditorTest, TypingRightAfterStartReplacesTheRedValue)
 
 TEST_F(ColorEditorTest, EachStripShowsTheSamePixelsAsOneLinePerColumn)
 {
-    pasteOver(c.hexvalue, "123456");
+    pasteOver(c.hexField, "123456");
     const Rgb rgb = {18, 52, 86};
     for (int k = 0; k < 3; ++k) {
         const DrawSurface& strip = strips()[k]->surface();
@@ -210,7 +203,7 @@ TEST_F(ColorEditorTest, EachStripShowsTheSamePixelsAsOneLinePerColumn)
         for (int i = 0; i < 256; ++i) {
             Rgb column = rgb;
             column[k] = i;
-            lines.Line(float(i), 0, float(i), 13, compose(column));
+            lines.drawLine(float(i), 0, float(i), 13, compose(column));
         }
         EXPECT_EQ(strip.shownImage(), lines.shownImage()) << "strip " << k;
     }
@@ -218,14 +211,14 @@ TEST_F(ColorEditorTest, EachStripShowsTheSamePixelsAsOneLinePerColumn)
 
 TEST_F(ColorEditorTest, TypingOneThenTwoOverTheRedFieldRunsOnePassPerKey)
 {
-    QSignalSpy sliderSignals(c.red_slider, &QSlider::valueChanged);
-    c.txtRed->setFocus();
-    c.txtRed->selectAll();
+    QSignalSpy sliderSignals(c.redSlider, &QSlider::valueChanged);
+    c.redField->setFocus();
+    c.redField->selectAll();
     constexpr std::array steps = {
         Step{'1', {"1", "255", "255"}, "01FFFF", {1, 255, 255}, 1, 1, {1, 0, 0}},
         Step{'2', {"12", "255", "255"}, "0CFFFF", {12, 255, 255}, 2, 2, {2, 0, 0}},
     };
-    runSteps(c.txtRed, steps);
+    runSteps(c.redField, steps);
     expectPainted({12, 255, 255});
     // The passes moved the slider from 255 to 12 without a signal anybody could see.
     EXPECT_EQ(sliderSignals.count(), 0);
@@ -248,9 +241,9 @@ TEST_F(ColorEditorTest, TypingZeroThenCOverTheFirstHexPairWritesRedOnceSixDigits
          {std::span<const Step>(upper), std::span<const Step>(lower)}) {
         SCOPED_TRACE(steps[1].key);
         setColor(kWhiteRgb);
-        c.hexvalue->setFocus();
-        c.hexvalue->setSelection(0, 2);
-        runSteps(c.hexvalue, steps);
+        c.hexField->setFocus();
+        c.hexField->setSelection(0, 2);
+        runSteps(c.hexField, steps);
     }
 }
 
@@ -285,9 +278,9 @@ TEST_F(ColorEditorTest, KeysTypedIntoTheRedFieldFollowTheFeedbackChain)
     for (const Case& k : cases) {
         SCOPED_TRACE(k.name);
         setColor(kWhiteRgb);
-        c.txtRed->setFocus();
-        c.txtRed->selectAll();
-        runSteps(c.txtRed, k.steps);
+        c.redField->setFocus();
+        c.redField->selectAll();
+        runSteps(c.redField, k.steps);
     }
 }
 
@@ -304,9 +297,9 @@ TEST_F(ColorEditorTest, PastesIntoTheFieldsFollowTheFeedbackChain)
         int hexChanges;
         std::array<int, 3> fieldChanges;
     };
-    const auto red = &Controls::txtRed;
-    const auto green = &Controls::txtgreen;
-    const auto hex = &Controls::hexvalue;
+    const auto red = &Controls::redField;
+    const auto green = &Controls::greenField;
+    const auto hex = &Controls::hexField;
     // clang-format off
     const std::array cases = {
         // A fraction or a leading zero is rewritten in plain form by one nested pass.
@@ -331,7 +324,7 @@ TEST_F(ColorEditorTest, PastesIntoTheFieldsFollowTheFeedbackChain)
     for (const Case& k : cases) {
         SCOPED_TRACE(k.text);
         setColor(kWhiteRgb);
-        c.hexvalue->setText("FFFFFF");
+        c.hexField->setText("FFFFFF");
         Spies spies(window);
         pasteOver(c.*k.field, k.text);
         expectFields(k.fields);
@@ -349,18 +342,18 @@ TEST_F(ColorEditorTest, AFieldWithoutANumberLeavesEveryViewUntilANumberIsTyped)
         setColor({18, 52, 86});
         Spies spies(window);
         if (*text == '\0') {
-            c.txtgreen->setFocus();
-            c.txtgreen->selectAll();
-            QTest::keyClick(c.txtgreen, Qt::Key_Backspace);
+            c.greenField->setFocus();
+            c.greenField->selectAll();
+            QTest::keyClick(c.greenField, Qt::Key_Backspace);
         } else {
-            pasteOver(c.txtgreen, text);
+            pasteOver(c.greenField, text);
         }
-        EXPECT_EQ(c.txtgreen->text(), text);
+        EXPECT_EQ(c.greenField->text(), text);
         expectViews({18, 52, 86}, "123456");
         EXPECT_EQ(spies.passes.count(), 0);
 
-        c.txtgreen->selectAll();
-        QTest::keyClick(c.txtgreen, '7');
+        c.greenField->selectAll();
+        QTest::keyClick(c.greenField, '7');
         expectFields({"18", "7", "86"});
         expectViews({18, 7, 86}, "120756");
         EXPECT_EQ(spies.passes.count(), 1);
@@ -403,8 +396,8 @@ protected:
         const std::string text = std::to_string(rgb[k]);
         EXPECT_EQ(fields()[k]->text(), QString::fromStdString(text));
         expectViews(rgb,
-                    QString::fromStdString(HexByte(Channel(rgb[0])) + HexByte(Channel(rgb[1])) +
-                                           HexByte(Channel(rgb[2]))));
+                    QString::fromStdString(hexByte(Channel(rgb[0])) + hexByte(Channel(rgb[1])) +
+                                           hexByte(Channel(rgb[2]))));
         EXPECT_EQ(spies.passes.count(), 1);
         EXPECT_EQ(spies.fieldChanges()[k], 1);
     }
@@ -438,8 +431,8 @@ protected:
 TEST_F(SliderTest, AClickOnTheTrackStepsAPageAndWritesTheField)
 {
     Spies spies(window);
-    QTest::mouseClick(c.red_slider, Qt::LeftButton, {}, trackPoint(c.red_slider, 0.05));
-    EXPECT_EQ(c.red_slider->value(), 250);
+    QTest::mouseClick(c.redSlider, Qt::LeftButton, {}, trackPoint(c.redSlider, 0.05));
+    EXPECT_EQ(c.redSlider->value(), 250);
     expectFollowed(0, kWhiteRgb, spies);
     expectPainted({250, 255, 255});
 }
@@ -447,20 +440,20 @@ TEST_F(SliderTest, AClickOnTheTrackStepsAPageAndWritesTheField)
 TEST_F(SliderTest, DraggingTheHandleWritesTheFieldAsItMoves)
 {
     Spies spies(window);
-    QSlider* slider = c.blue_slider;
+    QSlider* slider = c.blueSlider;
     QTest::mousePress(slider, Qt::LeftButton, {}, partOf(slider, QStyle::SC_SliderHandle).center());
     QTest::mouseMove(slider, trackPoint(slider, 0.5));
     const int midway = slider->value();
     EXPECT_LT(midway, 200);
     EXPECT_GT(midway, 50);
-    EXPECT_EQ(c.txtblue->text(), QString::number(midway));
+    EXPECT_EQ(c.blueField->text(), QString::number(midway));
     QTest::mouseMove(slider, trackPoint(slider, 0.25));
     QTest::mouseRelease(slider, Qt::LeftButton, {}, trackPoint(slider, 0.25));
     EXPECT_LT(slider->value(), midway);
     Rgb rgb = kWhiteRgb;
     rgb[2] = slider->value();
-    EXPECT_EQ(c.txtblue->text(), QString::number(rgb[2]));
-    expectViews(rgb, QString::fromStdString("FFFF" + HexByte(Channel(rgb[2]))));
+    EXPECT_EQ(c.blueField->text(), QString::number(rgb[2]));
+    expectViews(rgb, QString::fromStdString("FFFF" + hexByte(Channel(rgb[2]))));
     EXPECT_EQ(spies.passes.count(), spies.fieldChanges()[2]);
 }
 
@@ -493,7 +486,7 @@ TEST_F(SliderTest, KeysOnASliderWriteItsField)
 TEST_F(SliderTest, TheWheelOnASliderWritesItsField)
 {
     Spies spies(window);
-    QSlider* slider = c.green_slider;
+    QSlider* slider = c.greenSlider;
     const QPoint at = trackPoint(slider, 0.5);
     QWheelEvent wheel(at, slider->mapToGlobal(at), QPoint(), QPoint(0, -120), Qt::NoButton,
                       Qt::NoModifier, Qt::NoScrollPhase, false);

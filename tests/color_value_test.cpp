@@ -24,7 +24,7 @@ constexpr std::int32_t asColor(std::uint32_t bits)
     return static_cast<std::int32_t>(bits);
 }
 
-TEST(ComposeColor, PacksRedGreenBlueAndTakesChannelsAbove255As255)
+TEST(composeColor, PacksRedGreenBlueAndTakesChannelsAbove255As255)
 {
     struct Case
     {
@@ -51,7 +51,7 @@ TEST(ComposeColor, PacksRedGreenBlueAndTakesChannelsAbove255As255)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.red << ", " << c.green << ", " << c.blue);
-        EXPECT_EQ(ComposeColor(c.red, c.green, c.blue), c.expected);
+        EXPECT_EQ(composeColor(c.red, c.green, c.blue), c.expected);
     }
 }
 
@@ -81,9 +81,9 @@ TEST(ChannelsOfAColor, TakeBitsOfAColorValueAndFollowTheDivisionsForOtherValues)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << std::hex << "0x" << c.color);
-        EXPECT_EQ(GetRed(c.color), c.red);
-        EXPECT_EQ(GetGreen(c.color), c.green);
-        EXPECT_EQ(GetBlue(c.color), c.blue);
+        EXPECT_EQ(redOf(c.color), c.red);
+        EXPECT_EQ(greenOf(c.color), c.green);
+        EXPECT_EQ(blueOf(c.color), c.blue);
     }
 }
 
@@ -92,15 +92,15 @@ TEST(ChannelsOfAColor, ComposeBackToEveryColorValue)
     long mismatches = 0;
     ColorValue first = -1;
     for (ColorValue c = 0; c <= kWhite; ++c) {
-        const auto green = GetGreen(c);
-        const auto back = green ? ComposeColor(GetRed(c), *green, GetBlue(c)) : std::nullopt;
+        const auto green = greenOf(c);
+        const auto back = green ? composeColor(redOf(c), *green, blueOf(c)) : std::nullopt;
         if (back != c && mismatches++ == 0)
             first = c;
     }
     EXPECT_EQ(mismatches, 0) << "first at 0x" << std::hex << first;
 }
 
-TEST(HexByte, WritesUpperCaseHexPaddedToTwoDigitsAndNeverCuts)
+TEST(hexByte, WritesUpperCaseHexPaddedToTwoDigitsAndNeverCuts)
 {
     struct Case
     {
@@ -115,21 +115,21 @@ TEST(HexByte, WritesUpperCaseHexPaddedToTwoDigitsAndNeverCuts)
         Case{-256, "FF00"},  Case{-32768, "8000"},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(HexByte(c.value), c.expected) << "value " << c.value;
+        EXPECT_EQ(hexByte(c.value), c.expected) << "value " << c.value;
 }
 
-TEST(HexByte, AgreesWithPrintfOverTheWholeRange)
+TEST(hexByte, AgreesWithPrintfOverTheWholeRange)
 {
     // Two digits for 0..255, no leading zeros above, four digits of the two's complement below 0.
     for (int v = std::numeric_limits<Channel>::min(); v <= std::numeric_limits<Channel>::max();
          ++v) {
         char expected[8];
         std::snprintf(expected, sizeof expected, "%02X", static_cast<unsigned>(v & 0xFFFF));
-        ASSERT_EQ(HexByte(static_cast<Channel>(v)), expected) << "value " << v;
+        ASSERT_EQ(hexByte(static_cast<Channel>(v)), expected) << "value " << v;
     }
 }
 
-TEST(ChannelAverage, RoundsHalvesToTheEvenNeighbour)
+TEST(channelAverage, RoundsHalvesToTheEvenNeighbour)
 {
     struct Case
     {
@@ -159,11 +159,11 @@ TEST(ChannelAverage, RoundsHalvesToTheEvenNeighbour)
         Case{32767, 32767, kNone},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(ChannelAverage(c.a, c.b), c.expected) << c.a << " and " << c.b;
+        EXPECT_EQ(channelAverage(c.a, c.b), c.expected) << c.a << " and " << c.b;
 }
 
-// Every text form, with what IsNumericText and ParseInt16 give for it. IsNumericText must accept
-// exactly the texts ParseInt16 reads, apart from the 16-bit range.
+// Every text form, with what isNumericText and parseInt16 give for it. isNumericText must accept
+// exactly the texts parseInt16 reads, apart from the 16-bit range.
 struct NumberText
 {
     const char* text;
@@ -224,29 +224,29 @@ TEST(NumberTexts, IsNumericTextAndParseInt16AgreeOnEveryForm)
 {
     for (const NumberText& c : kNumberTexts) {
         SCOPED_TRACE(testing::Message() << '"' << c.text << '"');
-        EXPECT_EQ(IsNumericText(c.text), c.numeric);
-        EXPECT_EQ(NumericValue(c.text).has_value(), c.numeric);
-        EXPECT_EQ(ParseInt16(c.text), c.int16);
+        EXPECT_EQ(isNumericText(c.text), c.numeric);
+        EXPECT_EQ(numericValue(c.text).has_value(), c.numeric);
+        EXPECT_EQ(parseInt16(c.text), c.int16);
     }
 }
 
 TEST(NumberTexts, ValuesBeyondADoubleKeepTheirSign)
 {
-    EXPECT_EQ(NumericValue("2.5"), 2.5);
-    EXPECT_EQ(NumericValue("&h1e"), 30.0);
-    EXPECT_EQ(NumericValue("1e400"), std::numeric_limits<double>::infinity());
-    EXPECT_EQ(NumericValue("-1e400"), -std::numeric_limits<double>::infinity());
-    EXPECT_EQ(NumericValue("1e-400"), 0.0);
-    EXPECT_EQ(NumericValue("0.00000e99999"), 0.0);
+    EXPECT_EQ(numericValue("2.5"), 2.5);
+    EXPECT_EQ(numericValue("&h1e"), 30.0);
+    EXPECT_EQ(numericValue("1e400"), std::numeric_limits<double>::infinity());
+    EXPECT_EQ(numericValue("-1e400"), -std::numeric_limits<double>::infinity());
+    EXPECT_EQ(numericValue("1e-400"), 0.0);
+    EXPECT_EQ(numericValue("0.00000e99999"), 0.0);
 }
 
-TEST(ParseInt16, ReadsBackEveryFormattedInt16)
+TEST(parseInt16, ReadsBackEveryFormattedInt16)
 {
     for (int v = std::numeric_limits<Channel>::min(); v <= std::numeric_limits<Channel>::max(); ++v)
-        ASSERT_EQ(ParseInt16(FormatDecimal(v)), v);
+        ASSERT_EQ(parseInt16(formatDecimal(v)), v);
 }
 
-TEST(ReadChannel, ClampsTheRoundedValueTo0Through255)
+TEST(readChannel, ClampsTheRoundedValueTo0Through255)
 {
     struct Case
     {
@@ -261,10 +261,10 @@ TEST(ReadChannel, ClampsTheRoundedValueTo0Through255)
         Case{"&hFFFF", 255}, Case{"1a", kNone}, Case{"", kNone},    Case{"-", kNone},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(ReadChannel(c.text), c.expected) << '"' << c.text << '"';
+        EXPECT_EQ(readChannel(c.text), c.expected) << '"' << c.text << '"';
 }
 
-TEST(FormatDecimal, WritesPlainDigitsWithAMinusSignOnly)
+TEST(formatDecimal, WritesPlainDigitsWithAMinusSignOnly)
 {
     struct Case
     {
@@ -282,20 +282,20 @@ TEST(FormatDecimal, WritesPlainDigitsWithAMinusSignOnly)
         Case{-2147483648LL, "-2147483648"},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(FormatDecimal(c.value), c.expected);
+        EXPECT_EQ(formatDecimal(c.value), c.expected);
 }
 
-TEST(FormatDecimal, TurnsEveryAcceptedChannelTextIntoItsPlainForm)
+TEST(formatDecimal, TurnsEveryAcceptedChannelTextIntoItsPlainForm)
 {
     for (const char* text : {"012", "+12", "12.0", " 12", "12 ", "1.2e1", "&hC", "&h0c", "12"}) {
         SCOPED_TRACE(text);
-        const auto value = ParseInt16(text);
+        const auto value = parseInt16(text);
         ASSERT_TRUE(value);
-        EXPECT_EQ(FormatDecimal(*value), "12");
+        EXPECT_EQ(formatDecimal(*value), "12");
     }
 }
 
-TEST(ParseHexPair, ReadsTwoHexDigitsInEitherCase)
+TEST(parseHexPair, ReadsTwoHexDigitsInEitherCase)
 {
     struct Case
     {
@@ -310,18 +310,18 @@ TEST(ParseHexPair, ReadsTwoHexDigitsInEitherCase)
         Case{"", kNone},   Case{"&h", kNone},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(ParseHexPair(c.pair), c.expected) << '"' << c.pair << '"';
+        EXPECT_EQ(parseHexPair(c.pair), c.expected) << '"' << c.pair << '"';
 }
 
-TEST(ParseHexPair, ReadsBackEveryHexByteOfAChannel)
+TEST(parseHexPair, ReadsBackEveryHexByteOfAChannel)
 {
     for (int v = 0; v <= 255; ++v) {
-        const std::string upper = HexByte(static_cast<Channel>(v));
+        const std::string upper = hexByte(static_cast<Channel>(v));
         std::string lower = upper;
         for (char& c : lower)
             c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-        EXPECT_EQ(ParseHexPair(upper), v);
-        EXPECT_EQ(ParseHexPair(lower), v);
+        EXPECT_EQ(parseHexPair(upper), v);
+        EXPECT_EQ(parseHexPair(lower), v);
     }
 }
 

@@ -1,5 +1,5 @@
-// The pixel canvas on its own: clipping, the end pixel, Point, and how the drawing, the picture
-// and directly written pixels make up what is shown.
+// The pixel canvas on its own: clipping, the end pixel, drawingPixel, and how the drawing, the
+// picture and directly written pixels make up what is shown.
 #include "selector/draw_surface.h"
 
 #include <gtest/gtest.h>
@@ -42,47 +42,47 @@ TEST(DrawSurfaceTest, RowLineColorsColumnsZeroTo299AndStopsAtTheEdge)
 {
     DrawSurface s = pictureArea();
     for (float y : {0.0f, 100.0f, 254.0f})
-        s.Line(0, y, 300, y, kRed);
+        s.drawLine(0, y, 300, y, kRed);
     for (int y : {0, 100, 254})
         for (int x = 0; x < 300; ++x)
-            ASSERT_EQ(s.Point(x, y), kRed) << x << "," << y;
-    EXPECT_EQ(s.Point(0, 1), kGrey);
-    EXPECT_EQ(s.Point(0, 253), kGrey);
+            ASSERT_EQ(s.drawingPixel(x, y), kRed) << x << "," << y;
+    EXPECT_EQ(s.drawingPixel(0, 1), kGrey);
+    EXPECT_EQ(s.drawingPixel(0, 253), kGrey);
 }
 
 TEST(DrawSurfaceTest, StripColumnColorsRowsZeroTo12)
 {
     DrawSurface strip({255, 13}, kGrey);
-    strip.Line(7, 0, 7, 13, kBlue);
+    strip.drawLine(7, 0, 7, 13, kBlue);
     for (int y = 0; y < 13; ++y)
-        EXPECT_EQ(strip.Point(7, y), kBlue) << y;
-    EXPECT_EQ(strip.Point(6, 0), kGrey);
-    EXPECT_EQ(strip.Point(8, 12), kGrey);
+        EXPECT_EQ(strip.drawingPixel(7, y), kBlue) << y;
+    EXPECT_EQ(strip.drawingPixel(6, 0), kGrey);
+    EXPECT_EQ(strip.drawingPixel(8, 12), kGrey);
 }
 
 TEST(DrawSurfaceTest, LinesBeyondTheAreaAreClippedWithoutError)
 {
     DrawSurface s = pictureArea();
     const QImage before = s.shownImage().copy();
-    s.Line(0, 255, 300, 255, kRed); // the grey ramp's last row
-    s.Line(0, 300, 300, 300, kRed); // the two-color spectrum's last row
-    s.Line(300, 0, 300, 255, kRed); // a column just right of the area
-    s.Line(-50, -1, 400, -1, kRed); // a row just above it
-    s.Line(-1e30f, 1e30f, 1e30f, 1e30f, kRed);
+    s.drawLine(0, 255, 300, 255, kRed); // the grey ramp's last row
+    s.drawLine(0, 300, 300, 300, kRed); // the two-color spectrum's last row
+    s.drawLine(300, 0, 300, 255, kRed); // a column just right of the area
+    s.drawLine(-50, -1, 400, -1, kRed); // a row just above it
+    s.drawLine(-1e30f, 1e30f, 1e30f, 1e30f, kRed);
     const float nan = std::numeric_limits<float>::quiet_NaN();
-    s.Line(nan, nan, nan, 3, kRed);
+    s.drawLine(nan, nan, nan, 3, kRed);
     EXPECT_EQ(s.shownImage(), before);
 
     DrawSurface strip({252, 13}, kGrey);
-    strip.Line(252, 0, 252, 13, kRed); // green_gradient's columns from 252 on
-    strip.Line(255, 0, 255, 13, kRed);
+    strip.drawLine(252, 0, 252, 13, kRed); // greenStrip's columns from 252 on
+    strip.drawLine(255, 0, 255, 13, kRed);
     for (int y = 0; y < 13; ++y)
-        EXPECT_EQ(strip.Point(251, y), kGrey);
+        EXPECT_EQ(strip.drawingPixel(251, y), kGrey);
 
     // A row that starts far left and ends far right still covers exactly the area's width.
-    s.Line(-1e9f, 20, 1e9f, 20, kGreen);
-    EXPECT_EQ(s.Point(0, 20), kGreen);
-    EXPECT_EQ(s.Point(299, 20), kGreen);
+    s.drawLine(-1e9f, 20, 1e9f, 20, kGreen);
+    EXPECT_EQ(s.drawingPixel(0, 20), kGreen);
+    EXPECT_EQ(s.drawingPixel(299, 20), kGreen);
 }
 
 // The end pixel is never set, whichever way the line runs; the start pixel always is.
@@ -103,34 +103,34 @@ TEST(DrawSurfaceTest, LineSetsItsStartPixelButNotItsEndPixel)
     };
     for (const Case& c : cases) {
         DrawSurface s({20, 20}, kGrey);
-        s.Line(c.x1, c.y1, c.x2, c.y2, kRed);
-        EXPECT_EQ(s.Point(c.first.x(), c.first.y()), kRed) << c.x1 << "," << c.y1;
-        EXPECT_EQ(s.Point(c.last.x(), c.last.y()), kRed) << c.x1 << "," << c.y1;
-        EXPECT_EQ(s.Point(c.notSet.x(), c.notSet.y()), kGrey) << c.x1 << "," << c.y1;
+        s.drawLine(c.x1, c.y1, c.x2, c.y2, kRed);
+        EXPECT_EQ(s.drawingPixel(c.first.x(), c.first.y()), kRed) << c.x1 << "," << c.y1;
+        EXPECT_EQ(s.drawingPixel(c.last.x(), c.last.y()), kRed) << c.x1 << "," << c.y1;
+        EXPECT_EQ(s.drawingPixel(c.notSet.x(), c.notSet.y()), kGrey) << c.x1 << "," << c.y1;
     }
     DrawSurface s({20, 20}, kGrey);
-    s.Line(3, 3, 3, 3, kRed); // nothing but its end pixel
-    EXPECT_EQ(s.Point(3, 3), kGrey);
+    s.drawLine(3, 3, 3, 3, kRed); // nothing but its end pixel
+    EXPECT_EQ(s.drawingPixel(3, 3), kGrey);
 }
 
 TEST(DrawSurfaceTest, LineWithoutColorUsesTheForeground)
 {
     DrawSurface s({20, 20}, kGrey);
     s.setForeground(kGreen);
-    s.Line(0, 4, 20, 4);
-    EXPECT_EQ(s.Point(10, 4), kGreen);
+    s.drawLine(0, 4, 20, 4);
+    EXPECT_EQ(s.drawingPixel(10, 4), kGreen);
 }
 
 TEST(DrawSurfaceTest, PointIsMinusOneOutsideTheInnerArea)
 {
     const DrawSurface s = pictureArea();
-    EXPECT_EQ(s.ScaleWidth(), 300.0f);
-    EXPECT_EQ(s.ScaleHeight(), 255.0f);
+    EXPECT_EQ(s.width(), 300);
+    EXPECT_EQ(s.height(), 255);
     for (QPoint p : {QPoint(300, 10), QPoint(10, 255), QPoint(-1, 0), QPoint(0, -1),
                      QPoint(300, 255), QPoint(100000, 3)})
-        EXPECT_EQ(s.Point(p.x(), p.y()), -1) << p.x() << "," << p.y();
-    EXPECT_EQ(s.Point(0, 0), kGrey);
-    EXPECT_EQ(s.Point(299, 254), kGrey);
+        EXPECT_EQ(s.drawingPixel(p.x(), p.y()), -1) << p.x() << "," << p.y();
+    EXPECT_EQ(s.drawingPixel(0, 0), kGrey);
+    EXPECT_EQ(s.drawingPixel(299, 254), kGrey);
     EXPECT_EQ(s.pixel(300, 0), -1);
     EXPECT_EQ(s.pixel(0, -1), -1);
 }
@@ -138,16 +138,16 @@ TEST(DrawSurfaceTest, PointIsMinusOneOutsideTheInnerArea)
 TEST(DrawSurfaceTest, PictureHidesTheDrawingAndPointStillReadsTheDrawing)
 {
     DrawSurface s = pictureArea();
-    s.Line(0, 10, 300, 10, kRed);
+    s.drawLine(0, 10, 300, 10, kRed);
     s.setPicture(filled({7, 5}, qRgb(0, 0, 255)));
     EXPECT_EQ(shownAt(s, 0, 10), kBlue);
     EXPECT_EQ(s.pixel(299, 254), kBlue);
-    EXPECT_EQ(s.Point(0, 10), kRed);
+    EXPECT_EQ(s.drawingPixel(0, 10), kRed);
 
     // Drawn after the picture: goes under it, unseen, and shows once the picture is gone.
-    s.Line(0, 20, 300, 20, kGreen);
+    s.drawLine(0, 20, 300, 20, kGreen);
     EXPECT_EQ(shownAt(s, 5, 20), kBlue);
-    EXPECT_EQ(s.Point(5, 20), kGreen);
+    EXPECT_EQ(s.drawingPixel(5, 20), kGreen);
     s.setPicture(QImage());
     EXPECT_EQ(shownAt(s, 5, 20), kGreen);
     EXPECT_EQ(shownAt(s, 5, 10), kRed);
@@ -156,7 +156,7 @@ TEST(DrawSurfaceTest, PictureHidesTheDrawingAndPointStillReadsTheDrawing)
 TEST(DrawSurfaceTest, TransparentPartsOfAPictureShowTheBackgroundNotTheDrawing)
 {
     DrawSurface s = pictureArea();
-    s.Line(0, 0, 300, 0, kRed);
+    s.drawLine(0, 0, 300, 0, kRed);
     QImage picture = filled({2, 1}, qRgba(0, 0, 0, 0));
     picture.setPixel(1, 0, qRgb(0, 255, 0));
     s.setPicture(picture);
@@ -191,9 +191,9 @@ TEST(DrawSurfaceTest, DirectPixelsLieOnTopUntilTheDrawingOrPictureChanges)
     s.setAutoRedraw(true);
     EXPECT_EQ(s.pixel(3, 4), kRed);
     EXPECT_EQ(shownAt(s, 3, 4), kRed);
-    EXPECT_EQ(s.Point(3, 4), kGrey); // not in the drawing
+    EXPECT_EQ(s.drawingPixel(3, 4), kGrey); // not in the drawing
 
-    s.Line(0, 100, 300, 100, kGreen); // hidden under the picture, yet the drawing changed
+    s.drawLine(0, 100, 300, 100, kGreen); // hidden under the picture, yet the drawing changed
     EXPECT_EQ(shownAt(s, 3, 4), kBlue);
 
     s.setAutoRedraw(false);
@@ -209,7 +209,7 @@ TEST(DrawSurfaceTest, DirectPixelsLieOnTopUntilTheDrawingOrPictureChanges)
     s.setAutoRedraw(true);
     EXPECT_EQ(shownAt(s, 3, 100), kRed);
     EXPECT_EQ(shownAt(s, 4, 100), kGreen);
-    EXPECT_EQ(s.Point(3, 100), kGreen);
+    EXPECT_EQ(s.drawingPixel(3, 100), kGreen);
 }
 
 TEST(DrawSurfaceTest, NewDirectAccessStartsFromTheLayersAndSparesEarlierCopies)
@@ -219,7 +219,7 @@ TEST(DrawSurfaceTest, NewDirectAccessStartsFromTheLayersAndSparesEarlierCopies)
     s.setPixel(3, 4, kRed);
     s.setAutoRedraw(true);
     const QImage copied = s.shownImage(); // a copy held elsewhere, as the clipboard holds one
-    s.Line(0, 50, 300, 50, kGreen);
+    s.drawLine(0, 50, 300, 50, kGreen);
     s.setAutoRedraw(false);
     EXPECT_EQ(s.pixel(3, 4), kGrey); // the old direct pixel is gone
     EXPECT_EQ(s.pixel(3, 50), kGreen);

@@ -100,7 +100,7 @@ QImage plain(QRgb color)
 
 ColorValue rgb(int r, int g, int b)
 {
-    return *ComposeColor(Channel(r), Channel(g), Channel(b));
+    return *composeColor(Channel(r), Channel(g), Channel(b));
 }
 
 class ImageSelectorTest : public testing::Test
@@ -121,8 +121,8 @@ protected:
     void clickButton(QAbstractButton* button) { QTest::mouseClick(button, Qt::LeftButton); }
     void typePath(const QString& path)
     {
-        c.image_address->clear();
-        QTest::keyClicks(c.image_address, path);
+        c.imagePathField->clear();
+        QTest::keyClicks(c.imagePathField, path);
     }
 
     QString save(const QString& name, const QImage& image, const char* format)
@@ -144,10 +144,10 @@ protected:
     void loadTyped(const QString& path)
     {
         typePath(path);
-        clickOption(c.load_image);
+        clickOption(c.loadImageOption);
     }
 
-    DrawSurface& surface() { return c.picture_sel->surface(); }
+    DrawSurface& surface() { return c.pictureArea->surface(); }
     QImage shown() { return surface().shownImage().copy(); }
     ColorValue shownAt(int x, int y) { return surface().pixel(x, y); }
     // A point of the surface in the picture area's own coordinates, inside its border.
@@ -155,7 +155,7 @@ protected:
 
     std::array<QString, 3> fields() const
     {
-        return {c.txtRed->text(), c.txtgreen->text(), c.txtblue->text()};
+        return {c.redField->text(), c.greenField->text(), c.blueField->text()};
     }
     static std::array<QString, 3> texts(int r, int g, int b)
     {
@@ -178,48 +178,49 @@ protected:
 TEST_F(ImageSelectorTest, RefreshIsEnabledOnlyByTheClipboardOption)
 {
     QGuiApplication::clipboard()->setImage(plain(qRgb(9, 9, 9)));
-    EXPECT_FALSE(c.picrefresh->isEnabled()); // at start
+    EXPECT_FALSE(c.refreshButton->isEnabled()); // at start
     struct Step
     {
         const char* what;
         std::function<void()> act;
         bool enabledAfter; // starting from enabled
     };
-    c.size->setCurrentText(QStringLiteral("5"));
+    c.cellSizeBox->setCurrentText(QStringLiteral("5"));
     const Step steps[] = {
-        {"Black && White", [&] { clickButton(c.grey_spec); }, false},
-        {"Show 2 colors spectrum:", [&] { clickOption(c.spec_2c); }, false},
-        {"Show RGB spectrum", [&] { clickOption(c.RGB_spec); }, false},
-        {"Show 256 color palette", [&] { clickOption(c.spec_256); }, false},
-        {"Load image:", [&] { clickOption(c.load_image); }, false},
-        {"image's colors as a palette", [&] { clickOption(c.image_palette); }, true},
-        {"image as a palette", [&] { clickOption(c.image2palette); }, true},
-        {"Refresh", [&] { clickButton(c.picrefresh); }, true},
+        {"Black && White", [&] { clickButton(c.greyRampButton); }, false},
+        {"Show 2 colors spectrum:", [&] { clickOption(c.twoColorOption); }, false},
+        {"Show RGB spectrum", [&] { clickOption(c.rgbSpectrumOption); }, false},
+        {"Show 256 color palette", [&] { clickOption(c.palette256Option); }, false},
+        {"Load image:", [&] { clickOption(c.loadImageOption); }, false},
+        {"image's colors as a palette", [&] { clickOption(c.imagePaletteOption); }, true},
+        {"image as a palette", [&] { clickOption(c.mosaicOption); }, true},
+        {"Refresh", [&] { clickButton(c.refreshButton); }, true},
         {"first swatch, cancelled",
          [&] {
              whenDialogOpens<QColorDialog>([](QColorDialog* d) { d->reject(); });
-             QTest::mouseClick(c.pic_color1, Qt::LeftButton);
+             QTest::mouseClick(c.firstColorBox, Qt::LeftButton);
          },
          true},
         {"second swatch, confirmed",
          [&] {
              whenDialogOpens<QColorDialog>([](QColorDialog* d) { d->accept(); });
-             QTest::mouseClick(c.pic_color2, Qt::LeftButton);
+             QTest::mouseClick(c.secondColorBox, Qt::LeftButton);
          },
          true},
-        {"Show image from clipboard", [&] { clickOption(c.Option1); }, true},
+        {"Show image from clipboard", [&] { clickOption(c.clipboardOption); }, true},
     };
     for (const Step& step : steps) {
-        clickOption(c.Option1);
-        ASSERT_TRUE(c.picrefresh->isEnabled()) << step.what;
+        clickOption(c.clipboardOption);
+        ASSERT_TRUE(c.refreshButton->isEnabled()) << step.what;
         step.act();
-        EXPECT_EQ(c.picrefresh->isEnabled(), step.enabledAfter) << step.what;
+        EXPECT_EQ(c.refreshButton->isEnabled(), step.enabledAfter) << step.what;
     }
     // From disabled, only the clipboard option enables it.
     for (const Step& step : steps) {
-        clickOption(c.RGB_spec);
+        clickOption(c.rgbSpectrumOption);
         step.act();
-        EXPECT_EQ(c.picrefresh->isEnabled(), std::string(step.what) == "Show image from clipboard")
+        EXPECT_EQ(c.refreshButton->isEnabled(),
+                  std::string(step.what) == "Show image from clipboard")
             << step.what;
     }
 }
@@ -227,17 +228,17 @@ TEST_F(ImageSelectorTest, RefreshIsEnabledOnlyByTheClipboardOption)
 TEST_F(ImageSelectorTest, BlackAndWhiteKeepsTheSelectedOption)
 {
     QGuiApplication::clipboard()->setImage(plain(qRgb(9, 9, 9)));
-    clickOption(c.Option1);
-    clickButton(c.grey_spec);
-    EXPECT_FALSE(c.picrefresh->isEnabled());
-    EXPECT_TRUE(c.Option1->isChecked());
+    clickOption(c.clipboardOption);
+    clickButton(c.greyRampButton);
+    EXPECT_FALSE(c.refreshButton->isEnabled());
+    EXPECT_TRUE(c.clipboardOption->isChecked());
 }
 
 // ---- Ramps and pictures on the picture area ----
 
 TEST_F(ImageSelectorTest, BlackAndWhitePaintsTheGreyRamp)
 {
-    clickButton(c.grey_spec);
+    clickButton(c.greyRampButton);
     for (int y : {0, 1, 128, 254})
         for (int x : {0, 150, 299})
             EXPECT_EQ(shownAt(x, y), rgb(y, y, y)) << x << "," << y;
@@ -245,9 +246,9 @@ TEST_F(ImageSelectorTest, BlackAndWhitePaintsTheGreyRamp)
 
 TEST_F(ImageSelectorTest, OptionsThatPaintNothingLeaveTheAreaAsItWas)
 {
-    clickButton(c.grey_spec);
+    clickButton(c.greyRampButton);
     const QImage before = shown();
-    for (QRadioButton* option : {c.RGB_spec, c.spec_256, c.image_palette}) {
+    for (QRadioButton* option : {c.rgbSpectrumOption, c.palette256Option, c.imagePaletteOption}) {
         clickOption(option);
         EXPECT_TRUE(option->isChecked());
         EXPECT_EQ(shown(), before) << option->objectName().toStdString();
@@ -259,7 +260,7 @@ TEST_F(ImageSelectorTest, EmptyFieldDrawsTheCrossInTheForegroundColor)
     const ColorValue ink = surface().foreground();
     const ColorValue paper = shownAt(150, 10);
     ASSERT_NE(ink, paper);
-    clickOption(c.load_image);
+    clickOption(c.loadImageOption);
     // From (0, 0) to (300, 255) and from (300, 0) to (0, 255): at column x the lines pass
     // y = x * 255 / 300 and y = (300 - x) * 255 / 300, each within a pixel.
     auto inkNear = [&](int x, double y) {
@@ -292,16 +293,16 @@ TEST_F(ImageSelectorTest, PictureHidesARampAndACrossDrawnAfterIt)
 {
     loadTyped(save(QStringLiteral("square.png"), quadrants(), "PNG"));
     const QImage picture = shown();
-    clickButton(c.grey_spec);
+    clickButton(c.greyRampButton);
     EXPECT_EQ(shown(), picture);
-    EXPECT_EQ(surface().Point(0, 100), rgb(100, 100, 100)); // the ramp went underneath
-    clickOption(c.spec_2c);
+    EXPECT_EQ(surface().drawingPixel(0, 100), rgb(100, 100, 100)); // the ramp went underneath
+    clickOption(c.twoColorOption);
     EXPECT_EQ(shown(), picture);
-    EXPECT_FALSE(c.picrefresh->isEnabled());
+    EXPECT_FALSE(c.refreshButton->isEnabled());
     typePath(QString());
-    clickOption(c.load_image);
+    clickOption(c.loadImageOption);
     EXPECT_EQ(shown(), picture);
-    EXPECT_EQ(surface().Point(0, 0), surface().foreground());
+    EXPECT_EQ(surface().drawingPixel(0, 0), surface().foreground());
 }
 
 // ---- Loading files ----
@@ -333,7 +334,7 @@ TEST_F(ImageSelectorTest, LoadsByContentWhateverTheName)
     };
     QSignalSpy problems(&window.imageSelector(), &ImageSelector::problem);
     for (const Case& test : cases) {
-        clickButton(c.grey_spec);
+        clickButton(c.greyRampButton);
         loadTyped(write(QString::fromLatin1(test.name), test.bytes));
         EXPECT_EQ(shownAt(0, 0), rgb(255, 0, 0)) << test.name;
         EXPECT_EQ(shownAt(299, 254), kWhite) << test.name;
@@ -396,17 +397,17 @@ TEST_F(ImageSelectorTest, DecodePictureSaysWhyBytesAreNoPicture)
 TEST_F(ImageSelectorTest, BrowseWithLoadImageSelectedLoadsAtOnce)
 {
     const QString path = save(QStringLiteral("chosen.png"), quadrants(), "PNG");
-    clickOption(c.load_image); // the field is empty: only the cross
+    clickOption(c.loadImageOption); // the field is empty: only the cross
     ASSERT_NE(shownAt(0, 0), rgb(255, 0, 0));
     QString filters;
     whenDialogOpens<QFileDialog>([&](QFileDialog* d) {
         filters = d->nameFilters().join(QStringLiteral(";;"));
         chooseFile(d, path);
     });
-    clickButton(c.browse);
+    clickButton(c.browseButton);
     EXPECT_EQ(filters,
               QStringLiteral("Images (*.bmp *.gif *.jpg *.dib *.ico *.png);;All files (*)"));
-    EXPECT_EQ(c.image_address->text(), path);
+    EXPECT_EQ(c.imagePathField->text(), path);
     EXPECT_EQ(shownAt(0, 0), rgb(255, 0, 0));
 }
 
@@ -416,22 +417,22 @@ TEST_F(ImageSelectorTest, BrowseWithAnotherOptionOnlyFillsTheField)
     typePath(QStringLiteral("typed by hand"));
     const QImage before = shown();
     whenDialogOpens<QFileDialog>([&](QFileDialog* d) { chooseFile(d, path); });
-    clickButton(c.browse);
-    EXPECT_EQ(c.image_address->text(), path);
+    clickButton(c.browseButton);
+    EXPECT_EQ(c.imagePathField->text(), path);
     EXPECT_EQ(shown(), before);
-    clickOption(c.load_image);
+    clickOption(c.loadImageOption);
     EXPECT_EQ(shownAt(299, 254), kWhite);
 }
 
 TEST_F(ImageSelectorTest, CancelledBrowseKeepsTheTypedPathAndLoadsNothing)
 {
-    clickOption(c.load_image);
+    clickOption(c.loadImageOption);
     typePath(QStringLiteral("typed by hand"));
     const QImage before = shown();
     QSignalSpy problems(&window.imageSelector(), &ImageSelector::problem);
     whenDialogOpens<QFileDialog>([](QFileDialog* d) { d->reject(); });
-    clickButton(c.browse);
-    EXPECT_EQ(c.image_address->text(), QStringLiteral("typed by hand"));
+    clickButton(c.browseButton);
+    EXPECT_EQ(c.imagePathField->text(), QStringLiteral("typed by hand"));
     EXPECT_EQ(shown(), before);
     EXPECT_EQ(problems.count(), 0);
 }
@@ -442,32 +443,32 @@ TEST_F(ImageSelectorTest, ClipboardPictureShowsAndRefreshTakesTheNewOne)
 {
     QClipboard* clipboard = QGuiApplication::clipboard();
     clipboard->setImage(quadrants());
-    clickOption(c.Option1);
+    clickOption(c.clipboardOption);
     EXPECT_EQ(shownAt(0, 0), rgb(255, 0, 0));
     EXPECT_EQ(shownAt(299, 254), kWhite);
-    EXPECT_TRUE(c.picrefresh->isEnabled());
+    EXPECT_TRUE(c.refreshButton->isEnabled());
 
     clipboard->setImage(plain(qRgb(10, 20, 30)));
-    clickButton(c.picrefresh);
+    clickButton(c.refreshButton);
     EXPECT_EQ(shownAt(0, 0), rgb(10, 20, 30));
-    EXPECT_TRUE(c.picrefresh->isEnabled());
-    EXPECT_TRUE(c.Option1->isChecked());
+    EXPECT_TRUE(c.refreshButton->isEnabled());
+    EXPECT_TRUE(c.clipboardOption->isChecked());
 }
 
 TEST_F(ImageSelectorTest, ClipboardWithoutPictureLeavesTheSelectorAsItWas)
 {
     QGuiApplication::clipboard()->setImage(quadrants());
-    clickOption(c.Option1);
+    clickOption(c.clipboardOption);
     const QImage picture = shown();
     QSignalSpy problems(&window.imageSelector(), &ImageSelector::problem);
     QGuiApplication::clipboard()->setText(QStringLiteral("only text"));
-    clickButton(c.picrefresh);
+    clickButton(c.refreshButton);
     EXPECT_EQ(shown(), picture);
-    clickOption(c.Option1);
+    clickOption(c.clipboardOption);
     EXPECT_EQ(shown(), picture);
-    EXPECT_TRUE(c.picrefresh->isEnabled());
+    EXPECT_TRUE(c.refreshButton->isEnabled());
     QGuiApplication::clipboard()->clear();
-    clickOption(c.Option1);
+    clickOption(c.clipboardOption);
     EXPECT_EQ(shown(), picture);
     EXPECT_EQ(problems.count(), 0);
     EXPECT_TRUE(clipboardPicture().isNull());
@@ -484,12 +485,12 @@ TEST_F(ImageSelectorTest, ChooserOpensOnTheSwatchColorAndConfirmingSetsIt)
         d->setCurrentColor(QColor(255, 0, 0));
         d->accept();
     });
-    QTest::mouseClick(c.pic_color1, Qt::LeftButton);
+    QTest::mouseClick(c.firstColorBox, Qt::LeftButton);
     EXPECT_EQ(openedOn, QColor(0, 0, 0));
-    EXPECT_EQ(c.pic_color1->backColor(), rgb(255, 0, 0));
+    EXPECT_EQ(c.firstColorBox->color(), rgb(255, 0, 0));
     EXPECT_EQ(shown(), before); // "Show 2 colors spectrum:" is not selected: nothing is painted
 
-    clickOption(c.spec_2c);
+    clickOption(c.twoColorOption);
     EXPECT_EQ(shownAt(0, 0), rgb(255, 0, 0));
     EXPECT_EQ(shownAt(0, 254), rgb(255, 254, 254));
 
@@ -498,9 +499,9 @@ TEST_F(ImageSelectorTest, ChooserOpensOnTheSwatchColorAndConfirmingSetsIt)
         d->setCurrentColor(QColor(0, 0, 255));
         d->accept();
     });
-    QTest::mouseClick(c.pic_color2, Qt::LeftButton);
+    QTest::mouseClick(c.secondColorBox, Qt::LeftButton);
     EXPECT_EQ(openedOn, QColor(255, 255, 255));
-    EXPECT_EQ(c.pic_color2->backColor(), rgb(0, 0, 255));
+    EXPECT_EQ(c.secondColorBox->color(), rgb(0, 0, 255));
     // Repainted at once, red at the top to blue at the bottom.
     EXPECT_EQ(shownAt(0, 0), rgb(255, 0, 0));
     EXPECT_EQ(shownAt(299, 254), rgb(1, 0, 254));
@@ -508,14 +509,14 @@ TEST_F(ImageSelectorTest, ChooserOpensOnTheSwatchColorAndConfirmingSetsIt)
 
 TEST_F(ImageSelectorTest, CancellingTheChooserLeavesTheSwatchAndTheArea)
 {
-    clickOption(c.spec_2c);
+    clickOption(c.twoColorOption);
     const QImage before = shown();
     whenDialogOpens<QColorDialog>([](QColorDialog* d) {
         d->setCurrentColor(QColor(0, 255, 0));
         d->reject();
     });
-    QTest::mouseClick(c.pic_color2, Qt::LeftButton);
-    EXPECT_EQ(c.pic_color2->backColor(), kWhite);
+    QTest::mouseClick(c.secondColorBox, Qt::LeftButton);
+    EXPECT_EQ(c.secondColorBox->color(), kWhite);
     EXPECT_EQ(shown(), before);
 }
 
@@ -524,12 +525,12 @@ TEST_F(ImageSelectorTest, CancellingTheChooserLeavesTheSwatchAndTheArea)
 TEST_F(ImageSelectorTest, PressMoveAndReleasePickFromTheLoadedPicture)
 {
     loadTyped(save(QStringLiteral("unique.png"), uniquePicture(), "PNG"));
-    PictureArea* area = c.picture_sel;
+    PictureArea* area = c.pictureArea;
 
     QTest::mousePress(area, Qt::LeftButton, {}, at(40, 30));
     EXPECT_EQ(fields(), texts(40, 30, 0));
-    EXPECT_EQ(c.hexvalue->text(), QStringLiteral("281E00"));
-    EXPECT_EQ(window.controls().selcolor->color(), rgb(40, 30, 0));
+    EXPECT_EQ(c.hexField->text(), QStringLiteral("281E00"));
+    EXPECT_EQ(window.controls().swatch->color(), rgb(40, 30, 0));
 
     QTest::mouseMove(area, at(260, 200)); // a drag
     EXPECT_EQ(fields(), texts(4, 200, 1));
@@ -557,9 +558,9 @@ TEST_F(ImageSelectorTest, EveryButtonPicks)
     const std::pair<Qt::MouseButton, int> presses[] = {
         {Qt::RightButton, 7}, {Qt::MiddleButton, 8}, {Qt::LeftButton, 9}};
     for (const auto& [button, x] : presses) {
-        QTest::mousePress(c.picture_sel, button, Qt::ShiftModifier, at(x, 2 * x));
+        QTest::mousePress(c.pictureArea, button, Qt::ShiftModifier, at(x, 2 * x));
         EXPECT_EQ(fields(), texts(x, 2 * x, 0)) << x;
-        QTest::mouseRelease(c.picture_sel, button, Qt::ShiftModifier, at(x, 2 * x));
+        QTest::mouseRelease(c.pictureArea, button, Qt::ShiftModifier, at(x, 2 * x));
     }
 }
 
@@ -567,10 +568,10 @@ TEST_F(ImageSelectorTest, HoveringWithoutAButtonPicksNothing)
 {
     loadTyped(save(QStringLiteral("unique.png"), uniquePicture(), "PNG"));
     const auto before = fields();
-    QSignalSpy moves(c.picture_sel, &PictureArea::mouseMoved);
+    QSignalSpy moves(c.pictureArea, &PictureArea::mouseMoved);
     QWindow* handle = window.windowHandle();
     for (int x : {20, 60, 120}) {
-        const QPoint p = c.picture_sel->mapTo(&window, at(x, 50));
+        const QPoint p = c.pictureArea->mapTo(&window, at(x, 50));
         QTest::mouseMove(handle, p);
     }
     EXPECT_GE(moves.count(), 1); // the moves did arrive
@@ -584,45 +585,45 @@ TEST_F(ImageSelectorTest, MosaicRunsOnEachClickWithTheChosenSize)
     loadTyped(save(QStringLiteral("unique.png"), uniquePicture(), "PNG"));
     const QImage picture = shown();
 
-    clickOption(c.image2palette); // no cell size chosen yet
+    clickOption(c.mosaicOption); // no cell size chosen yet
     EXPECT_EQ(shown(), picture);
 
-    c.size->setCurrentText(QStringLiteral("2"));
-    clickOption(c.image2palette);
+    c.cellSizeBox->setCurrentText(QStringLiteral("2"));
+    clickOption(c.mosaicOption);
     EXPECT_EQ(shownAt(0, 0), shownAt(1, 1));
     EXPECT_NE(shownAt(0, 0), shownAt(2, 0));
     EXPECT_EQ(shownAt(5, 254), fromRgb(picture.pixel(5, 254))); // bottom row kept
 
-    c.size->setCurrentText(QStringLiteral("20"));
-    clickOption(c.image2palette); // selected already: runs again with the new size
+    c.cellSizeBox->setCurrentText(QStringLiteral("20"));
+    clickOption(c.mosaicOption); // selected already: runs again with the new size
     EXPECT_EQ(shownAt(0, 0), shownAt(19, 19));
     EXPECT_NE(shownAt(0, 0), shownAt(20, 0));
-    EXPECT_EQ(surface().Point(0, 0),
-              fromRgb(c.picture_sel->palette().color(QPalette::Button).rgb()));
-    EXPECT_TRUE(c.image2palette->isChecked());
+    EXPECT_EQ(surface().drawingPixel(0, 0),
+              fromRgb(c.pictureArea->palette().color(QPalette::Button).rgb()));
+    EXPECT_TRUE(c.mosaicOption->isChecked());
 }
 
 TEST_F(ImageSelectorTest, MosaicStaysOnViewUntilTheNextDrawingAndPicksFromIt)
 {
     loadTyped(save(QStringLiteral("unique.png"), uniquePicture(), "PNG"));
     const QImage picture = shown();
-    c.size->setCurrentText(QStringLiteral("10"));
-    clickOption(c.image2palette);
+    c.cellSizeBox->setCurrentText(QStringLiteral("10"));
+    clickOption(c.mosaicOption);
     const QImage mosaic = shown();
     ASSERT_NE(mosaic, picture);
 
-    window.collapse_Click();
-    window.expand_Click();
-    const QImage painted = c.picture_sel->grab().toImage();
+    window.collapse();
+    window.expand();
+    const QImage painted = c.pictureArea->grab().toImage();
     EXPECT_EQ(painted.pixelColor(at(3, 3)), mosaic.pixelColor(3, 3));
     EXPECT_EQ(shown(), mosaic);
 
-    QTest::mousePress(c.picture_sel, Qt::LeftButton, {}, at(3, 3));
-    QTest::mouseRelease(c.picture_sel, Qt::LeftButton, {}, at(3, 3));
+    QTest::mousePress(c.pictureArea, Qt::LeftButton, {}, at(3, 3));
+    QTest::mouseRelease(c.pictureArea, Qt::LeftButton, {}, at(3, 3));
     const QRgb cell = mosaic.pixel(3, 3);
     EXPECT_EQ(fields(), texts(qRed(cell), qGreen(cell), qBlue(cell)));
 
-    clickButton(c.grey_spec); // draws under the picture: the mosaic goes, the picture is back
+    clickButton(c.greyRampButton); // draws under the picture: the mosaic goes, the picture is back
     EXPECT_EQ(shown(), picture);
 }
 

@@ -1,5 +1,6 @@
 #include "window/layout.h"
 
+#include "window/appearance.h"
 #include "window/controls.h"
 #include "window/main_window.h"
 #include "window_user.h"
@@ -37,7 +38,7 @@ const std::map<ControlKind, const char*> kClassOfKind = {
     {ControlKind::Slider, "QSlider"},
     {ControlKind::DrawingArea, "velmora::PictureArea"},
     {ControlKind::ColorBox, "velmora::ColorBox"},
-    {ControlKind::Shape, "velmora::RectangleShape"},
+    {ControlKind::Shape, "velmora::ColorBox"},
 };
 
 QString hex(std::int32_t color)
@@ -93,10 +94,9 @@ QString stateOf(QWidget* w)
         if (color != QApplication::palette(l).color(QPalette::WindowText))
             s << "text color " + hex(fromRgb(color.rgb()));
     }
+    // A slot or ramp box shows its color as its back color; the swatch and band as their fill.
     if (auto* box = qobject_cast<ColorBox*>(w))
-        s << "back " + hex(box->backColor());
-    if (auto* shape = qobject_cast<RectangleShape*>(w))
-        s << "color " + hex(shape->color());
+        s << (box->focusPolicy() == Qt::NoFocus ? "color " : "back ") + hex(box->color());
     if (auto* area = qobject_cast<PictureArea*>(w)) {
         const QSize inner = area->surface().size();
         s << QStringLiteral("surface %1x%2").arg(inner.width()).arg(inner.height());
@@ -196,26 +196,26 @@ TEST_F(WindowLayout, EveryControlIsAsTabled)
         EXPECT_TRUE(seen.count(name)) << name << " is not in the table";
 
     // 32 slots in four rows of eight, numbered left to right, then top to bottom.
-    EXPECT_EQ(c.storage[8]->geometry().topLeft(), QPoint(px(240), px(960)));
-    EXPECT_EQ(c.storage[31]->geometry().topLeft(), QPoint(px(5280), px(1920)));
+    EXPECT_EQ(c.storedSlots[8]->geometry().topLeft(), QPoint(px(240), px(960)));
+    EXPECT_EQ(c.storedSlots[31]->geometry().topLeft(), QPoint(px(5280), px(1920)));
 }
 
 TEST_F(WindowLayout, OverlappingControlsLieInTheTabledOrder)
 {
     // The green strip belongs to the window and lies above the frame it crosses.
     auto* frame1 = control("Frame1");
-    EXPECT_EQ(c.green_gradient->parentWidget(), client);
-    EXPECT_GT(client->children().indexOf(c.green_gradient), client->children().indexOf(frame1));
-    EXPECT_EQ(c.red_gradient->mapTo(client, QPoint()).x(), c.green_gradient->x());
+    EXPECT_EQ(c.greenStrip->parentWidget(), client);
+    EXPECT_GT(client->children().indexOf(c.greenStrip), client->children().indexOf(frame1));
+    EXPECT_EQ(c.redStrip->mapTo(client, QPoint()).x(), c.greenStrip->x());
     // The swatch lies over the background shape with a 240-twip band around it.
-    EXPECT_EQ(c.selcolor->geometry().adjusted(-px(240), -px(240), px(240), px(240)),
-              c.back_color->geometry());
-    EXPECT_GT(c.selcolor->parentWidget()->children().indexOf(c.selcolor),
-              c.back_color->parentWidget()->children().indexOf(c.back_color));
+    EXPECT_EQ(c.swatch->geometry().adjusted(-px(240), -px(240), px(240), px(240)),
+              c.backgroundBand->geometry());
+    EXPECT_GT(c.swatch->parentWidget()->children().indexOf(c.swatch),
+              c.backgroundBand->parentWidget()->children().indexOf(c.backgroundBand));
     // "Show 256 color palette" lies above the right part of "Show RGB spectrum".
-    EXPECT_TRUE(c.RGB_spec->geometry().intersects(c.spec_256->geometry()));
-    EXPECT_GT(c.RGB_spec->parentWidget()->children().indexOf(c.spec_256),
-              c.RGB_spec->parentWidget()->children().indexOf(c.RGB_spec));
+    EXPECT_TRUE(c.rgbSpectrumOption->geometry().intersects(c.palette256Option->geometry()));
+    EXPECT_GT(c.rgbSpectrumOption->parentWidget()->children().indexOf(c.palette256Option),
+              c.rgbSpectrumOption->parentWidget()->children().indexOf(c.rgbSpectrumOption));
 }
 
 TEST_F(WindowLayout, WindowIsFixedSingleWithItsCaptionIconAndFont)
@@ -235,7 +235,7 @@ TEST_F(WindowLayout, WindowIsFixedSingleWithItsCaptionIconAndFont)
     for (const int size : {16, 32, 48})
         EXPECT_TRUE(iconSizes.contains(QSize(size, size))) << size;
 
-    const QFont font = c.txtRed->font();
+    const QFont font = c.redField->font();
     const QString expected = QFontDatabase::hasFamily("Tahoma")
                                  ? QStringLiteral("Tahoma")
                                  : QFontDatabase::systemFont(QFontDatabase::GeneralFont).family();
@@ -261,12 +261,12 @@ TEST_F(WindowLayout, TabVisitsTheFocusableControlsByRisingIndex)
     ASSERT_EQ(expected.front(), "txtRed"); // the lowest focusable index, 4
 
     std::vector<std::string> chain;
-    QWidget* w = c.txtRed;
+    QWidget* w = c.redField;
     do {
         if ((w->focusPolicy() & Qt::TabFocus) && client->isAncestorOf(w))
             chain.push_back(w->objectName().toStdString());
         w = w->nextInFocusChain();
-    } while (w != c.txtRed);
+    } while (w != c.redField);
     EXPECT_EQ(chain, expected);
 
     // Frames and labels take no focus; each of them still holds its index in the table.
@@ -278,8 +278,8 @@ TEST_F(WindowLayout, OpensWithFocusOnTxtRedAndTabMovesThroughTheColorFields)
 {
     ASSERT_TRUE(test::showWindow(window));
     ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
-    EXPECT_EQ(QApplication::focusWidget(), c.txtRed);
-    for (QWidget* next : std::initializer_list<QWidget*>{c.txtgreen, c.txtblue, c.hexvalue}) {
+    EXPECT_EQ(QApplication::focusWidget(), c.redField);
+    for (QWidget* next : std::initializer_list<QWidget*>{c.greenField, c.blueField, c.hexField}) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         EXPECT_EQ(QApplication::focusWidget(), next) << next->objectName().toStdString();
     }
@@ -337,27 +337,25 @@ TEST_F(WindowLayout, WidthCommandsSwitchBetweenTheTwoStates)
         QTest::qWait(0);
         return window.frameGeometry().width();
     };
-    const QList<QWidget*> right = {control("Frame5"), control("Frame3"), c.collapse};
+    const QList<QWidget*> right = {control("Frame5"), control("Frame3"), c.collapseButton};
     const QList<QWidget*> left = {control("Frame1"), control("Frame4"), control("Frame6"),
-                                  c.green_gradient, c.expand};
+                                  c.greenStrip, c.expandButton};
 
     // At start: wide, ">>" enabled.
-    EXPECT_TRUE(window.isWide());
-    EXPECT_TRUE(c.expand->isEnabled());
+    EXPECT_TRUE(c.expandButton->isEnabled());
     for (QWidget* w : right + left)
         EXPECT_TRUE(inView(w)) << w->objectName().toStdString();
 
-    QTest::mouseClick(c.expand, Qt::LeftButton);
-    EXPECT_FALSE(c.expand->isEnabled());
+    QTest::mouseClick(c.expandButton, Qt::LeftButton);
+    EXPECT_FALSE(c.expandButton->isEnabled());
     EXPECT_EQ(outerWidth(), px(kWideOuterWidthTwips));
     for (QWidget* w : right + left)
         EXPECT_TRUE(inView(w)) << w->objectName().toStdString();
 
-    c.RGB_spec->setChecked(false);
-    c.spec_256->setChecked(true);
-    QTest::mouseClick(c.collapse, Qt::LeftButton);
-    EXPECT_FALSE(window.isWide());
-    EXPECT_TRUE(c.expand->isEnabled());
+    c.rgbSpectrumOption->setChecked(false);
+    c.palette256Option->setChecked(true);
+    QTest::mouseClick(c.collapseButton, Qt::LeftButton);
+    EXPECT_TRUE(c.expandButton->isEnabled());
     EXPECT_EQ(outerWidth(), px(kNarrowOuterWidthTwips));
     for (QWidget* w : left)
         EXPECT_TRUE(inView(w)) << w->objectName().toStdString();
@@ -365,18 +363,16 @@ TEST_F(WindowLayout, WidthCommandsSwitchBetweenTheTwoStates)
         EXPECT_TRUE(beyondEdge(w)) << w->objectName().toStdString();
 
     // "<<" reached by the keyboard while beyond the edge changes nothing.
-    c.collapse->setFocus();
-    QTest::keyClick(c.collapse, Qt::Key_Space);
-    EXPECT_FALSE(window.isWide());
+    c.collapseButton->setFocus();
+    QTest::keyClick(c.collapseButton, Qt::Key_Space);
     EXPECT_EQ(outerWidth(), px(kNarrowOuterWidthTwips));
 
     const int height = window.height();
-    QTest::mouseClick(c.expand, Qt::LeftButton);
-    EXPECT_TRUE(window.isWide());
-    EXPECT_FALSE(c.expand->isEnabled());
+    QTest::mouseClick(c.expandButton, Qt::LeftButton);
+    EXPECT_FALSE(c.expandButton->isEnabled());
     EXPECT_EQ(outerWidth(), px(kWideOuterWidthTwips));
     EXPECT_EQ(window.height(), height);
-    EXPECT_TRUE(c.spec_256->isChecked()) << "the hidden controls keep their state";
+    EXPECT_TRUE(c.palette256Option->isChecked()) << "the hidden controls keep their state";
     for (QWidget* w : right)
         EXPECT_TRUE(inView(w)) << w->objectName().toStdString();
 }
@@ -389,7 +385,7 @@ TEST_F(WindowLayout, HelpOpensTheAboutBox)
         shown = box->text();
         box->accept();
     });
-    ASSERT_TRUE(test::chooseMenuItem(window, c.help));
+    ASSERT_TRUE(test::chooseMenuItem(window, c.helpAction));
     ASSERT_TRUE(QTest::qWaitFor([&shown] { return !shown.isEmpty(); }));
     EXPECT_TRUE(shown.contains("Velmora"));
     EXPECT_TRUE(shown.contains(QRegularExpression(R"(\d+\.\d+\.\d+)"))) << shown.toStdString();
@@ -402,7 +398,7 @@ TEST_F(WindowLayout, ExitClosesTheWindowAndEndsTheProgram)
     ASSERT_TRUE(test::showWindow(window));
     // The program's own event loop, as main() runs it: choosing Exit must make it return.
     testing::AssertionResult chosen = testing::AssertionFailure();
-    QTimer::singleShot(0, &window, [&] { chosen = test::chooseMenuItem(window, c.exit); });
+    QTimer::singleShot(0, &window, [&] { chosen = test::chooseMenuItem(window, c.exitAction); });
     QTimer hang;
     hang.setSingleShot(true);
     QObject::connect(&hang, &QTimer::timeout, [] { QApplication::exit(1); });

@@ -69,7 +69,7 @@ TEST(MosaicFilterTest, EveryOfferedSizeFollowsTheCellRule)
     for (int n : {2, 3, 4, 5, 10, 15, 20}) {
         DrawSurface s = patterned();
         const QImage before = s.shownImage().copy();
-        MosaicFilter(s, std::uint8_t(n), std::uint8_t(n));
+        paintMosaic(s, std::uint8_t(n), std::uint8_t(n));
         EXPECT_TRUE(sameImage(s.shownImage(), expectedMosaic(before, n, n))) << "size " << n;
         EXPECT_TRUE(s.autoRedraw());
     }
@@ -83,7 +83,7 @@ TEST(MosaicFilterTest, AnyBlockSizesFollowTheCellRule)
     for (const auto& [nx, ny] : sizes) {
         DrawSurface s = patterned();
         const QImage before = s.shownImage().copy();
-        MosaicFilter(s, std::uint8_t(nx), std::uint8_t(ny));
+        paintMosaic(s, std::uint8_t(nx), std::uint8_t(ny));
         EXPECT_TRUE(sameImage(s.shownImage(), expectedMosaic(before, nx, ny)))
             << "size " << nx << " x " << ny;
     }
@@ -93,7 +93,7 @@ TEST(MosaicFilterTest, SizeTwoKeepsTheBottomRowAndPaintsTheRightmostColumn)
 {
     DrawSurface s = patterned();
     const QImage before = s.shownImage().copy();
-    MosaicFilter(s, 2, 2);
+    paintMosaic(s, 2, 2);
     for (int x = 0; x < 300; ++x)
         ASSERT_EQ(s.shownImage().pixel(x, 254), before.pixel(x, 254)) << x;
     // Column 299 is never sampled but takes its cell's mean of column 298, rows 0 and 1.
@@ -112,16 +112,16 @@ TEST(MosaicFilterTest, SizeTwentyPaintsEveryPixelWithTheMeanOfAWholeCell)
     s.setAutoRedraw(false);
     for (int y = 40; y < 60; ++y)
         for (int x = 20; x < 40; ++x)
-            s.setPixel(x, y, *ComposeColor(1, 2, 3));
-    s.setPixel(25, 45, *ComposeColor(40, 2, 203));
+            s.setPixel(x, y, *composeColor(1, 2, 3));
+    s.setPixel(25, 45, *composeColor(40, 2, 203));
     s.setAutoRedraw(true);
-    MosaicFilter(s, 20, 20);
-    EXPECT_EQ(s.pixel(20, 40), *ComposeColor(1, 2, 3)); // blue: (399 * 3 + 203) / 400 = 3.5
-    EXPECT_EQ(s.pixel(39, 59), *ComposeColor(1, 2, 3));
+    paintMosaic(s, 20, 20);
+    EXPECT_EQ(s.pixel(20, 40), *composeColor(1, 2, 3)); // blue: (399 * 3 + 203) / 400 = 3.5
+    EXPECT_EQ(s.pixel(39, 59), *composeColor(1, 2, 3));
     EXPECT_EQ(s.pixel(40, 40), kGrey);
     for (int y = 0; y < 255; ++y) // every pixel painted: nothing of the pattern is left
         for (int x = 0; x < 300; ++x)
-            if (s.pixel(x, y) != kGrey && s.pixel(x, y) != *ComposeColor(1, 2, 3))
+            if (s.pixel(x, y) != kGrey && s.pixel(x, y) != *composeColor(1, 2, 3))
                 FAIL() << x << "," << y;
 }
 
@@ -132,13 +132,13 @@ TEST(MosaicFilterTest, AveragesTruncate)
         ColorValue top, bottom, expected;
     };
     const std::array<Case, 2> cases = {{
-        {*ComposeColor(0, 0, 0), *ComposeColor(1, 1, 1), *ComposeColor(0, 0, 0)},
-        {*ComposeColor(10, 20, 30), *ComposeColor(11, 21, 31), *ComposeColor(10, 20, 30)},
+        {*composeColor(0, 0, 0), *composeColor(1, 1, 1), *composeColor(0, 0, 0)},
+        {*composeColor(10, 20, 30), *composeColor(11, 21, 31), *composeColor(10, 20, 30)},
     }};
     for (const Case& c : cases) {
         DrawSurface s({300, 255}, c.top);
-        s.Line(0, 1, 300, 1, c.bottom); // the 2 x 2 cells: one row of each
-        MosaicFilter(s, 2, 2);
+        s.drawLine(0, 1, 300, 1, c.bottom); // the 2 x 2 cells: one row of each
+        paintMosaic(s, 2, 2);
         for (QPoint p : {QPoint(0, 0), QPoint(1, 0), QPoint(0, 1), QPoint(1, 1)})
             EXPECT_EQ(s.pixel(p.x(), p.y()), c.expected) << std::hex << c.bottom;
     }
@@ -147,26 +147,26 @@ TEST(MosaicFilterTest, AveragesTruncate)
 TEST(MosaicFilterTest, CellsAlignWithTheTopLeftCorner)
 {
     DrawSurface s({300, 255}, kBlack);
-    s.Line(0, 0, 300, 0, *ComposeColor(90, 90, 90)); // row 0 only
-    MosaicFilter(s, 3, 3);
+    s.drawLine(0, 0, 300, 0, *composeColor(90, 90, 90)); // row 0 only
+    paintMosaic(s, 3, 3);
     // Rows 0 to 2 are one cell: a third of 90. Row 3 starts the next cell, all black.
-    EXPECT_EQ(s.pixel(0, 2), *ComposeColor(30, 30, 30));
-    EXPECT_EQ(s.pixel(2, 0), *ComposeColor(30, 30, 30));
+    EXPECT_EQ(s.pixel(0, 2), *composeColor(30, 30, 30));
+    EXPECT_EQ(s.pixel(2, 0), *composeColor(30, 30, 30));
     EXPECT_EQ(s.pixel(0, 3), kBlack);
 }
 
 TEST(MosaicFilterTest, OneColorAreaIsUnchangedAndASecondRunChangesNothing)
 {
     for (int n : {2, 3, 20}) {
-        DrawSurface plain({300, 255}, *ComposeColor(17, 99, 201));
+        DrawSurface plain({300, 255}, *composeColor(17, 99, 201));
         const QImage before = plain.shownImage().copy();
-        MosaicFilter(plain, std::uint8_t(n), std::uint8_t(n));
+        paintMosaic(plain, std::uint8_t(n), std::uint8_t(n));
         EXPECT_TRUE(sameImage(plain.shownImage(), before)) << "size " << n;
 
         DrawSurface s = patterned();
-        MosaicFilter(s, std::uint8_t(n), std::uint8_t(n));
+        paintMosaic(s, std::uint8_t(n), std::uint8_t(n));
         const QImage once = s.shownImage().copy();
-        MosaicFilter(s, std::uint8_t(n), std::uint8_t(n));
+        paintMosaic(s, std::uint8_t(n), std::uint8_t(n));
         EXPECT_TRUE(sameImage(s.shownImage(), once)) << "size " << n;
     }
 }
@@ -174,14 +174,14 @@ TEST(MosaicFilterTest, OneColorAreaIsUnchangedAndASecondRunChangesNothing)
 TEST(MosaicFilterTest, LiesOnTheShownImageOnlyUntilTheDrawingChanges)
 {
     DrawSurface s({300, 255}, kBlack);
-    s.Line(0, 0, 300, 0, kWhite);
-    MosaicFilter(s, 2, 2);
-    const ColorValue mixed = *ComposeColor(127, 127, 127);
+    s.drawLine(0, 0, 300, 0, kWhite);
+    paintMosaic(s, 2, 2);
+    const ColorValue mixed = *composeColor(127, 127, 127);
     EXPECT_EQ(s.pixel(5, 1), mixed);
-    EXPECT_EQ(s.Point(5, 1), kBlack); // the drawing beneath is untouched
-    EXPECT_EQ(s.Point(5, 0), kWhite);
+    EXPECT_EQ(s.drawingPixel(5, 1), kBlack); // the drawing beneath is untouched
+    EXPECT_EQ(s.drawingPixel(5, 0), kWhite);
 
-    s.Line(0, 100, 300, 100, kBlack); // the drawing changes: the mosaic goes
+    s.drawLine(0, 100, 300, 100, kBlack); // the drawing changes: the mosaic goes
     EXPECT_EQ(s.pixel(5, 1), kBlack);
     EXPECT_EQ(s.pixel(5, 0), kWhite);
 }
@@ -190,8 +190,8 @@ TEST(MosaicFilterTest, BlockSizeZeroDoesNothing)
 {
     DrawSurface s = patterned();
     const QImage before = s.shownImage().copy();
-    MosaicFilter(s, 0, 0);
-    MosaicFilter(s, 0, 5);
+    paintMosaic(s, 0, 0);
+    paintMosaic(s, 0, 5);
     EXPECT_EQ(s.shownImage(), before);
 }
 
@@ -199,7 +199,7 @@ TEST(MosaicFilterTest, OblongCellsUseEachBlockSize)
 {
     DrawSurface s = patterned();
     const QImage before = s.shownImage().copy();
-    MosaicFilter(s, 10, 1);
+    paintMosaic(s, 10, 1);
     // One row high: rows are averaged across ten columns each, never with their neighbours.
     const QImage& after = s.shownImage();
     int r = 0;

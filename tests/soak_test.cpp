@@ -178,15 +178,15 @@ public:
     std::optional<std::string> brokenInvariant() const
     {
         for (int i = 0; i < 32; ++i)
-            if (c.storage[i]->backColor() & 0xFF000000)
-                return "slot " + std::to_string(i) + " holds " + hex(c.storage[i]->backColor());
-        if (c.back_color->color() & 0xFF000000)
-            return "the background holds " + hex(c.back_color->color());
-        for (ColorBox* swatch : {c.pic_color1, c.pic_color2})
-            if (swatch->backColor() & 0xFF000000)
-                return "a two-color swatch holds " + hex(swatch->backColor());
+            if (c.storedSlots[i]->color() & 0xFF000000)
+                return "slot " + std::to_string(i) + " holds " + hex(c.storedSlots[i]->color());
+        if (c.backgroundBand->color() & 0xFF000000)
+            return "the background holds " + hex(c.backgroundBand->color());
+        for (ColorBox* swatch : {c.firstColorBox, c.secondColorBox})
+            if (swatch->color() & 0xFF000000)
+                return "a two-color swatch holds " + hex(swatch->color());
 
-        const std::array fields = {c.txtRed, c.txtgreen, c.txtblue};
+        const std::array fields = {c.redField, c.greenField, c.blueField};
         std::array<Channel, 3> rgb{};
         static const QRegularExpression plain(QStringLiteral("^(0|[1-9][0-9]{0,2})$"));
         for (int i = 0; i < 3; ++i) {
@@ -196,20 +196,20 @@ public:
             rgb[i] = static_cast<Channel>(text.toInt());
         }
         ++m_viewChecks;
-        const ColorValue color = *ComposeColor(rgb[0], rgb[1], rgb[2]);
-        if (c.selcolor->color() != color)
-            return "swatch " + hex(c.selcolor->color()) + " for fields " + hex(color);
-        const std::array sliders = {c.red_slider, c.green_slider, c.blue_slider};
+        const ColorValue color = *composeColor(rgb[0], rgb[1], rgb[2]);
+        if (c.swatch->color() != color)
+            return "swatch " + hex(c.swatch->color()) + " for fields " + hex(color);
+        const std::array sliders = {c.redSlider, c.greenSlider, c.blueSlider};
         for (int i = 0; i < 3; ++i)
             if (sliders[i]->value() != rgb[i])
                 return "slider " + std::to_string(i) + " at " + std::to_string(sliders[i]->value());
-        const std::array strips = {c.red_gradient, c.green_gradient, c.blue_gradient};
+        const std::array strips = {c.redStrip, c.greenStrip, c.blueStrip};
         for (int i = 0; i < 3; ++i) {
             const QImage& shown = strips[i]->surface().shownImage();
             for (int x = 0; x < shown.width(); ++x) {
                 std::array<Channel, 3> column = rgb;
                 column[i] = static_cast<Channel>(x);
-                const QRgb expected = toRgb(*ComposeColor(column[0], column[1], column[2]));
+                const QRgb expected = toRgb(*composeColor(column[0], column[1], column[2]));
                 for (int y : {0, shown.height() - 1})
                     if (shown.pixel(x, y) != expected)
                         return "strip " + std::to_string(i) + " column " + std::to_string(x) +
@@ -217,8 +217,8 @@ public:
             }
         }
         const QString digits =
-            QString::fromStdString(HexByte(rgb[0]) + HexByte(rgb[1]) + HexByte(rgb[2]));
-        const QString hexText = c.hexvalue->text();
+            QString::fromStdString(hexByte(rgb[0]) + hexByte(rgb[1]) + hexByte(rgb[2]));
+        const QString hexText = c.hexField->text();
         if (hexText.toUpper() != digits && hexText != m_lastHexTyped)
             return "hex field holds \"" + hexText.toStdString() + "\" for " + digits.toStdString();
         return std::nullopt;
@@ -274,12 +274,12 @@ private:
     QLineEdit* randomField()
     {
         return pickOne<QLineEdit*>(
-            {c.txtRed, c.txtgreen, c.txtblue, c.hexvalue, c.hexvalue, c.image_address});
+            {c.redField, c.greenField, c.blueField, c.hexField, c.hexField, c.imagePathField});
     }
 
     void noteTyped(QLineEdit* field)
     {
-        if (field == c.hexvalue)
+        if (field == c.hexField)
             m_lastHexTyped = field->text();
     }
 
@@ -325,7 +325,7 @@ private:
 
     QSlider* randomSlider()
     {
-        return pickOne<QSlider*>({c.red_slider, c.green_slider, c.blue_slider});
+        return pickOne<QSlider*>({c.redSlider, c.greenSlider, c.blueSlider});
     }
 
     static std::string at(QPoint p) { return std::to_string(p.x()) + "," + std::to_string(p.y()); }
@@ -363,7 +363,7 @@ private:
 
     Step clickSlot()
     {
-        ColorBox* slot = c.storage[static_cast<std::size_t>(number(0, 31))];
+        ColorBox* slot = c.storedSlots[static_cast<std::size_t>(number(0, 31))];
         return {"click " + slot->objectName().toStdString(),
                 [=] { QTest::mouseClick(slot, Qt::LeftButton); }};
     }
@@ -371,8 +371,9 @@ private:
     Step menuCommand()
     {
         QAction* action =
-            pickOne<QAction*>({c.setback, c.get_average, c.copyhex, c.copy_RGB, c.idiesh,
-                               c.copy_sel, c.help, c.loadstored, c.savestored});
+            pickOne<QAction*>({c.setBackgroundAction, c.averageAction, c.copyHexAction,
+                               c.copyRgbAction, c.includeHashAction, c.copyPictureAction,
+                               c.helpAction, c.loadStoredAction, c.saveStoredAction});
         return {"menu " + action->text().toStdString(), [=] {
                     const DialogAnswerer answer(std::nullopt); // cancels files, closes About
                     action->trigger();
@@ -381,9 +382,9 @@ private:
 
     Step clickOption()
     {
-        QRadioButton* option =
-            pickOne<QRadioButton*>({c.RGB_spec, c.spec_256, c.spec_2c, c.Option1, c.load_image,
-                                    c.image_palette, c.image2palette});
+        QRadioButton* option = pickOne<QRadioButton*>(
+            {c.rgbSpectrumOption, c.palette256Option, c.twoColorOption, c.clipboardOption,
+             c.loadImageOption, c.imagePaletteOption, c.mosaicOption});
         return {"option " + option->text().toStdString(),
                 [=] { QTest::mouseClick(option, Qt::LeftButton); }};
     }
@@ -391,7 +392,8 @@ private:
     Step clickButton()
     {
         QPushButton* button = pickOne<QPushButton*>(
-            {c.Command1, c.copyhex_btn, c.grey_spec, c.picrefresh, c.expand, c.collapse, c.browse});
+            {c.storeButton, c.copyHexButton, c.greyRampButton, c.refreshButton, c.expandButton,
+             c.collapseButton, c.browseButton});
         return {"button " + button->text().toStdString(), [=] {
                     const DialogAnswerer answer(std::nullopt); // "Browse..." cancelled
                     QTest::mouseClick(button, Qt::LeftButton);
@@ -400,7 +402,7 @@ private:
 
     Step clickSwatch()
     {
-        ColorBox* swatch = pickOne<ColorBox*>({c.pic_color1, c.pic_color2});
+        ColorBox* swatch = pickOne<ColorBox*>({c.firstColorBox, c.secondColorBox});
         std::optional<QColor> color;
         if (chance(70))
             color = QColor(number(0, 255), number(0, 255), number(0, 255));
@@ -416,17 +418,17 @@ private:
     {
         const Qt::Key key = pickOne<Qt::Key>({Qt::Key_Up, Qt::Key_Down, Qt::Key_Home, Qt::Key_End});
         return {std::string("cell size key ") + keyName(key),
-                [=, this] { QTest::keyClick(c.size, key); }};
+                [=, this] { QTest::keyClick(c.cellSizeBox, key); }};
     }
 
     Step loadPicture()
     {
         const QString path = chance(60) ? m_picturePath : m_dir.filePath(randomText(5));
         return {"load picture " + quoted(path), [=, this] {
-                    QTest::keyClick(c.image_address, Qt::Key_A, Qt::ControlModifier);
-                    QTest::keyClick(c.image_address, Qt::Key_Delete);
-                    typeText(c.image_address, path);
-                    QTest::mouseClick(c.load_image, Qt::LeftButton);
+                    QTest::keyClick(c.imagePathField, Qt::Key_A, Qt::ControlModifier);
+                    QTest::keyClick(c.imagePathField, Qt::Key_Delete);
+                    typeText(c.imagePathField, path);
+                    QTest::mouseClick(c.loadImageOption, Qt::LeftButton);
                 }};
     }
 
@@ -434,7 +436,7 @@ private:
     // with no button held.
     Step pick()
     {
-        PictureArea* area = c.picture_sel;
+        PictureArea* area = c.pictureArea;
         const Qt::MouseButton button =
             pickOne<Qt::MouseButton>({Qt::LeftButton, Qt::RightButton, Qt::MiddleButton});
         const bool drag = chance(75);

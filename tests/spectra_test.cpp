@@ -14,14 +14,14 @@ constexpr ColorValue kGrey = 0x00C8D0D4;
 
 ColorValue rgb(int r, int g, int b)
 {
-    return *ComposeColor(Channel(r), Channel(g), Channel(b));
+    return *composeColor(Channel(r), Channel(g), Channel(b));
 }
 
 // Every pixel of row y, or a failure naming the first pixel that differs.
 testing::AssertionResult rowIs(const DrawSurface& s, int y, ColorValue expected, int width)
 {
     for (int x = 0; x < width; ++x)
-        if (const auto got = s.Point(x, y); got != expected)
+        if (const auto got = s.drawingPixel(x, y); got != expected)
             return testing::AssertionFailure() << "row " << y << " column " << x << ": " << std::hex
                                                << got << " not " << expected;
     return testing::AssertionSuccess();
@@ -40,8 +40,8 @@ TEST(GreyRampTest, IsFixedAt300ColumnsAnd256Rows)
     DrawSurface tall({320, 260}, kGrey);
     paintGreyRamp(tall);
     EXPECT_TRUE(rowIs(tall, 255, kWhite, 300));
-    EXPECT_EQ(tall.Point(300, 10), kGrey);
-    EXPECT_EQ(tall.Point(10, 256), kGrey);
+    EXPECT_EQ(tall.drawingPixel(300, 10), kGrey);
+    EXPECT_EQ(tall.drawingPixel(10, 256), kGrey);
 }
 
 // Red of the spectrum's row i for a first and a second red, painted on an area tall enough to
@@ -49,11 +49,11 @@ TEST(GreyRampTest, IsFixedAt300ColumnsAnd256Rows)
 std::vector<int> redRows(int first, int second, int width = 300)
 {
     DrawSurface s({width, 301}, kGrey);
-    TwoColorSpectrum(s, rgb(first, 0, 0), rgb(second, 0, 0));
+    paintTwoColorSpectrum(s, rgb(first, 0, 0), rgb(second, 0, 0));
     std::vector<int> rows;
     for (int i = 0; i <= 300; ++i) {
-        EXPECT_TRUE(rowIs(s, i, s.Point(0, i), width));
-        rows.push_back(GetRed(s.Point(0, i)));
+        EXPECT_TRUE(rowIs(s, i, s.drawingPixel(0, i), width));
+        rows.push_back(redOf(s.drawingPixel(0, i)));
     }
     return rows;
 }
@@ -61,7 +61,7 @@ std::vector<int> redRows(int first, int second, int width = 300)
 TEST(TwoColorSpectrumTest, BlackToWhiteGivesGreyIOnEveryRowOnView)
 {
     DrawSurface s({300, 255}, kGrey);
-    TwoColorSpectrum(s, kBlack, kWhite);
+    paintTwoColorSpectrum(s, kBlack, kWhite);
     for (int i = 0; i < 255; ++i)
         ASSERT_TRUE(rowIs(s, i, rgb(i, i, i), 300));
 }
@@ -69,11 +69,11 @@ TEST(TwoColorSpectrumTest, BlackToWhiteGivesGreyIOnEveryRowOnView)
 TEST(TwoColorSpectrumTest, RowsPast255ClampAt255AndAt0)
 {
     DrawSurface s({300, 301}, kGrey);
-    TwoColorSpectrum(s, kBlack, kWhite);
+    paintTwoColorSpectrum(s, kBlack, kWhite);
     for (int i = 255; i <= 300; ++i)
         ASSERT_TRUE(rowIs(s, i, kWhite, 300));
 
-    TwoColorSpectrum(s, kWhite, kBlack);
+    paintTwoColorSpectrum(s, kWhite, kBlack);
     EXPECT_TRUE(rowIs(s, 0, kWhite, 300));
     EXPECT_TRUE(rowIs(s, 254, rgb(1, 1, 1), 300));
     EXPECT_TRUE(rowIs(s, 255, kBlack, 300));
@@ -106,7 +106,7 @@ TEST(TwoColorSpectrumTest, EqualColorsGiveThatColorOnEveryRow)
 {
     for (ColorValue c : {kBlack, kWhite, rgb(12, 200, 77)}) {
         DrawSurface s({300, 301}, kGrey);
-        TwoColorSpectrum(s, c, c);
+        paintTwoColorSpectrum(s, c, c);
         for (int i = 0; i <= 300; ++i)
             ASSERT_TRUE(rowIs(s, i, c, 300));
     }
@@ -115,7 +115,7 @@ TEST(TwoColorSpectrumTest, EqualColorsGiveThatColorOnEveryRow)
 TEST(TwoColorSpectrumTest, ChannelsRunIndependentlyRedToRedGreenToGreen)
 {
     DrawSurface s({300, 255}, kGrey);
-    TwoColorSpectrum(s, rgb(255, 0, 10), rgb(0, 255, 10));
+    paintTwoColorSpectrum(s, rgb(255, 0, 10), rgb(0, 255, 10));
     EXPECT_TRUE(rowIs(s, 0, rgb(255, 0, 10), 300));
     EXPECT_TRUE(rowIs(s, 51, rgb(204, 51, 10), 300));
     EXPECT_TRUE(rowIs(s, 254, rgb(1, 254, 10), 300));
@@ -124,7 +124,7 @@ TEST(TwoColorSpectrumTest, ChannelsRunIndependentlyRedToRedGreenToGreen)
 TEST(TwoColorSpectrumTest, RowsSpanTheSurfacesWidth)
 {
     DrawSurface wide({400, 255}, kGrey);
-    TwoColorSpectrum(wide, kBlack, kWhite);
+    paintTwoColorSpectrum(wide, kBlack, kWhite);
     EXPECT_TRUE(rowIs(wide, 100, rgb(100, 100, 100), 400));
 }
 

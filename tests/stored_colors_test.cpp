@@ -10,6 +10,7 @@
 #include <QFileDialog>
 #include <QMessageBox>
 #include <QSignalBlocker>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -32,24 +33,24 @@ protected:
     void type(QLineEdit* field, const QString& text) { test::typeOver(field, text); }
     void typeColor(int red, int green, int blue)
     {
-        type(c.txtRed, QString::number(red));
-        type(c.txtgreen, QString::number(green));
-        type(c.txtblue, QString::number(blue));
+        type(c.redField, QString::number(red));
+        type(c.greenField, QString::number(green));
+        type(c.blueField, QString::number(blue));
     }
-    void storeCurrent() { QTest::mouseClick(c.Command1, Qt::LeftButton); }
+    void storeCurrent() { QTest::mouseClick(c.storeButton, Qt::LeftButton); }
     void choose(QAction* item) { ASSERT_TRUE(test::chooseMenuItem(window, item)); }
-    void clickSlot(int i) { QTest::mouseClick(c.storage[i], Qt::LeftButton); }
+    void clickSlot(int i) { QTest::mouseClick(c.storedSlots[i], Qt::LeftButton); }
 
     std::vector<ColorValue> slotColors() const
     {
         std::vector<ColorValue> colors;
-        for (const ColorBox* slot : c.storage)
-            colors.push_back(slot->backColor());
+        for (const ColorBox* slot : c.storedSlots)
+            colors.push_back(slot->color());
         return colors;
     }
     std::vector<QString> fields() const
     {
-        return {c.txtRed->text(), c.txtgreen->text(), c.txtblue->text()};
+        return {c.redField->text(), c.greenField->text(), c.blueField->text()};
     }
     int storeIndex() { return window.storedColors().storeIndex(); }
 
@@ -60,7 +61,7 @@ protected:
 TEST_F(StoredColorsTest, StoresFillTheSlotsInOrderAndWrapAfter32)
 {
     storeCurrent();
-    EXPECT_EQ(c.storage[0]->backColor(), kWhite);
+    EXPECT_EQ(c.storedSlots[0]->color(), kWhite);
     EXPECT_EQ(storeIndex(), 1);
 
     for (int i = 1; i <= 32; ++i) {
@@ -69,9 +70,9 @@ TEST_F(StoredColorsTest, StoresFillTheSlotsInOrderAndWrapAfter32)
         EXPECT_EQ(storeIndex(), (i + 1) % 32) << "after store " << i;
     }
     // Store 32 (red 31) went to slot 31; store 33 (red 32) wrapped to slot 0.
-    EXPECT_EQ(c.storage[0]->backColor(), rgb(32, 0, 0));
+    EXPECT_EQ(c.storedSlots[0]->color(), rgb(32, 0, 0));
     for (int i = 1; i < 32; ++i)
-        EXPECT_EQ(c.storage[i]->backColor(), rgb(i, 0, 0)) << "slot " << i;
+        EXPECT_EQ(c.storedSlots[i]->color(), rgb(i, 0, 0)) << "slot " << i;
     EXPECT_EQ(storeIndex(), 1);
 }
 
@@ -79,27 +80,27 @@ TEST_F(StoredColorsTest, StoreAndAverageShareTheCursorAndSlotClicksLeaveIt)
 {
     typeColor(10, 20, 30);
     storeCurrent();
-    choose(c.get_average);
-    EXPECT_EQ(c.storage[0]->backColor(), rgb(10, 20, 30));
+    choose(c.averageAction);
+    EXPECT_EQ(c.storedSlots[0]->color(), rgb(10, 20, 30));
     // (10+128)/2 = 69, (20+128)/2 = 74, (30+255)/2 = 142.5, which goes to the even 142.
-    EXPECT_EQ(c.storage[1]->backColor(), rgb(69, 74, 142));
+    EXPECT_EQ(c.storedSlots[1]->color(), rgb(69, 74, 142));
     EXPECT_EQ(storeIndex(), 2);
 
     clickSlot(5);
     EXPECT_EQ(storeIndex(), 2);
     typeColor(1, 2, 3);
     storeCurrent();
-    EXPECT_EQ(c.storage[2]->backColor(), rgb(1, 2, 3));
-    EXPECT_EQ(c.storage[6]->backColor(), kWhite);
+    EXPECT_EQ(c.storedSlots[2]->color(), rgb(1, 2, 3));
+    EXPECT_EQ(c.storedSlots[6]->color(), kWhite);
 }
 
 TEST_F(StoredColorsTest, AverageAtStartRoundsTiesToEven)
 {
-    choose(c.get_average);
+    choose(c.averageAction);
     // White and 0x00FF8080: red and green sums of 383 give 191.5, stored as 192.
-    EXPECT_EQ(c.storage[0]->backColor(), rgb(192, 192, 255));
-    EXPECT_EQ(c.selcolor->color(), kWhite) << "the current color stays";
-    EXPECT_EQ(c.back_color->color(), 0x00FF8080);
+    EXPECT_EQ(c.storedSlots[0]->color(), rgb(192, 192, 255));
+    EXPECT_EQ(c.swatch->color(), kWhite) << "the current color stays";
+    EXPECT_EQ(c.backgroundBand->color(), 0x00FF8080);
     EXPECT_EQ(fields(), (std::vector<QString>{"255", "255", "255"}));
 }
 
@@ -115,19 +116,19 @@ TEST_F(StoredColorsTest, AverageOfChannelPairs)
     for (const Pair& p : pairs) {
         SCOPED_TRACE(testing::Message() << p.background << " and " << p.swatch);
         typeColor(p.background, p.background, p.background);
-        choose(c.setback);
+        choose(c.setBackgroundAction);
         typeColor(p.swatch, p.swatch, p.swatch);
-        choose(c.get_average);
-        EXPECT_EQ(c.storage[slot++]->backColor(), rgb(p.average, p.average, p.average));
+        choose(c.averageAction);
+        EXPECT_EQ(c.storedSlots[slot++]->color(), rgb(p.average, p.average, p.average));
     }
 }
 
 TEST_F(StoredColorsTest, AverageReadsTheSwatchWhileAFieldIsEmpty)
 {
     typeColor(10, 20, 30);
-    type(c.txtgreen, "");
-    choose(c.get_average);
-    EXPECT_EQ(c.storage[0]->backColor(), rgb(69, 74, 142));
+    type(c.greenField, "");
+    choose(c.averageAction);
+    EXPECT_EQ(c.storedSlots[0]->color(), rgb(69, 74, 142));
     EXPECT_EQ(storeIndex(), 1);
 }
 
@@ -136,16 +137,16 @@ TEST_F(StoredColorsTest, SetBackgroundChangesTheShapeAndNothingElse)
     storeCurrent();
     typeColor(18, 52, 86);
     const auto slotsBefore = slotColors();
-    choose(c.setback);
-    EXPECT_EQ(c.back_color->color(), rgb(18, 52, 86));
+    choose(c.setBackgroundAction);
+    EXPECT_EQ(c.backgroundBand->color(), rgb(18, 52, 86));
     EXPECT_EQ(slotColors(), slotsBefore);
     EXPECT_EQ(storeIndex(), 1);
-    EXPECT_EQ(c.selcolor->color(), rgb(18, 52, 86));
+    EXPECT_EQ(c.swatch->color(), rgb(18, 52, 86));
     EXPECT_EQ(fields(), (std::vector<QString>{"18", "52", "86"}));
 
     // The average of a color with itself is that color.
-    choose(c.get_average);
-    EXPECT_EQ(c.storage[1]->backColor(), rgb(18, 52, 86));
+    choose(c.averageAction);
+    EXPECT_EQ(c.storedSlots[1]->color(), rgb(18, 52, 86));
 }
 
 TEST_F(StoredColorsTest, StoreAndSetBackgroundDoNothingWhileAFieldIsNoNumber)
@@ -153,15 +154,15 @@ TEST_F(StoredColorsTest, StoreAndSetBackgroundDoNothingWhileAFieldIsNoNumber)
     for (const char* text : {"", "ab", "-", ".", "1e"}) {
         SCOPED_TRACE(text);
         typeColor(18, 52, 86);
-        type(c.txtgreen, text);
-        ASSERT_EQ(c.txtgreen->text(), text);
+        type(c.greenField, text);
+        ASSERT_EQ(c.greenField->text(), text);
         const auto slotsBefore = slotColors();
         const int indexBefore = storeIndex();
         storeCurrent();
-        choose(c.setback);
+        choose(c.setBackgroundAction);
         EXPECT_EQ(slotColors(), slotsBefore);
         EXPECT_EQ(storeIndex(), indexBefore);
-        EXPECT_EQ(c.back_color->color(), 0x00FF8080);
+        EXPECT_EQ(c.backgroundBand->color(), 0x00FF8080);
     }
 }
 
@@ -170,14 +171,14 @@ TEST_F(StoredColorsTest, NumbersOutsideTheChannelRangeAreClamped)
     // The editor rewrites such texts as soon as they are typed; hold it off, so that the fields
     // show what the store and the background command themselves make of them.
     for (auto [field, text] :
-         {std::pair{c.txtRed, "-5"}, {c.txtgreen, "300"}, {c.txtblue, "9e9"}}) {
+         {std::pair{c.redField, "-5"}, {c.greenField, "300"}, {c.blueField, "9e9"}}) {
         const QSignalBlocker editorAway(field);
         field->setText(text);
     }
     storeCurrent();
-    choose(c.setback);
-    EXPECT_EQ(c.storage[0]->backColor(), rgb(0, 255, 255));
-    EXPECT_EQ(c.back_color->color(), rgb(0, 255, 255));
+    choose(c.setBackgroundAction);
+    EXPECT_EQ(c.storedSlots[0]->color(), rgb(0, 255, 255));
+    EXPECT_EQ(c.backgroundBand->color(), rgb(0, 255, 255));
     EXPECT_EQ(storeIndex(), 1);
 }
 
@@ -189,12 +190,12 @@ TEST_F(StoredColorsTest, SlotClickWritesRedGreenBlueInTurnEachWithItsOwnPass)
     ASSERT_EQ(fields(), (std::vector<QString>{"255", "255", "255"}));
 
     std::vector<QString> writes;
-    for (QLineEdit* field : {c.txtRed, c.txtgreen, c.txtblue})
+    for (QLineEdit* field : {c.redField, c.greenField, c.blueField})
         QObject::connect(field, &QLineEdit::textChanged, &window,
                          [&writes, field] { writes.push_back(field->objectName()); });
     std::vector<ColorValue> passes;
-    QObject::connect(&window.editor(), &ColorEditor::passCompleted, &window,
-                     [&] { passes.push_back(c.selcolor->color()); });
+    QObject::connect(&window.editor(), &ColorEditor::colorShown, &window,
+                     [&] { passes.push_back(c.swatch->color()); });
 
     clickSlot(0);
     EXPECT_EQ(writes, (std::vector<QString>{"txtRed", "txtgreen", "txtblue"}));
@@ -202,13 +203,13 @@ TEST_F(StoredColorsTest, SlotClickWritesRedGreenBlueInTurnEachWithItsOwnPass)
     EXPECT_EQ(passes,
               (std::vector<ColorValue>{rgb(18, 255, 255), rgb(18, 52, 255), rgb(18, 52, 86)}));
     EXPECT_EQ(fields(), (std::vector<QString>{"18", "52", "86"}));
-    EXPECT_EQ(c.hexvalue->text(), "123456");
-    EXPECT_EQ(c.storage[0]->backColor(), rgb(18, 52, 86));
+    EXPECT_EQ(c.hexField->text(), "123456");
+    EXPECT_EQ(c.storedSlots[0]->color(), rgb(18, 52, 86));
     EXPECT_EQ(storeIndex(), 1);
 
     // Red already reads 18: only green and blue are written, each with one pass.
-    type(c.txtgreen, "0");
-    type(c.txtblue, "0");
+    type(c.greenField, "0");
+    type(c.blueField, "0");
     writes.clear();
     passes.clear();
     clickSlot(0);
@@ -219,22 +220,22 @@ TEST_F(StoredColorsTest, SlotClickWritesRedGreenBlueInTurnEachWithItsOwnPass)
 TEST_F(StoredColorsTest, SlotClickWhoseTextsEqualTheFieldsRaisesNothing)
 {
     int changes = 0;
-    for (QLineEdit* field : {c.txtRed, c.txtgreen, c.txtblue, c.hexvalue})
+    for (QLineEdit* field : {c.redField, c.greenField, c.blueField, c.hexField})
         QObject::connect(field, &QLineEdit::textChanged, &window, [&changes] { ++changes; });
-    const int passesBefore = window.editor().passCount();
+    const QSignalSpy passes(&window.editor(), &ColorEditor::colorShown);
     clickSlot(7); // white, as the fields read 255, 255, 255
     EXPECT_EQ(changes, 0);
-    EXPECT_EQ(window.editor().passCount(), passesBefore);
+    EXPECT_EQ(passes.count(), 0);
     EXPECT_EQ(fields(), (std::vector<QString>{"255", "255", "255"}));
 }
 
 TEST_F(StoredColorsTest, SlotHoldingTheStartAverageGivesC0C0FF)
 {
-    choose(c.get_average);
+    choose(c.averageAction);
     typeColor(1, 2, 3);
     clickSlot(0);
     EXPECT_EQ(fields(), (std::vector<QString>{"192", "192", "255"}));
-    EXPECT_EQ(c.hexvalue->text(), "C0C0FF");
+    EXPECT_EQ(c.hexField->text(), "C0C0FF");
 }
 
 // Saving and loading through the File menu and the real file dialog.
@@ -287,7 +288,7 @@ TEST_F(StoredColorsFileTest, SavedColorsLoadBackIntoEverySlot)
     fillSomeSlots();
     const auto saved = slotColors();
     const QString path = dir.filePath("mine.gpl");
-    chooseWithFile(c.savestored, path);
+    chooseWithFile(c.saveStoredAction, path);
 
     QFile file(path);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
@@ -296,7 +297,7 @@ TEST_F(StoredColorsFileTest, SavedColorsLoadBackIntoEverySlot)
     typeColor(1, 1, 1);
     for (int i = 0; i < 3; ++i)
         storeCurrent();
-    chooseWithFile(c.loadstored, path);
+    chooseWithFile(c.loadStoredAction, path);
     EXPECT_EQ(slotColors(), saved);
     EXPECT_EQ(storeIndex(), 0) << "a full grid: the next store writes slot 0";
 }
@@ -306,7 +307,7 @@ TEST_F(StoredColorsFileTest, AShortPaletteFillsTheFirstSlotsAndWhitensTheRest)
     fillSomeSlots();
     const QString path = dir.filePath("three.gpl");
     writeFile(path, "GIMP Palette\r\n# from elsewhere\r\n1 2 3\tone\r\n4 5 6\r\n7 8 9 nine\r\n");
-    chooseWithFile(c.loadstored, path);
+    chooseWithFile(c.loadStoredAction, path);
     std::vector<ColorValue> expected(32, kWhite);
     expected[0] = rgb(1, 2, 3);
     expected[1] = rgb(4, 5, 6);
@@ -334,7 +335,7 @@ TEST_F(StoredColorsFileTest, AMalformedPaletteChangesNothingAndNamesFileAndLine)
     const int indexBefore = storeIndex();
     const QString path = dir.filePath("bad.gpl");
     writeFile(path, "GIMP Palette\nName: x\n1 2 3\n4 256 6\n");
-    chooseWithFile(c.loadstored, path);
+    chooseWithFile(c.loadStoredAction, path);
     EXPECT_EQ(problemShown(),
               "Could not load stored colors from \"bad.gpl\": line 4 has a channel outside 0 to "
               "255.");
@@ -358,7 +359,7 @@ TEST_F(StoredColorsFileTest, FailedLoadsAndSavesLeaveEverythingAsItWas)
     EXPECT_EQ(slotColors(), before);
 
     const QString nowhere = dir.filePath("no such folder/out.gpl");
-    chooseWithFile(c.savestored, nowhere);
+    chooseWithFile(c.saveStoredAction, nowhere);
     EXPECT_TRUE(problemShown().startsWith("Could not save the stored colors to \"out.gpl\": "));
     EXPECT_FALSE(QFile::exists(nowhere));
 

@@ -133,7 +133,7 @@ std::optional<double> decimalValue(std::string_view t)
 
 } // namespace
 
-std::optional<ColorValue> ComposeColor(Channel red, Channel green, Channel blue)
+std::optional<ColorValue> composeColor(Channel red, Channel green, Channel blue)
 {
     if (red < 0 || green < 0 || blue < 0)
         return std::nullopt;
@@ -141,24 +141,24 @@ std::optional<ColorValue> ComposeColor(Channel red, Channel green, Channel blue)
     return clamp(red) + 256 * clamp(green) + 65536 * clamp(blue);
 }
 
-Channel GetRed(std::int32_t color)
+Channel redOf(std::int32_t color)
 {
     return static_cast<Channel>(color % 256);
 }
 
-std::optional<Channel> GetGreen(std::int32_t color)
+std::optional<Channel> greenOf(std::int32_t color)
 {
     if ((static_cast<std::uint32_t>(color) & 0xFF000000u) != 0)
         return std::nullopt;
     return static_cast<Channel>((color & 0xFF00) / 256);
 }
 
-Channel GetBlue(std::int32_t color)
+Channel blueOf(std::int32_t color)
 {
     return static_cast<Channel>((color & 0x00FF0000) / 65536);
 }
 
-std::string HexByte(Channel value)
+std::string hexByte(Channel value)
 {
     const auto bits = static_cast<std::uint16_t>(value);
     char buffer[8];
@@ -171,7 +171,7 @@ std::string HexByte(Channel value)
     return text;
 }
 
-std::optional<Channel> ChannelAverage(Channel a, Channel b)
+std::optional<Channel> channelAverage(Channel a, Channel b)
 {
     const int sum = a + b;
     if (sum < kInt16Min || sum > kInt16Max)
@@ -180,7 +180,7 @@ std::optional<Channel> ChannelAverage(Channel a, Channel b)
     return static_cast<Channel>(std::nearbyint(sum / 2.0));
 }
 
-std::optional<double> NumericValue(std::string_view text)
+std::optional<double> numericValue(std::string_view text)
 {
     const std::string_view t = trimBlanks(text);
     if (t.size() >= 2 && t[0] == '&' && (t[1] == 'h' || t[1] == 'H'))
@@ -190,14 +190,14 @@ std::optional<double> NumericValue(std::string_view text)
     return decimalValue(t);
 }
 
-bool IsNumericText(std::string_view text)
+bool isNumericText(std::string_view text)
 {
-    return NumericValue(text).has_value();
+    return numericValue(text).has_value();
 }
 
-std::optional<Channel> ParseInt16(std::string_view text)
+std::optional<Channel> parseInt16(std::string_view text)
 {
-    const auto value = NumericValue(text);
+    const auto value = numericValue(text);
     if (!value)
         return std::nullopt;
     const double rounded = std::nearbyint(*value); // the default mode rounds half to even
@@ -206,24 +206,24 @@ std::optional<Channel> ParseInt16(std::string_view text)
     return static_cast<Channel>(rounded);
 }
 
-std::optional<Channel> ReadChannel(std::string_view text)
+std::optional<Channel> readChannel(std::string_view text)
 {
-    const auto value = NumericValue(text);
+    const auto value = numericValue(text);
     if (!value)
         return std::nullopt;
     return static_cast<Channel>(std::clamp(std::nearbyint(*value), 0.0, 255.0));
 }
 
-std::string FormatDecimal(std::int64_t value)
+std::string formatDecimal(std::int64_t value)
 {
     return std::to_string(value);
 }
 
-std::optional<Channel> ParseHexPair(std::string_view pair)
+std::optional<Channel> parseHexPair(std::string_view pair)
 {
     std::string text = "&h";
     text.append(pair);
-    return ParseInt16(text);
+    return parseInt16(text);
 }
 
 } // namespace velmora

@@ -20,36 +20,36 @@ inline constexpr ColorValue kWhite = 0x00FFFFFF;
 inline constexpr ColorValue kBlack = 0x00000000;
 
 // Channels above 255 count as 255; a negative channel has no result.
-std::optional<ColorValue> ComposeColor(Channel red, Channel green, Channel blue);
+std::optional<ColorValue> composeColor(Channel red, Channel green, Channel blue);
 
 // Remainder of color / 256 with the sign of color: bits 0-7 for a ColorValue, -1 for -1.
-Channel GetRed(std::int32_t color);
+Channel redOf(std::int32_t color);
 // Bits 8-15; no result when the top byte is not zero (the masked quotient leaves 16 bits).
-std::optional<Channel> GetGreen(std::int32_t color);
+std::optional<Channel> greenOf(std::int32_t color);
 // Bits 16-23 of any 32-bit value.
-Channel GetBlue(std::int32_t color);
+Channel blueOf(std::int32_t color);
 
 // Upper-case hex without leading zeros, padded to two digits; negatives as 16-bit two's
 // complement. 300 gives "12C" and -1 gives "FFFF": nothing is cut or clamped.
-std::string HexByte(Channel value);
+std::string hexByte(Channel value);
 
 // (a + b) / 2 rounded half to even; no result when the sum leaves the 16-bit range.
-std::optional<Channel> ChannelAverage(Channel a, Channel b);
+std::optional<Channel> channelAverage(Channel a, Channel b);
 
 // The value of a numeric text: decimal with optional sign, point and exponent, or "&h" and hex
 // digits, blanks around it ignored. No result exactly when the text is not a number. Values too
 // large for a double come back as +-infinity so callers can still tell their sign.
-std::optional<double> NumericValue(std::string_view text);
-bool IsNumericText(std::string_view text);
+std::optional<double> numericValue(std::string_view text);
+bool isNumericText(std::string_view text);
 // The numeric value rounded half to even; no result outside -32768..32767.
-std::optional<Channel> ParseInt16(std::string_view text);
+std::optional<Channel> parseInt16(std::string_view text);
 // How the color editor reads a channel field: the rounded value clamped to 0..255, so that
 // 300 reads as 255, -5 as 0 and 9e9 as 255. No result for a text that is not a number.
-std::optional<Channel> ReadChannel(std::string_view text);
+std::optional<Channel> readChannel(std::string_view text);
 
-std::string FormatDecimal(std::int64_t value);
+std::string formatDecimal(std::int64_t value);
 
-// ParseInt16 of "&h" followed by the two characters: "ff" and "FF" give 255.
-std::optional<Channel> ParseHexPair(std::string_view pair);
+// parseInt16 of "&h" followed by the two characters: "ff" and "FF" give 255.
+std::optional<Channel> parseHexPair(std::string_view pair);
 
 } // namespace velmora

@@ -27,7 +27,7 @@ DrawSurface::DrawSurface(QSize innerSize, ColorValue background)
     m_drawing.fill(toRgb(background));
 }
 
-void DrawSurface::Line(float x1, float y1, float x2, float y2, std::optional<ColorValue> color)
+void DrawSurface::drawLine(float x1, float y1, float x2, float y2, std::optional<ColorValue> color)
 {
     QImage& target = m_autoRedraw ? m_drawing : directImage();
     const QRgb rgb = toRgb(color.value_or(m_foreground));
@@ -44,25 +44,14 @@ void DrawSurface::Line(float x1, float y1, float x2, float y2, std::optional<Col
         if (px >= 0 && px < w && py >= 0 && py < h)
             reinterpret_cast<QRgb*>(target.scanLine(py))[px] = rgb;
     };
-    if (x == xEnd) { // the strips' columns
-        if (x >= 0 && x < w) {
-            const int from = std::clamp(std::min(y, yEnd + 1), 0, h);
-            const int to = std::clamp(std::max(y, yEnd - 1) + 1, 0, h);
-            // One detach check for the whole column, not one per pixel: the strips draw 768
-            // of these per color change.
-            const qsizetype stride = target.bytesPerLine();
-            uchar* pixel = target.bits() + from * stride + x * sizeof(QRgb);
-            for (int py = from; py < to; ++py, pixel += stride)
-                *reinterpret_cast<QRgb*>(pixel) = rgb;
-        }
-    } else if (y == yEnd) { // the ramps' rows
+    if (y == yEnd) { // the ramps' rows
         if (y >= 0 && y < h) {
             const int from = std::clamp(std::min(x, xEnd + 1), 0, w);
             const int to = std::clamp(std::max(x, xEnd - 1) + 1, 0, w);
             auto* row = reinterpret_cast<QRgb*>(target.scanLine(y));
             std::fill(row + from, row + to, rgb);
         }
-    } else { // Bresenham for the cross
+    } else { // Bresenham for the cross and any other slope
         const int dx = std::abs(xEnd - x), sx = x < xEnd ? 1 : -1;
         const int dy = -std::abs(yEnd - y), sy = y < yEnd ? 1 : -1;
         int error = dx + dy;
@@ -83,11 +72,11 @@ void DrawSurface::Line(float x1, float y1, float x2, float y2, std::optional<Col
         drawingChanged();
 }
 
-void DrawSurface::columnLines(std::span<const ColorValue> colors, int bottom)
+void DrawSurface::drawColumns(std::span<const ColorValue> colors, int bottom)
 {
     QImage& target = m_autoRedraw ? m_drawing : directImage();
     const int width = static_cast<int>(std::min<std::size_t>(target.width(), colors.size()));
-    const int rows = std::clamp(bottom, 0, target.height()); // a Line leaves out its end point
+    const int rows = std::clamp(bottom, 0, target.height()); // a drawLine leaves out its end point
     if (width > 0 && rows > 0) {
         auto* top = reinterpret_cast<QRgb*>(target.scanLine(0));
         std::transform(colors.begin(), colors.begin() + width, top, toRgb);
@@ -98,7 +87,7 @@ void DrawSurface::columnLines(std::span<const ColorValue> colors, int bottom)
         drawingChanged();
 }
 
-std::int32_t DrawSurface::Point(float x, float y) const
+std::int32_t DrawSurface::drawingPixel(float x, float y) const
 {
     const int px = toPixel(x);
     const int py = toPixel(y);

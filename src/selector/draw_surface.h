@@ -2,10 +2,10 @@
 // A pixel-addressed drawing area kept in our own memory.
 //
 // What is shown is built from layers, bottom up: the background, the persistent drawing (every
-// Line), an optional picture stretched over the whole area, and pixels written directly over all
-// of them (the mosaic). Directly written pixels stay on view until the drawing or the picture next
-// changes; the widget that shows the surface only ever paints shownImage(), so covering the window
-// or narrowing it never loses them.
+// drawLine), an optional picture stretched over the whole area, and pixels written directly over
+// all of them (the mosaic). Directly written pixels stay on view until the drawing or the picture
+// next changes; the widget that shows the surface only ever paints shownImage(), so covering the
+// window or narrowing it never loses them.
 
 #include "color/color_value.h"
 
@@ -25,15 +25,15 @@ public:
     // A one-pixel line from (x1, y1) towards (x2, y2), clipped to the area. The end point itself is
     // not set: every line drawn here ends on or past an edge, so it never shows. Without a color
     // the line takes the foreground color. Coordinates round half to even.
-    void Line(float x1, float y1, float x2, float y2, std::optional<ColorValue> color = {});
-    // For every x from 0 below colors.size(), the same pixels as Line(x, 0, x, bottom, colors[x])
-    // with bottom >= 0, at the cost of a few row copies: the gradient strips paint 256 columns on
-    // every color change.
-    void columnLines(std::span<const ColorValue> colors, int bottom);
+    void drawLine(float x1, float y1, float x2, float y2, std::optional<ColorValue> color = {});
+    // For every x from 0 below colors.size(), the same pixels as drawLine(x, 0, x, bottom,
+    // colors[x]) with bottom >= 0, at the cost of a few row copies: the gradient strips paint 256
+    // columns on every color change.
+    void drawColumns(std::span<const ColorValue> colors, int bottom);
     // The persistent drawing's pixel (not the picture, not direct pixels); -1 outside.
-    std::int32_t Point(float x, float y) const;
-    float ScaleWidth() const { return static_cast<float>(m_drawing.width()); }
-    float ScaleHeight() const { return static_cast<float>(m_drawing.height()); }
+    std::int32_t drawingPixel(float x, float y) const;
+    int width() const { return m_drawing.width(); }
+    int height() const { return m_drawing.height(); }
 
     // Off: pixel reads and writes work on the shown image. On again: written pixels stay on view.
     void setAutoRedraw(bool on);

@@ -1,5 +1,6 @@
 #include "image_selector.h"
 
+#include "color_box.h"
 #include "mosaic.h"
 #include "picture_area.h"
 #include "picture_source.h"
@@ -19,90 +20,93 @@ namespace velmora {
 ImageSelector::ImageSelector(const Widgets& widgets, QObject* parent)
     : QObject(parent), m_w(widgets)
 {
-    connect(m_w.grey_spec, &QPushButton::clicked, this, &ImageSelector::grey_spec_Click);
-    connect(m_w.spec_2c, &QRadioButton::clicked, this, &ImageSelector::spec_2c_Click);
-    connect(m_w.RGB_spec, &QRadioButton::clicked, this, &ImageSelector::RGB_spec_Click);
-    connect(m_w.spec_256, &QRadioButton::clicked, this, &ImageSelector::spec_256_Click);
-    connect(m_w.Option1, &QRadioButton::clicked, this, &ImageSelector::Option1_Click);
-    connect(m_w.load_image, &QRadioButton::clicked, this, &ImageSelector::load_image_Click);
-    connect(m_w.image2palette, &QRadioButton::clicked, this, &ImageSelector::image2palette_Click);
-    // image_palette has no handler: selecting it only deselects the others.
-    connect(m_w.pic_color1, &ColorBox::clicked, this, &ImageSelector::pic_color1_Click);
-    connect(m_w.pic_color2, &ColorBox::clicked, this, &ImageSelector::pic_color2_Click);
-    connect(m_w.picrefresh, &QPushButton::clicked, this, &ImageSelector::picrefresh_Click);
-    connect(m_w.browse, &QPushButton::clicked, this, &ImageSelector::browse_Click);
+    connect(m_w.greyRampButton, &QPushButton::clicked, this, &ImageSelector::onGreyRampClicked);
+    connect(m_w.twoColorOption, &QRadioButton::clicked, this,
+            &ImageSelector::onTwoColorSpectrumChosen);
+    connect(m_w.rgbSpectrumOption, &QRadioButton::clicked, this,
+            &ImageSelector::onRgbSpectrumChosen);
+    connect(m_w.palette256Option, &QRadioButton::clicked, this, &ImageSelector::onPalette256Chosen);
+    connect(m_w.clipboardOption, &QRadioButton::clicked, this,
+            &ImageSelector::onClipboardImageChosen);
+    connect(m_w.loadImageOption, &QRadioButton::clicked, this, &ImageSelector::onLoadImageChosen);
+    connect(m_w.mosaicOption, &QRadioButton::clicked, this, &ImageSelector::onMosaicChosen);
+    // imagePaletteOption has no handler: selecting it only deselects the others.
+    connect(m_w.firstColorBox, &ColorBox::clicked, this, &ImageSelector::onFirstColorBoxClicked);
+    connect(m_w.secondColorBox, &ColorBox::clicked, this, &ImageSelector::onSecondColorBoxClicked);
+    connect(m_w.refreshButton, &QPushButton::clicked, this, &ImageSelector::onRefreshClicked);
+    connect(m_w.browseButton, &QPushButton::clicked, this, &ImageSelector::onBrowseClicked);
 
-    PictureArea* area = m_w.picture_sel;
-    connect(area, &PictureArea::mousePressed, this, &ImageSelector::picture_sel_MouseDown);
-    connect(area, &PictureArea::mouseMoved, this, &ImageSelector::picture_sel_MouseMove);
-    connect(area, &PictureArea::mouseReleased, this, &ImageSelector::picture_sel_MouseUp);
+    PictureArea* area = m_w.pictureArea;
+    connect(area, &PictureArea::mousePressed, this, &ImageSelector::onPicturePressed);
+    connect(area, &PictureArea::mouseMoved, this, &ImageSelector::onPictureMoved);
+    connect(area, &PictureArea::mouseReleased, this, &ImageSelector::onPictureReleased);
 }
 
-void ImageSelector::grey_spec_Click()
+void ImageSelector::onGreyRampClicked()
 {
-    m_w.picrefresh->setEnabled(false);
-    paintGreyRamp(m_w.picture_sel->surface());
+    m_w.refreshButton->setEnabled(false);
+    paintGreyRamp(m_w.pictureArea->surface());
     showChanges();
 }
 
-void ImageSelector::spec_2c_Click()
+void ImageSelector::onTwoColorSpectrumChosen()
 {
-    paintTwoColorSpectrum();
-    m_w.picrefresh->setEnabled(false);
+    showTwoColorSpectrum();
+    m_w.refreshButton->setEnabled(false);
 }
 
-void ImageSelector::pic_color1_Click()
+void ImageSelector::onFirstColorBoxClicked()
 {
-    chooseColor(m_w.pic_color1);
+    chooseColor(m_w.firstColorBox);
 }
 
-void ImageSelector::pic_color2_Click()
+void ImageSelector::onSecondColorBoxClicked()
 {
-    chooseColor(m_w.pic_color2);
+    chooseColor(m_w.secondColorBox);
 }
 
 void ImageSelector::chooseColor(ColorBox* swatch)
 {
-    const QColor chosen = QColorDialog::getColor(QColor::fromRgb(toRgb(swatch->backColor())),
-                                                 m_w.picture_sel->window());
+    const QColor chosen =
+        QColorDialog::getColor(QColor::fromRgb(toRgb(swatch->color())), m_w.pictureArea->window());
     if (!chosen.isValid()) // cancelled
         return;
-    swatch->setBackColor(fromRgb(chosen.rgb()));
-    if (m_w.spec_2c->isChecked())
-        paintTwoColorSpectrum();
+    swatch->setColor(fromRgb(chosen.rgb()));
+    if (m_w.twoColorOption->isChecked())
+        showTwoColorSpectrum();
 }
 
-void ImageSelector::RGB_spec_Click()
+void ImageSelector::onRgbSpectrumChosen()
 {
-    m_w.picrefresh->setEnabled(false);
+    m_w.refreshButton->setEnabled(false);
 }
 
-void ImageSelector::spec_256_Click()
+void ImageSelector::onPalette256Chosen()
 {
-    m_w.picrefresh->setEnabled(false);
+    m_w.refreshButton->setEnabled(false);
 }
 
-void ImageSelector::browse_Click()
+void ImageSelector::onBrowseClicked()
 {
     const QString path = QFileDialog::getOpenFileName(
-        m_w.picture_sel->window(), QStringLiteral("Open picture"), m_w.image_address->text(),
+        m_w.pictureArea->window(), QStringLiteral("Open picture"), m_w.imagePathField->text(),
         QStringLiteral("Images (*.bmp *.gif *.jpg *.dib *.ico *.png);;All files (*)"));
     if (path.isEmpty()) // cancelled: keep what the user typed
         return;
-    m_w.image_address->setText(path);
-    if (m_w.load_image->isChecked())
-        load_image_Click();
+    m_w.imagePathField->setText(path);
+    if (m_w.loadImageOption->isChecked())
+        onLoadImageChosen();
 }
 
-void ImageSelector::load_image_Click()
+void ImageSelector::onLoadImageChosen()
 {
-    m_w.picrefresh->setEnabled(false);
-    const QString path = m_w.image_address->text();
+    m_w.refreshButton->setEnabled(false);
+    const QString path = m_w.imagePathField->text();
     if (path.isEmpty()) {
         // Corner to corner of the picture's rectangle; a shown picture stays on top of it.
-        DrawSurface& surface = m_w.picture_sel->surface();
-        surface.Line(0, 0, 300, 255);
-        surface.Line(300, 0, 0, 255);
+        DrawSurface& surface = m_w.pictureArea->surface();
+        surface.drawLine(0, 0, 300, 255);
+        surface.drawLine(300, 0, 0, 255);
         showChanges();
         return;
     }
@@ -113,56 +117,56 @@ void ImageSelector::load_image_Click()
         showPicture(loaded.image);
 }
 
-void ImageSelector::Option1_Click()
+void ImageSelector::onClipboardImageChosen()
 {
     showPicture(clipboardPicture());
-    m_w.picrefresh->setEnabled(true);
+    m_w.refreshButton->setEnabled(true);
 }
 
-void ImageSelector::picrefresh_Click()
+void ImageSelector::onRefreshClicked()
 {
     showPicture(clipboardPicture());
 }
 
-void ImageSelector::image2palette_Click()
+void ImageSelector::onMosaicChosen()
 {
     // No size chosen yet reads as no number: nothing to do.
-    const auto size = ParseInt16(m_w.size->currentText().toStdString());
+    const auto size = parseInt16(m_w.cellSizeBox->currentText().toStdString());
     if (!size || *size < 1 || *size > 255)
         return;
     const auto n = static_cast<std::uint8_t>(*size);
-    MosaicFilter(m_w.picture_sel->surface(), n, n);
+    paintMosaic(m_w.pictureArea->surface(), n, n);
     showChanges();
 }
 
-void ImageSelector::picture_sel_MouseDown(QPoint position)
+void ImageSelector::onPicturePressed(QPoint position)
 {
     pick(position);
 }
 
-void ImageSelector::picture_sel_MouseMove(QPoint position, Qt::MouseButtons held)
+void ImageSelector::onPictureMoved(QPoint position, Qt::MouseButtons held)
 {
     // Hovering must not replace the user's color whenever the pointer crosses the selector.
     if (held != Qt::NoButton)
         pick({std::abs(position.x()), std::abs(position.y())});
 }
 
-void ImageSelector::picture_sel_MouseUp(QPoint position)
+void ImageSelector::onPictureReleased(QPoint position)
 {
     pick(position);
 }
 
 void ImageSelector::pick(QPoint position)
 {
-    const std::int32_t color = m_w.picture_sel->surface().pixel(position.x(), position.y());
+    const std::int32_t color = m_w.pictureArea->surface().pixel(position.x(), position.y());
     if (color != -1)
         emit colorPicked(color);
 }
 
-void ImageSelector::paintTwoColorSpectrum()
+void ImageSelector::showTwoColorSpectrum()
 {
-    TwoColorSpectrum(m_w.picture_sel->surface(), m_w.pic_color1->backColor(),
-                     m_w.pic_color2->backColor());
+    paintTwoColorSpectrum(m_w.pictureArea->surface(), m_w.firstColorBox->color(),
+                          m_w.secondColorBox->color());
     showChanges();
 }
 
@@ -171,13 +175,13 @@ void ImageSelector::showPicture(const QImage& picture)
     // A clipboard without a picture leaves the selector as it was.
     if (picture.isNull())
         return;
-    m_w.picture_sel->surface().setPicture(picture);
+    m_w.pictureArea->surface().setPicture(picture);
     showChanges();
 }
 
 void ImageSelector::showChanges()
 {
-    m_w.picture_sel->update();
+    m_w.pictureArea->update();
 }
 
 } // namespace velmora

@@ -29,43 +29,43 @@ class ImageSelector : public QObject
 public:
     struct Widgets
     {
-        PictureArea* picture_sel;
-        QRadioButton* RGB_spec;
-        QRadioButton* spec_256;
-        QRadioButton* spec_2c;
-        QRadioButton* Option1;
-        QRadioButton* load_image;
-        QRadioButton* image_palette;
-        QRadioButton* image2palette;
-        ColorBox* pic_color1;
-        ColorBox* pic_color2;
-        QPushButton* grey_spec;
-        QPushButton* picrefresh;
-        QPushButton* browse;
-        QLineEdit* image_address;
-        QComboBox* size;
+        PictureArea* pictureArea;
+        QRadioButton* rgbSpectrumOption;
+        QRadioButton* palette256Option;
+        QRadioButton* twoColorOption;
+        QRadioButton* clipboardOption;
+        QRadioButton* loadImageOption;
+        QRadioButton* imagePaletteOption;
+        QRadioButton* mosaicOption;
+        ColorBox* firstColorBox;
+        ColorBox* secondColorBox;
+        QPushButton* greyRampButton;
+        QPushButton* refreshButton;
+        QPushButton* browseButton;
+        QLineEdit* imagePathField;
+        QComboBox* cellSizeBox;
     };
 
     ImageSelector(const Widgets& widgets, QObject* parent = nullptr);
 
-    void grey_spec_Click();
-    void spec_2c_Click();
-    void pic_color1_Click();
-    void pic_color2_Click();
-    void RGB_spec_Click();
-    void spec_256_Click();
-    void browse_Click();
-    void load_image_Click();
-    void Option1_Click();
-    void picrefresh_Click();
-    void image2palette_Click();
+    void onGreyRampClicked();
+    void onTwoColorSpectrumChosen();
+    void onFirstColorBoxClicked();
+    void onSecondColorBoxClicked();
+    void onRgbSpectrumChosen();
+    void onPalette256Chosen();
+    void onBrowseClicked();
+    void onLoadImageChosen();
+    void onClipboardImageChosen();
+    void onRefreshClicked();
+    void onMosaicChosen();
 
     // Picking: each makes the shown color under the pointer the current color. A move picks only
     // while a button is held, at the mirrored point (|x|, |y|). A point outside the area, after
     // that rule, picks nothing.
-    void picture_sel_MouseDown(QPoint position);
-    void picture_sel_MouseMove(QPoint position, Qt::MouseButtons held);
-    void picture_sel_MouseUp(QPoint position);
+    void onPicturePressed(QPoint position);
+    void onPictureMoved(QPoint position, Qt::MouseButtons held);
+    void onPictureReleased(QPoint position);
 
 signals:
     // The user picked a color from the shown image.
@@ -76,7 +76,7 @@ signals:
 private:
     void pick(QPoint position);
     void chooseColor(ColorBox* swatch);
-    void paintTwoColorSpectrum();
+    void showTwoColorSpectrum();
     void showPicture(const QImage& picture);
     void showChanges();
 

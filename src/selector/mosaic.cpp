@@ -28,15 +28,15 @@ private:
 
 } // namespace
 
-void MosaicFilter(DrawSurface& DstPic, std::uint8_t BlockSizeX, std::uint8_t BlockSizeY)
+void paintMosaic(DrawSurface& surface, std::uint8_t cellWidth, std::uint8_t cellHeight)
 {
-    if (BlockSizeX == 0 || BlockSizeY == 0)
+    if (cellWidth == 0 || cellHeight == 0)
         return;
-    DstPic.setAutoRedraw(false);
-    QImage& shown = DstPic.directImage();
-    const int width = static_cast<int>(DstPic.ScaleWidth());
-    const int height = static_cast<int>(DstPic.ScaleHeight());
-    const int bx = BlockSizeX, by = BlockSizeY;
+    surface.setAutoRedraw(false);
+    QImage& shown = surface.directImage();
+    const int width = surface.width();
+    const int height = surface.height();
+    const int bx = cellWidth, by = cellHeight;
     // The grid rests on the picture area's own 300 x 255, whatever the surface's size.
     const int lastCellX = 300 / bx + 1;
     const int lastCellY = 255 / by + 1;
@@ -94,7 +94,7 @@ void MosaicFilter(DrawSurface& DstPic, std::uint8_t BlockSizeX, std::uint8_t Blo
             std::copy_n(painted.begin(), paintedRight + 1,
                         reinterpret_cast<QRgb*>(shown.scanLine(y)));
     }
-    DstPic.setAutoRedraw(true);
+    surface.setAutoRedraw(true);
 }
 
 } // namespace velmora

@@ -8,19 +8,12 @@
 
 namespace velmora {
 
-namespace {
-void makeSunken(QFrame* frame)
-{
-    frame->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-    frame->setLineWidth(PictureArea::kBorder);
-    frame->setFocusPolicy(Qt::StrongFocus);
-}
-} // namespace
-
 PictureArea::PictureArea(QSize innerSize, QWidget* parent)
     : QFrame(parent), m_surface(innerSize, fromRgb(palette().color(QPalette::Button).rgb()))
 {
-    makeSunken(this);
+    setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    setLineWidth(kBorder);
+    setFocusPolicy(Qt::StrongFocus);
     // Lines drawn without a color (the cross) take the toolkit's default text color.
     m_surface.setForeground(fromRgb(palette().color(QPalette::WindowText).rgb()));
     setFixedSize(innerSize + QSize(2 * kBorder, 2 * kBorder));
@@ -56,44 +49,6 @@ void PictureArea::mouseMoveEvent(QMouseEvent* event)
 void PictureArea::mouseReleaseEvent(QMouseEvent* event)
 {
     emit mouseReleased(surfacePosition(event));
-}
-
-ColorBox::ColorBox(ColorValue backColor, QWidget* parent) : QFrame(parent), m_backColor(backColor)
-{
-    makeSunken(this);
-}
-
-void ColorBox::setBackColor(ColorValue color)
-{
-    if (color == m_backColor)
-        return;
-    m_backColor = color;
-    update();
-}
-
-void ColorBox::paintEvent(QPaintEvent* event)
-{
-    {
-        QPainter painter(this);
-        painter.fillRect(contentsRect(), QColor::fromRgb(toRgb(m_backColor)));
-    }
-    QFrame::paintEvent(event);
-}
-
-void ColorBox::mouseReleaseEvent(QMouseEvent* event)
-{
-    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
-        emit clicked();
-}
-
-void ColorBox::keyPressEvent(QKeyEvent* event)
-{
-    // Keyboard users reach the boxes with Tab; Space or Enter acts as a click.
-    if (event->key() == Qt::Key_Space || event->key() == Qt::Key_Return ||
-        event->key() == Qt::Key_Enter)
-        emit clicked();
-    else
-        QFrame::keyPressEvent(event);
 }
 
 } // namespace velmora

@@ -37,27 +37,4 @@ private:
     DrawSurface m_surface;
 };
 
-// A picture area that only shows a back color and reports clicks: the stored-color slots and the
-// two swatches of the two-color spectrum.
-class ColorBox : public QFrame
-{
-    Q_OBJECT
-public:
-    explicit ColorBox(ColorValue backColor, QWidget* parent = nullptr);
-
-    ColorValue backColor() const { return m_backColor; }
-    void setBackColor(ColorValue color);
-
-signals:
-    void clicked();
-
-protected:
-    void paintEvent(QPaintEvent* event) override;
-    void mouseReleaseEvent(QMouseEvent* event) override;
-    void keyPressEvent(QKeyEvent* event) override;
-
-private:
-    ColorValue m_backColor;
-};
-
 } // namespace velmora

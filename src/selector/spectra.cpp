@@ -13,11 +13,11 @@ void paintGreyRamp(DrawSurface& surface)
     for (int i = 0; i <= 255; ++i) {
         const auto c = static_cast<Channel>(i);
         const auto y = static_cast<float>(i);
-        surface.Line(0, y, 300, y, ComposeColor(c, c, c));
+        surface.drawLine(0, y, 300, y, composeColor(c, c, c));
     }
 }
 
-void TwoColorSpectrum(DrawSurface& surface, ColorValue first, ColorValue second)
+void paintTwoColorSpectrum(DrawSurface& surface, ColorValue first, ColorValue second)
 {
     const std::array<int, 3> from = {first & 0xFF, (first >> 8) & 0xFF, (first >> 16) & 0xFF};
     const std::array<int, 3> to = {second & 0xFF, (second >> 8) & 0xFF, (second >> 16) & 0xFF};
@@ -34,7 +34,8 @@ void TwoColorSpectrum(DrawSurface& surface, ColorValue first, ColorValue second)
             row[c] = static_cast<Channel>(std::max(value, 0.0));
         }
         const auto y = static_cast<float>(i);
-        surface.Line(0, y, surface.ScaleWidth(), y, ComposeColor(row[0], row[1], row[2]));
+        surface.drawLine(0, y, static_cast<float>(surface.width()), y,
+                         composeColor(row[0], row[1], row[2]));
     }
 }
 

@@ -13,6 +13,6 @@ void paintGreyRamp(DrawSurface& surface);
 
 // Rows 0 to 300 running evenly from first (row 0) to second (row 255) and on past it. Only rows 0
 // to 254 are on view; in the rows beyond, a channel above 255 counts as 255 and one below 0 as 0.
-void TwoColorSpectrum(DrawSurface& surface, ColorValue first, ColorValue second);
+void paintTwoColorSpectrum(DrawSurface& surface, ColorValue first, ColorValue second);
 
 } // namespace velmora

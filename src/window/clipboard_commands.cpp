@@ -6,6 +6,7 @@
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QLineEdit>
+#include <QPushButton>
 
 namespace velmora {
 
@@ -25,18 +26,22 @@ QClipboard* clearedClipboard()
 ClipboardCommands::ClipboardCommands(const Widgets& widgets, QObject* parent)
     : QObject(parent), m_w(widgets)
 {
+    connect(m_w.copyHexButton, &QPushButton::clicked, this, &ClipboardCommands::copyHex);
+    connect(m_w.copyHexAction, &QAction::triggered, this, &ClipboardCommands::copyHex);
+    connect(m_w.copyRgbAction, &QAction::triggered, this, &ClipboardCommands::copyRgb);
+    connect(m_w.copyPictureAction, &QAction::triggered, this, &ClipboardCommands::copyPicture);
 }
 
-void ClipboardCommands::copyhex_btn_Click()
+void ClipboardCommands::copyHex()
 {
-    const bool withHash = m_w.idiesh->isChecked();
+    const bool withHash = m_w.includeHashAction->isChecked();
     QClipboard* clipboard = clearedClipboard();
     // As the field holds it: short or lower-case texts met while the user types go out as typed.
-    const QString hex = m_w.hexvalue->text();
+    const QString hex = m_w.hexField->text();
     clipboard->setText(withHash ? QStringLiteral("#") + hex : hex);
 }
 
-void ClipboardCommands::copy_RGB_Click()
+void ClipboardCommands::copyRgb()
 {
     QClipboard* clipboard = clearedClipboard();
     const auto& [red, green, blue] = m_w.channelFields;
@@ -44,10 +49,10 @@ void ClipboardCommands::copy_RGB_Click()
     clipboard->setText(QStringLiteral("(%1,%2,%3)").arg(red->text(), green->text(), blue->text()));
 }
 
-void ClipboardCommands::copy_sel_Click()
+void ClipboardCommands::copyPicture()
 {
     QClipboard* clipboard = clearedClipboard();
-    clipboard->setImage(m_w.picture_sel->surface().shownImage());
+    clipboard->setImage(m_w.pictureArea->surface().shownImage());
 }
 
 } // namespace velmora

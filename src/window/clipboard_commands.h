@@ -8,6 +8,7 @@
 
 class QAction;
 class QLineEdit;
+class QPushButton;
 
 namespace velmora {
 
@@ -19,17 +20,21 @@ class ClipboardCommands : public QObject
 public:
     struct Widgets
     {
-        QLineEdit* hexvalue;
-        std::array<QLineEdit*, 3> channelFields; // txtRed, txtgreen, txtblue
-        QAction* idiesh;                         // "Include # when copying the hexadecimal value"
-        PictureArea* picture_sel;
+        QLineEdit* hexField;
+        std::array<QLineEdit*, 3> channelFields; // red, green, blue
+        QAction* includeHashAction;              // "Include # when copying the hexadecimal value"
+        PictureArea* pictureArea;
+        QPushButton* copyHexButton; // "Copy to clipboard"
+        QAction* copyHexAction;     // "Copy hexadecimal value to clipboard"
+        QAction* copyRgbAction;     // "Copy RGB values to clipboard as (R,G,B)"
+        QAction* copyPictureAction; // "Copy Image Selector picture"
     };
 
     ClipboardCommands(const Widgets& widgets, QObject* parent = nullptr);
 
-    void copyhex_btn_Click(); // also the menu item "Copy hexadecimal value to clipboard"
-    void copy_RGB_Click();
-    void copy_sel_Click(); // "Copy Image Selector picture"
+    void copyHex();     // the hex field's text, with "#" while the menu item is checked
+    void copyRgb();     // "(R,G,B)" from the channel fields' texts
+    void copyPicture(); // what the image selector shows
 
 private:
     Widgets m_w;

@@ -1,6 +1,6 @@
 #include "color_editor.h"
 
-#include "rectangle_shape.h"
+#include "selector/color_box.h"
 #include "selector/picture_area.h"
 
 #include <QLineEdit>
@@ -28,12 +28,12 @@ void writeText(QLineEdit* field, const QString& text)
 ColorEditor::ColorEditor(const Widgets& widgets, QObject* parent) : QObject(parent), m_w(widgets)
 {
     for (QLineEdit* field : m_w.channelFields)
-        connect(field, &QLineEdit::textChanged, this, &ColorEditor::UpdateColor);
-    connect(m_w.hexvalue, &QLineEdit::textChanged, this, &ColorEditor::hexvalue_Change);
+        connect(field, &QLineEdit::textChanged, this, &ColorEditor::updateColor);
+    connect(m_w.hexField, &QLineEdit::textChanged, this, &ColorEditor::onHexChanged);
     for (int i = 0; i < 3; ++i) {
         // Program writes are made under a QSignalBlocker, so valueChanged here is always the
         // user: a click, a drag, the wheel or the keyboard.
-        connect(m_w.sliders[i], &QSlider::valueChanged, this, [this, i] { slider_Click(i); });
+        connect(m_w.sliders[i], &QSlider::valueChanged, this, [this, i] { onSliderMoved(i); });
     }
 }
 
@@ -41,7 +41,7 @@ std::optional<std::array<Channel, 3>> ColorEditor::channels() const
 {
     std::array<Channel, 3> rgb{};
     for (int i = 0; i < 3; ++i) {
-        const auto value = ReadChannel(m_w.channelFields[i]->text().toStdString());
+        const auto value = readChannel(m_w.channelFields[i]->text().toStdString());
         if (!value)
             return std::nullopt;
         rgb[i] = *value;
@@ -49,16 +49,16 @@ std::optional<std::array<Channel, 3>> ColorEditor::channels() const
     return rgb;
 }
 
-void ColorEditor::UpdateColor()
+void ColorEditor::updateColor()
 {
     const auto rgb = channels();
     if (!rgb)
         return;
-    m_w.selcolor->setColor(*ComposeColor((*rgb)[0], (*rgb)[1], (*rgb)[2]));
+    m_w.swatch->setColor(*composeColor((*rgb)[0], (*rgb)[1], (*rgb)[2]));
 
-    // May run hexvalue_Change, and through it nested passes, before it returns.
-    writeText(m_w.hexvalue,
-              toQString(HexByte((*rgb)[0]) + HexByte((*rgb)[1]) + HexByte((*rgb)[2])));
+    // May run onHexChanged, and through it nested passes, before it returns.
+    writeText(m_w.hexField,
+              toQString(hexByte((*rgb)[0]) + hexByte((*rgb)[1]) + hexByte((*rgb)[2])));
 
     // Nested passes may have rewritten the fields: read them again.
     const auto now = channels();
@@ -69,8 +69,7 @@ void ColorEditor::UpdateColor()
         m_w.sliders[i]->setValue((*now)[i]);
     }
     paintStrips(*now);
-    ++m_passes;
-    emit passCompleted();
+    emit colorShown(m_w.swatch->color());
 }
 
 // Column i of strip k shows the current color with channel k set to i, a one-pixel line from
@@ -82,45 +81,45 @@ void ColorEditor::paintStrips(const std::array<Channel, 3>& rgb)
         std::array<Channel, 3> column = rgb;
         for (int i = 0; i < 256; ++i) {
             column[k] = static_cast<Channel>(i);
-            columns[i] = *ComposeColor(column[0], column[1], column[2]);
+            columns[i] = *composeColor(column[0], column[1], column[2]);
         }
-        m_w.strips[k]->surface().columnLines(columns, 13);
+        m_w.strips[k]->surface().drawColumns(columns, 13);
         m_w.strips[k]->update();
     }
 }
 
-void ColorEditor::hexvalue_Change()
+void ColorEditor::onHexChanged()
 {
-    const QString text = m_w.hexvalue->text();
+    const QString text = m_w.hexField->text();
     if (text.size() != 6)
         return;
     // All three pairs are checked before the first write, so no field is left half-updated.
     std::array<Channel, 3> rgb{};
     for (int i = 0; i < 3; ++i) {
-        const auto value = ParseHexPair(text.mid(2 * i, 2).toStdString());
+        const auto value = parseHexPair(text.mid(2 * i, 2).toStdString());
         if (!value)
             return;
         rgb[i] = *value;
     }
     for (int i = 0; i < 3; ++i)
-        writeText(m_w.channelFields[i], toQString(FormatDecimal(rgb[i])));
+        writeText(m_w.channelFields[i], toQString(formatDecimal(rgb[i])));
 }
 
-void ColorEditor::slider_Click(int channel)
+void ColorEditor::onSliderMoved(int channel)
 {
-    writeText(m_w.channelFields[channel], toQString(FormatDecimal(m_w.sliders[channel]->value())));
+    writeText(m_w.channelFields[channel], toQString(formatDecimal(m_w.sliders[channel]->value())));
 }
 
 void ColorEditor::writeColor(ColorValue color)
 {
     // Only a ColorValue has a green channel; anything else (-1 from outside a surface) would
     // put a color into the fields that nobody chose.
-    const auto green = GetGreen(color);
+    const auto green = greenOf(color);
     if (!green)
         return;
-    const std::array<Channel, 3> rgb = {GetRed(color), *green, GetBlue(color)};
+    const std::array<Channel, 3> rgb = {redOf(color), *green, blueOf(color)};
     for (int i = 0; i < 3; ++i)
-        writeText(m_w.channelFields[i], toQString(FormatDecimal(rgb[i])));
+        writeText(m_w.channelFields[i], toQString(formatDecimal(rgb[i])));
 }
 
 } // namespace velmora

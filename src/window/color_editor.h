@@ -1,6 +1,6 @@
 #pragma once
 // Keeps every view of the current color in step with the three channel fields, which are the
-// only holder of the color. A field's textChanged runs UpdateColor; UpdateColor writes the hex
+// only holder of the color. A field's textChanged runs updateColor; updateColor writes the hex
 // field, whose textChanged writes the channel fields back. The loop ends because QLineEdit emits
 // nothing when a write leaves its text as it was, so every nested pass happens inside the write
 // that caused it, exactly as the user's edit ran.
@@ -18,7 +18,7 @@ class QSlider;
 namespace velmora {
 
 class PictureArea;
-class RectangleShape;
+class ColorBox;
 
 class ColorEditor : public QObject
 {
@@ -26,18 +26,18 @@ class ColorEditor : public QObject
 public:
     struct Widgets
     {
-        std::array<QLineEdit*, 3> channelFields; // txtRed, txtgreen, txtblue
-        QLineEdit* hexvalue;
+        std::array<QLineEdit*, 3> channelFields; // redField, greenField, blueField
+        QLineEdit* hexField;
         std::array<QSlider*, 3> sliders;
         std::array<PictureArea*, 3> strips;
-        RectangleShape* selcolor;
+        ColorBox* swatch;
     };
 
     ColorEditor(const Widgets& widgets, QObject* parent = nullptr);
 
     // Derives swatch, hex text, sliders and strips from the channel fields; does nothing while a
     // field holds no number.
-    void UpdateColor();
+    void updateColor();
 
     // Makes a color current the way a user would: writes red, green and blue into their fields in
     // turn, each write running its own pass. Used by the stored-color slots and by picking. A value
@@ -47,21 +47,16 @@ public:
     // The three fields read as the editor reads them, or nothing while one is not a number.
     std::optional<std::array<Channel, 3>> channels() const;
 
-    // Passes that got past the guard since the editor was made, the window's Load pass included
-    // (it runs before anyone can connect to passCompleted).
-    int passCount() const { return m_passes; }
-
 signals:
-    // Once at the end of every pass that got past the guard.
-    void passCompleted();
+    // Once at the end of every pass that got past the guard, with the color the views now show.
+    void colorShown(ColorValue color);
 
 private:
-    void hexvalue_Change();
-    void slider_Click(int channel);
+    void onHexChanged();
+    void onSliderMoved(int channel);
     void paintStrips(const std::array<Channel, 3>& rgb);
 
     Widgets m_w;
-    int m_passes = 0;
 };
 
 } // namespace velmora

@@ -1,7 +1,9 @@
 #pragma once
-// Typed handles on the window's controls, looked up once by name after the window is built.
+// Typed handles on the window's controls. Each is found once, by its objectName from the layout
+// table, right after the window is built.
 
-#include "rectangle_shape.h"
+#include "layout.h"
+#include "selector/color_box.h"
 #include "selector/picture_area.h"
 
 #include <QAction>
@@ -20,56 +22,59 @@ namespace velmora {
 struct Controls
 {
     // Color editor
-    QLineEdit* txtRed = nullptr;
-    QLineEdit* txtgreen = nullptr;
-    QLineEdit* txtblue = nullptr;
-    QLineEdit* hexvalue = nullptr;
-    QSlider* red_slider = nullptr;
-    QSlider* green_slider = nullptr;
-    QSlider* blue_slider = nullptr;
-    PictureArea* red_gradient = nullptr;
-    PictureArea* green_gradient = nullptr;
-    PictureArea* blue_gradient = nullptr;
-    RectangleShape* selcolor = nullptr;
-    RectangleShape* back_color = nullptr;
+    QLineEdit* redField = nullptr;
+    QLineEdit* greenField = nullptr;
+    QLineEdit* blueField = nullptr;
+    QLineEdit* hexField = nullptr;
+    QSlider* redSlider = nullptr;
+    QSlider* greenSlider = nullptr;
+    QSlider* blueSlider = nullptr;
+    PictureArea* redStrip = nullptr;
+    PictureArea* greenStrip = nullptr;
+    PictureArea* blueStrip = nullptr;
+    QLabel* redLabel = nullptr;
+    QLabel* greenLabel = nullptr;
+    QLabel* blueLabel = nullptr;
+    ColorBox* swatch = nullptr;
+    ColorBox* backgroundBand = nullptr;
 
     // Stored colors
-    QPushButton* Command1 = nullptr;
-    std::array<ColorBox*, 32> storage{};
+    QPushButton* storeButton = nullptr;
+    std::array<ColorBox*, kStoredColorSlots> storedSlots{};
 
     // Buttons of the left column
-    QPushButton* copyhex_btn = nullptr;
-    QPushButton* expand = nullptr;
-    QPushButton* collapse = nullptr;
+    QPushButton* copyHexButton = nullptr;
+    QPushButton* expandButton = nullptr;
+    QPushButton* collapseButton = nullptr;
 
     // Image selector
-    PictureArea* picture_sel = nullptr;
-    QRadioButton* RGB_spec = nullptr;
-    QRadioButton* spec_256 = nullptr;
-    QRadioButton* spec_2c = nullptr;
-    QRadioButton* Option1 = nullptr;
-    QRadioButton* load_image = nullptr;
-    QRadioButton* image_palette = nullptr;
-    QRadioButton* image2palette = nullptr;
-    ColorBox* pic_color1 = nullptr;
-    ColorBox* pic_color2 = nullptr;
-    QPushButton* grey_spec = nullptr;
-    QPushButton* picrefresh = nullptr;
-    QPushButton* browse = nullptr;
-    QLineEdit* image_address = nullptr;
-    QComboBox* size = nullptr;
+    PictureArea* pictureArea = nullptr;
+    QRadioButton* rgbSpectrumOption = nullptr;
+    QRadioButton* palette256Option = nullptr;
+    QRadioButton* twoColorOption = nullptr;
+    QRadioButton* clipboardOption = nullptr;
+    QRadioButton* loadImageOption = nullptr;
+    QRadioButton* imagePaletteOption = nullptr;
+    QRadioButton* mosaicOption = nullptr;
+    ColorBox* firstColorBox = nullptr;
+    ColorBox* secondColorBox = nullptr;
+    QPushButton* greyRampButton = nullptr;
+    QPushButton* refreshButton = nullptr;
+    QPushButton* browseButton = nullptr;
+    QLineEdit* imagePathField = nullptr;
+    QComboBox* cellSizeBox = nullptr;
 
     // Menu items
-    QAction* loadstored = nullptr;
-    QAction* savestored = nullptr;
-    QAction* copy_sel = nullptr;
-    QAction* exit = nullptr;
-    QAction* setback = nullptr;
-    QAction* get_average = nullptr;
-    QAction* copyhex = nullptr;
-    QAction* copy_RGB = nullptr;
-    QAction* idiesh = nullptr;
-    QAction* help = nullptr;
+    QAction* loadStoredAction = nullptr;
+    QAction* saveStoredAction = nullptr;
+    QAction* copyPictureAction = nullptr;
+    QAction* exitAction = nullptr;
+    QAction* setBackgroundAction = nullptr;
+    QAction* averageAction = nullptr;
+    QAction* copyHexAction = nullptr;
+    QAction* copyRgbAction = nullptr;
+    QAction* includeHashAction = nullptr;
+    QAction* helpAction = nullptr;
 };
 
 } // namespace velmora

@@ -67,7 +67,7 @@ std::vector<ControlSpec> buildTable()
 
         {"collapse", K::Button, "", 10920, 9360, 735, 375, "<<", 64},
     };
-    for (int i = 0; i < kStorageSlots; ++i) {
+    for (int i = 0; i < kStoredColorSlots; ++i) {
         t.push_back({storageSlotName(i), K::ColorBox, "Frame6", 240 + 720 * (i % 8),
                      480 + 480 * (i / 8), 615, 375, "", 30 + i});
     }

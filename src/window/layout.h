@@ -18,7 +18,7 @@ enum class ControlKind {
     Slider,       // QSlider
     DrawingArea,  // PictureArea: a pixel drawing surface
     ColorBox,     // ColorBox: a picture area that shows its back color
-    Shape,        // RectangleShape
+    Shape,        // ColorBox
 };
 
 struct ControlSpec
@@ -44,7 +44,7 @@ inline constexpr int kClientHeightTwips = 9855;
 inline constexpr int kWideOuterWidthTwips = 11850;
 inline constexpr int kNarrowOuterWidthTwips = 6570;
 
-inline constexpr int kStorageSlots = 32;
+inline constexpr int kStoredColorSlots = 32;
 std::string storageSlotName(int index);
 
 // In creation order: where controls overlap, the later one lies on top.

@@ -1,5 +1,6 @@
 #include "main_window.h"
 
+#include "appearance.h"
 #include "clipboard_commands.h"
 #include "color_editor.h"
 #include "layout.h"
@@ -7,10 +8,8 @@
 #include "stored_colors.h"
 
 #include <QFileDialog>
-#include <QFontDatabase>
 #include <QMenuBar>
 #include <QMessageBox>
-#include <QStyle>
 
 #include <algorithm>
 #include <map>
@@ -51,9 +50,9 @@ QWidget* createControl(const ControlSpec& s, QWidget* container)
     case ControlKind::DrawingArea:
         return new PictureArea(inner, container);
     case ControlKind::ColorBox:
-        return new ColorBox(kWhite, container);
+        return new ColorBox(kWhite, ColorBox::Kind::Clickable, container);
     case ControlKind::Shape:
-        return new RectangleShape(kWhite, container);
+        return new ColorBox(kWhite, ColorBox::Kind::Shape, container);
     }
     return nullptr;
 }
@@ -70,26 +69,17 @@ void setTextColor(QLabel* label, ColorValue color)
     label->setPalette(p);
 }
 
+// The control of the table with that name and type. A mismatch between the table and the code is
+// a programming error that no user input can cause: stop at once, in every build.
+template <typename T> T* control(const QWidget* client, const char* name)
+{
+    T* found = client->findChild<T*>(QString::fromLatin1(name));
+    if (!found)
+        qFatal("the layout table has no %s of the expected type", name);
+    return found;
+}
+
 } // namespace
-
-QFont windowFont()
-{
-    QFont font = QFontDatabase::systemFont(QFontDatabase::GeneralFont);
-    if (QFontDatabase::hasFamily(QStringLiteral("Tahoma")))
-        font.setFamily(QStringLiteral("Tahoma"));
-    font.setPointSizeF(8.25);
-    font.setWeight(QFont::Normal);
-    font.setItalic(false);
-    return font;
-}
-
-QIcon appIcon()
-{
-    QIcon icon;
-    for (const int size : {16, 32, 48})
-        icon.addFile(QStringLiteral(":/icons/org.velmora.Velmora-%1.png").arg(size));
-    return icon;
-}
 
 MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent)
 {
@@ -107,17 +97,19 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent)
     setCentralWidget(m_client);
     buildControls();
     buildMenus();
-    setStartingValues();
+    configureChannelControls();
+    configureImageSelectorControls();
+    setStartingColors();
     setFocusOrder();
-    fitCaptions();
-    wireControllers();
+    fitCaptions(m_client);
+    createControllers();
 
     setFixedSize(twipsToPixels(kClientWidthTwips),
                  menuBar()->sizeHint().height() + twipsToPixels(kClientHeightTwips));
-    m_c.txtRed->setFocus();
-    m_c.txtRed->selectAll(); // typing at once replaces the starting value, as after a Tab
+    m_c.redField->setFocus();
+    m_c.redField->selectAll(); // typing at once replaces the starting value, as after a Tab
 
-    m_editor->UpdateColor(); // the window's Load: one pass with the starting values
+    m_editor->updateColor(); // the window's Load: one pass with the starting values
 }
 
 MainWindow::~MainWindow() = default;
@@ -132,85 +124,89 @@ void MainWindow::buildControls()
         w->setGeometry(pixelRect(s));
         byName[s.name] = w;
     }
-    auto get = [this]<typename T>(T*& slot, const char* name) {
-        slot = m_client->findChild<T*>(QString::fromLatin1(name));
-        Q_ASSERT(slot);
-    };
-    get(m_c.txtRed, "txtRed");
-    get(m_c.txtgreen, "txtgreen");
-    get(m_c.txtblue, "txtblue");
-    get(m_c.hexvalue, "hexvalue");
-    get(m_c.red_slider, "red_slider");
-    get(m_c.green_slider, "green_slider");
-    get(m_c.blue_slider, "blue_slider");
-    get(m_c.red_gradient, "red_gradient");
-    get(m_c.green_gradient, "green_gradient");
-    get(m_c.blue_gradient, "blue_gradient");
-    get(m_c.selcolor, "selcolor");
-    get(m_c.back_color, "back_color");
-    get(m_c.Command1, "Command1");
-    for (int i = 0; i < kStorageSlots; ++i)
-        get(m_c.storage[i], storageSlotName(i).c_str());
-    get(m_c.copyhex_btn, "copyhex_btn");
-    get(m_c.expand, "expand");
-    get(m_c.collapse, "collapse");
-    get(m_c.picture_sel, "picture_sel");
-    get(m_c.RGB_spec, "RGB_spec");
-    get(m_c.spec_256, "spec_256");
-    get(m_c.spec_2c, "spec_2c");
-    get(m_c.Option1, "Option1");
-    get(m_c.load_image, "load_image");
-    get(m_c.image_palette, "image_palette");
-    get(m_c.image2palette, "image2palette");
-    get(m_c.pic_color1, "pic_color1");
-    get(m_c.pic_color2, "pic_color2");
-    get(m_c.grey_spec, "grey_spec");
-    get(m_c.picrefresh, "picrefresh");
-    get(m_c.browse, "browse");
-    get(m_c.image_address, "image_address");
-    get(m_c.size, "size");
+
+    const QWidget* client = m_client;
+    m_c.redField = control<QLineEdit>(client, "txtRed");
+    m_c.greenField = control<QLineEdit>(client, "txtgreen");
+    m_c.blueField = control<QLineEdit>(client, "txtblue");
+    m_c.hexField = control<QLineEdit>(client, "hexvalue");
+    m_c.redSlider = control<QSlider>(client, "red_slider");
+    m_c.greenSlider = control<QSlider>(client, "green_slider");
+    m_c.blueSlider = control<QSlider>(client, "blue_slider");
+    m_c.redStrip = control<PictureArea>(client, "red_gradient");
+    m_c.greenStrip = control<PictureArea>(client, "green_gradient");
+    m_c.blueStrip = control<PictureArea>(client, "blue_gradient");
+    m_c.redLabel = control<QLabel>(client, "Label1");
+    m_c.greenLabel = control<QLabel>(client, "Label2");
+    m_c.blueLabel = control<QLabel>(client, "Label3");
+    m_c.swatch = control<ColorBox>(client, "selcolor");
+    m_c.backgroundBand = control<ColorBox>(client, "back_color");
+    m_c.storeButton = control<QPushButton>(client, "Command1");
+    for (int i = 0; i < kStoredColorSlots; ++i)
+        m_c.storedSlots[i] = control<ColorBox>(client, storageSlotName(i).c_str());
+    m_c.copyHexButton = control<QPushButton>(client, "copyhex_btn");
+    m_c.expandButton = control<QPushButton>(client, "expand");
+    m_c.collapseButton = control<QPushButton>(client, "collapse");
+    m_c.pictureArea = control<PictureArea>(client, "picture_sel");
+    m_c.rgbSpectrumOption = control<QRadioButton>(client, "RGB_spec");
+    m_c.palette256Option = control<QRadioButton>(client, "spec_256");
+    m_c.twoColorOption = control<QRadioButton>(client, "spec_2c");
+    m_c.clipboardOption = control<QRadioButton>(client, "Option1");
+    m_c.loadImageOption = control<QRadioButton>(client, "load_image");
+    m_c.imagePaletteOption = control<QRadioButton>(client, "image_palette");
+    m_c.mosaicOption = control<QRadioButton>(client, "image2palette");
+    m_c.firstColorBox = control<ColorBox>(client, "pic_color1");
+    m_c.secondColorBox = control<ColorBox>(client, "pic_color2");
+    m_c.greyRampButton = control<QPushButton>(client, "grey_spec");
+    m_c.refreshButton = control<QPushButton>(client, "picrefresh");
+    m_c.browseButton = control<QPushButton>(client, "browse");
+    m_c.imagePathField = control<QLineEdit>(client, "image_address");
+    m_c.cellSizeBox = control<QComboBox>(client, "size");
 }
 
 void MainWindow::buildMenus()
 {
-    auto item = [this](QMenu* menu, const char* name, const QString& caption) {
+    auto item = [](QMenu* menu, const char* name, const QString& caption) {
         QAction* action = menu->addAction(caption);
         action->setObjectName(QString::fromLatin1(name));
         return action;
     };
     QMenu* file = menuBar()->addMenu(QStringLiteral("File"));
     file->setObjectName(QStringLiteral("file"));
-    m_c.loadstored = item(file, "loadstored", QStringLiteral("Load Stored Colors..."));
-    m_c.savestored = item(file, "savestored", QStringLiteral("Save stored colors to file..."));
+    m_c.loadStoredAction = item(file, "loadstored", QStringLiteral("Load Stored Colors..."));
+    m_c.saveStoredAction =
+        item(file, "savestored", QStringLiteral("Save stored colors to file..."));
     file->addSeparator()->setObjectName(QStringLiteral("diax"));
-    m_c.copy_sel = item(file, "copy_sel", QStringLiteral("Copy Image Selector picture"));
+    m_c.copyPictureAction = item(file, "copy_sel", QStringLiteral("Copy Image Selector picture"));
     file->addSeparator()->setObjectName(QStringLiteral("hr"));
-    m_c.exit = item(file, "exit", QStringLiteral("Exit"));
+    m_c.exitAction = item(file, "exit", QStringLiteral("Exit"));
 
     QMenu* options = menuBar()->addMenu(QStringLiteral("Options"));
     options->setObjectName(QStringLiteral("options"));
-    m_c.setback = item(options, "setback", QStringLiteral("Set current as background color"));
-    m_c.get_average = item(options, "get_average", QStringLiteral("Get average"));
+    m_c.setBackgroundAction =
+        item(options, "setback", QStringLiteral("Set current as background color"));
+    m_c.averageAction = item(options, "get_average", QStringLiteral("Get average"));
     options->addSeparator()->setObjectName(QStringLiteral("hr2"));
-    m_c.copyhex = item(options, "copyhex", QStringLiteral("Copy hexadecimal value to clipboard"));
-    m_c.copy_RGB =
+    m_c.copyHexAction =
+        item(options, "copyhex", QStringLiteral("Copy hexadecimal value to clipboard"));
+    m_c.copyRgbAction =
         item(options, "copy_RGB", QStringLiteral("Copy RGB values to clipboard as (R,G,B)"));
-    m_c.idiesh =
+    m_c.includeHashAction =
         item(options, "idiesh", QStringLiteral("Include # when copying the hexadecimal value"));
-    m_c.idiesh->setCheckable(true);
-    m_c.idiesh->setChecked(true);
+    m_c.includeHashAction->setCheckable(true);
+    m_c.includeHashAction->setChecked(true);
 
     // A top-level entry with no list under it: choosing it opens the About box.
-    m_c.help = menuBar()->addAction(QStringLiteral("Help"));
-    m_c.help->setObjectName(QStringLiteral("help"));
+    m_c.helpAction = menuBar()->addAction(QStringLiteral("Help"));
+    m_c.helpAction->setObjectName(QStringLiteral("help"));
 }
 
-void MainWindow::setStartingValues()
+void MainWindow::configureChannelControls()
 {
-    for (QLineEdit* field : {m_c.txtRed, m_c.txtgreen, m_c.txtblue})
+    for (QLineEdit* field : {m_c.redField, m_c.greenField, m_c.blueField})
         field->setMaxLength(3);
-    m_c.hexvalue->setMaxLength(6);
-    for (QSlider* slider : {m_c.red_slider, m_c.green_slider, m_c.blue_slider}) {
+    m_c.hexField->setMaxLength(6);
+    for (QSlider* slider : {m_c.redSlider, m_c.greenSlider, m_c.blueSlider}) {
         slider->setRange(0, 255);
         slider->setSingleStep(1);
         slider->setPageStep(5);
@@ -218,19 +214,25 @@ void MainWindow::setStartingValues()
         slider->setTickInterval(10);
         slider->setValue(0);
     }
-    setTextColor(m_client->findChild<QLabel*>(QStringLiteral("Label1")), 0x000000FF);
-    setTextColor(m_client->findChild<QLabel*>(QStringLiteral("Label2")), 0x0000FF00);
-    setTextColor(m_client->findChild<QLabel*>(QStringLiteral("Label3")), 0x00FF0000);
+    setTextColor(m_c.redLabel, 0x000000FF);
+    setTextColor(m_c.greenLabel, 0x0000FF00);
+    setTextColor(m_c.blueLabel, 0x00FF0000);
+}
 
-    m_c.selcolor->setColor(kWhite);
-    m_c.back_color->setColor(0x00FF8080);
-    m_c.pic_color1->setBackColor(kBlack);
-    m_c.pic_color2->setBackColor(kWhite);
+void MainWindow::configureImageSelectorControls()
+{
+    m_c.rgbSpectrumOption->setChecked(true);
+    m_c.refreshButton->setEnabled(false);
+    m_c.cellSizeBox->addItems({"2", "3", "4", "5", "10", "15", "20"});
+    m_c.cellSizeBox->setCurrentIndex(-1);
+}
 
-    m_c.RGB_spec->setChecked(true);
-    m_c.picrefresh->setEnabled(false);
-    m_c.size->addItems({"2", "3", "4", "5", "10", "15", "20"});
-    m_c.size->setCurrentIndex(-1);
+void MainWindow::setStartingColors()
+{
+    m_c.swatch->setColor(kWhite);
+    m_c.backgroundBand->setColor(0x00FF8080);
+    m_c.firstColorBox->setColor(kBlack);
+    m_c.secondColorBox->setColor(kWhite);
 }
 
 void MainWindow::setFocusOrder()
@@ -250,78 +252,65 @@ void MainWindow::setFocusOrder()
     }
 }
 
-int captionWidth(const QWidget* control)
-{
-    // A push button's size hint is never below the style's 80-pixel minimum, however short its
-    // caption; what must fit is the caption with the button's margins.
-    if (auto* button = qobject_cast<const QPushButton*>(control)) {
-        const QStyle* style = button->style();
-        return button->fontMetrics().size(Qt::TextShowMnemonic, button->text()).width() +
-               style->pixelMetric(QStyle::PM_ButtonMargin, nullptr, button) +
-               2 * style->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, button);
-    }
-    return control->sizeHint().width();
-}
-
-void MainWindow::fitCaptions()
-{
-    // Where Tahoma is missing, the desktop font can be wider; narrow a caption that would be
-    // clipped rather than let it run out of its control.
-    for (QWidget* control : m_client->findChildren<QWidget*>()) {
-        if (!qobject_cast<QAbstractButton*>(control) && !qobject_cast<QLabel*>(control))
-            continue;
-        QFont font = control->font();
-        if (font.stretch() == QFont::AnyStretch)
-            font.setStretch(QFont::Unstretched);
-        while (captionWidth(control) > control->width() && font.stretch() > 70) {
-            font.setStretch(font.stretch() - 5);
-            control->setFont(font);
-        }
-    }
-}
-
-void MainWindow::wireControllers()
+// Each controller connects the widgets it is handed; the window only joins the controllers to
+// each other and to its own commands.
+void MainWindow::createControllers()
 {
     const Controls& c = m_c;
-    m_editor = std::make_unique<ColorEditor>(
-        ColorEditor::Widgets{{c.txtRed, c.txtgreen, c.txtblue},
-                             c.hexvalue,
-                             {c.red_slider, c.green_slider, c.blue_slider},
-                             {c.red_gradient, c.green_gradient, c.blue_gradient},
-                             c.selcolor});
-
+    m_editor = std::make_unique<ColorEditor>(ColorEditor::Widgets{
+        .channelFields = {c.redField, c.greenField, c.blueField},
+        .hexField = c.hexField,
+        .sliders = {c.redSlider, c.greenSlider, c.blueSlider},
+        .strips = {c.redStrip, c.greenStrip, c.blueStrip},
+        .swatch = c.swatch,
+    });
     m_stored = std::make_unique<StoredColors>(
-        StoredColors::Widgets{c.storage, c.selcolor, c.back_color}, *m_editor);
-    connect(c.Command1, &QPushButton::clicked, m_stored.get(), &StoredColors::Command1_Click);
-    connect(c.get_average, &QAction::triggered, m_stored.get(), &StoredColors::get_average_Click);
-    connect(c.setback, &QAction::triggered, m_stored.get(), &StoredColors::setback_Click);
-    for (int i = 0; i < kStorageSlots; ++i)
-        connect(c.storage[i], &ColorBox::clicked, m_stored.get(),
-                [this, i] { m_stored->storage_Click(i); });
-    connect(c.savestored, &QAction::triggered, this, &MainWindow::saveStoredColors);
-    connect(c.loadstored, &QAction::triggered, this, &MainWindow::loadStoredColors);
-
+        StoredColors::Widgets{
+            .storedSlots = c.storedSlots,
+            .swatch = c.swatch,
+            .backgroundBand = c.backgroundBand,
+            .storeButton = c.storeButton,
+            .averageAction = c.averageAction,
+            .setBackgroundAction = c.setBackgroundAction,
+        },
+        *m_editor);
     m_clipboard = std::make_unique<ClipboardCommands>(ClipboardCommands::Widgets{
-        c.hexvalue, {c.txtRed, c.txtgreen, c.txtblue}, c.idiesh, c.picture_sel});
-    connect(c.copyhex_btn, &QPushButton::clicked, m_clipboard.get(),
-            &ClipboardCommands::copyhex_btn_Click);
-    connect(c.copyhex, &QAction::triggered, m_clipboard.get(),
-            &ClipboardCommands::copyhex_btn_Click);
-    connect(c.copy_RGB, &QAction::triggered, m_clipboard.get(), &ClipboardCommands::copy_RGB_Click);
-    connect(c.copy_sel, &QAction::triggered, m_clipboard.get(), &ClipboardCommands::copy_sel_Click);
-
+        .hexField = c.hexField,
+        .channelFields = {c.redField, c.greenField, c.blueField},
+        .includeHashAction = c.includeHashAction,
+        .pictureArea = c.pictureArea,
+        .copyHexButton = c.copyHexButton,
+        .copyHexAction = c.copyHexAction,
+        .copyRgbAction = c.copyRgbAction,
+        .copyPictureAction = c.copyPictureAction,
+    });
     m_selector = std::make_unique<ImageSelector>(ImageSelector::Widgets{
-        c.picture_sel, c.RGB_spec, c.spec_256, c.spec_2c, c.Option1, c.load_image, c.image_palette,
-        c.image2palette, c.pic_color1, c.pic_color2, c.grey_spec, c.picrefresh, c.browse,
-        c.image_address, c.size});
+        .pictureArea = c.pictureArea,
+        .rgbSpectrumOption = c.rgbSpectrumOption,
+        .palette256Option = c.palette256Option,
+        .twoColorOption = c.twoColorOption,
+        .clipboardOption = c.clipboardOption,
+        .loadImageOption = c.loadImageOption,
+        .imagePaletteOption = c.imagePaletteOption,
+        .mosaicOption = c.mosaicOption,
+        .firstColorBox = c.firstColorBox,
+        .secondColorBox = c.secondColorBox,
+        .greyRampButton = c.greyRampButton,
+        .refreshButton = c.refreshButton,
+        .browseButton = c.browseButton,
+        .imagePathField = c.imagePathField,
+        .cellSizeBox = c.cellSizeBox,
+    });
+
     connect(m_selector.get(), &ImageSelector::colorPicked, m_editor.get(),
             &ColorEditor::writeColor);
     connect(m_selector.get(), &ImageSelector::problem, this, &MainWindow::showProblem);
-
-    connect(c.expand, &QPushButton::clicked, this, &MainWindow::expand_Click);
-    connect(c.collapse, &QPushButton::clicked, this, &MainWindow::collapse_Click);
-    connect(c.exit, &QAction::triggered, this, &QWidget::close);
-    connect(c.help, &QAction::triggered, this, &MainWindow::showAbout);
+    connect(c.saveStoredAction, &QAction::triggered, this, &MainWindow::saveStoredColors);
+    connect(c.loadStoredAction, &QAction::triggered, this, &MainWindow::loadStoredColors);
+    connect(c.expandButton, &QPushButton::clicked, this, &MainWindow::expand);
+    connect(c.collapseButton, &QPushButton::clicked, this, &MainWindow::collapse);
+    connect(c.exitAction, &QAction::triggered, this, &QWidget::close);
+    connect(c.helpAction, &QAction::triggered, this, &MainWindow::showAbout);
 }
 
 void MainWindow::setOuterWidth(int twips)
@@ -331,18 +320,16 @@ void MainWindow::setOuterWidth(int twips)
     setFixedWidth(twipsToPixels(twips) - frame);
 }
 
-void MainWindow::expand_Click()
+void MainWindow::expand()
 {
-    m_c.expand->setEnabled(false);
+    m_c.expandButton->setEnabled(false);
     setOuterWidth(kWideOuterWidthTwips);
-    m_wide = true;
 }
 
-void MainWindow::collapse_Click()
+void MainWindow::collapse()
 {
     setOuterWidth(kNarrowOuterWidthTwips);
-    m_c.expand->setEnabled(true);
-    m_wide = false;
+    m_c.expandButton->setEnabled(true);
 }
 
 void MainWindow::showProblem(const QString& sentence)

@@ -1,6 +1,6 @@
 #pragma once
-// ZRW_main: builds its controls from the layout table, wires the controllers that hold the
-// behaviour, and keeps only the two width commands for itself.
+// The main window: builds its controls from the layout table, hands them to the controllers that
+// hold the behaviour, and keeps only the two width commands and the File menu's dialogs itself.
 
 #include "controls.h"
 
@@ -27,9 +27,8 @@ public:
     StoredColors& storedColors() { return *m_stored; }
     ImageSelector& imageSelector() { return *m_selector; }
 
-    void expand_Click();   // ">>"
-    void collapse_Click(); // "<<"
-    bool isWide() const { return m_wide; }
+    void expand();   // ">>"
+    void collapse(); // "<<"
 
     // Tells the user in one sentence what failed, without blocking the window.
     void showProblem(const QString& sentence);
@@ -37,10 +36,11 @@ public:
 private:
     void buildControls();
     void buildMenus();
-    void setStartingValues();
+    void configureChannelControls();
+    void configureImageSelectorControls();
+    void setStartingColors();
     void setFocusOrder();
-    void fitCaptions();
-    void wireControllers();
+    void createControllers();
     void setOuterWidth(int twips);
     void saveStoredColors();
     void loadStoredColors();
@@ -52,14 +52,6 @@ private:
     std::unique_ptr<StoredColors> m_stored;
     std::unique_ptr<ClipboardCommands> m_clipboard;
     std::unique_ptr<ImageSelector> m_selector;
-    bool m_wide = true;
 };
-
-// The font every text control uses: Tahoma 8.25 pt where installed, else the desktop's sans-serif.
-QFont windowFont();
-// The width a button's or label's caption needs to show whole.
-int captionWidth(const QWidget* control);
-// The program's icon in 16, 32 and 48 pixels.
-QIcon appIcon();
 
 } // namespace velmora

@@ -2,11 +2,13 @@
 
 #include "color/palette_file.h"
 #include "color_editor.h"
-#include "rectangle_shape.h"
+#include "selector/color_box.h"
 #include "selector/picture_area.h"
 
+#include <QAction>
 #include <QFile>
 #include <QFileInfo>
+#include <QPushButton>
 #include <QSaveFile>
 
 #include <vector>
@@ -28,6 +30,12 @@ QString displayName(const QString& path)
 StoredColors::StoredColors(const Widgets& widgets, ColorEditor& editor, QObject* parent)
     : QObject(parent), m_w(widgets), m_editor(editor)
 {
+    connect(m_w.storeButton, &QPushButton::clicked, this, &StoredColors::storeCurrentColor);
+    connect(m_w.averageAction, &QAction::triggered, this, &StoredColors::storeAverage);
+    connect(m_w.setBackgroundAction, &QAction::triggered, this,
+            &StoredColors::setBackgroundFromCurrent);
+    for (int i = 0; i < kStoredColorSlots; ++i)
+        connect(m_w.storedSlots[i], &ColorBox::clicked, this, [this, i] { useSlot(i); });
 }
 
 std::optional<ColorValue> StoredColors::fieldsColor() const
@@ -37,55 +45,55 @@ std::optional<ColorValue> StoredColors::fieldsColor() const
     const auto rgb = m_editor.channels();
     if (!rgb)
         return std::nullopt;
-    return ComposeColor((*rgb)[0], (*rgb)[1], (*rgb)[2]);
+    return composeColor((*rgb)[0], (*rgb)[1], (*rgb)[2]);
 }
 
-void StoredColors::Command1_Click()
+void StoredColors::storeCurrentColor()
 {
     if (const auto color = fieldsColor())
         storeInNextSlot(*color);
 }
 
-void StoredColors::get_average_Click()
+void StoredColors::storeAverage()
 {
-    const ColorValue swatch = m_w.selcolor->color();
-    const ColorValue background = m_w.back_color->color();
-    const auto swatchGreen = GetGreen(swatch);
-    const auto backgroundGreen = GetGreen(background);
+    const ColorValue swatch = m_w.swatch->color();
+    const ColorValue background = m_w.backgroundBand->color();
+    const auto swatchGreen = greenOf(swatch);
+    const auto backgroundGreen = greenOf(background);
     if (!swatchGreen || !backgroundGreen)
         return; // not a color at all: nothing sensible to store
-    const auto red = ChannelAverage(GetRed(swatch), GetRed(background));
-    const auto green = ChannelAverage(*swatchGreen, *backgroundGreen);
-    const auto blue = ChannelAverage(GetBlue(swatch), GetBlue(background));
-    if (const auto average = ComposeColor(red.value_or(0), green.value_or(0), blue.value_or(0)))
-        storeInNextSlot(*average);
+    // Channels of two colors are 0..255, so every average exists and composes.
+    const auto red = channelAverage(redOf(swatch), redOf(background));
+    const auto green = channelAverage(*swatchGreen, *backgroundGreen);
+    const auto blue = channelAverage(blueOf(swatch), blueOf(background));
+    storeInNextSlot(*composeColor(*red, *green, *blue));
 }
 
-void StoredColors::setback_Click()
+void StoredColors::setBackgroundFromCurrent()
 {
     if (const auto color = fieldsColor())
-        m_w.back_color->setColor(*color);
+        m_w.backgroundBand->setColor(*color);
 }
 
-void StoredColors::storage_Click(int slot)
+void StoredColors::useSlot(int slot)
 {
     // Red, green and blue in turn, each write running its own pass of the editor; a field that
     // already reads the slot's channel is left alone and raises nothing.
-    if (slot >= 0 && slot < kSlots)
-        m_editor.writeColor(m_w.storage[slot]->backColor());
+    if (slot >= 0 && slot < kStoredColorSlots)
+        m_editor.writeColor(m_w.storedSlots[slot]->color());
 }
 
 void StoredColors::storeInNextSlot(ColorValue color)
 {
-    m_w.storage[m_storeIndex]->setBackColor(color);
-    m_storeIndex = m_storeIndex >= kSlots - 1 ? 0 : m_storeIndex + 1;
+    m_w.storedSlots[m_storeIndex]->setColor(color);
+    m_storeIndex = m_storeIndex >= kStoredColorSlots - 1 ? 0 : m_storeIndex + 1;
 }
 
 QString StoredColors::saveToFile(const QString& path) const
 {
     std::vector<ColorValue> colors;
-    for (const ColorBox* slot : m_w.storage)
-        colors.push_back(slot->backColor());
+    for (const ColorBox* slot : m_w.storedSlots)
+        colors.push_back(slot->color());
     const std::string text = writeGimpPalette(colors);
 
     QSaveFile file(path);
@@ -115,10 +123,10 @@ QString StoredColors::loadFromFile(const QString& path)
             .arg(QString::fromStdString(read.problem));
 
     // Colors beyond the grid's 32 slots are left out; the slots after the last color turn white.
-    const int count = std::min<int>(kSlots, int(read.colors.size()));
-    for (int i = 0; i < kSlots; ++i)
-        m_w.storage[i]->setBackColor(i < count ? read.colors[i] : kWhite);
-    m_storeIndex = count % kSlots;
+    const int count = std::min<int>(kStoredColorSlots, int(read.colors.size()));
+    for (int i = 0; i < kStoredColorSlots; ++i)
+        m_w.storedSlots[i]->setColor(i < count ? read.colors[i] : kWhite);
+    m_storeIndex = count % kStoredColorSlots;
     return {};
 }
 

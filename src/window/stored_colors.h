@@ -3,6 +3,7 @@
 // The slots' back colors are the stored colors; nothing else holds them.
 
 #include "color/color_value.h"
+#include "layout.h"
 
 #include <QObject>
 #include <QString>
@@ -10,31 +11,34 @@
 #include <array>
 #include <optional>
 
+class QAction;
+class QPushButton;
+
 namespace velmora {
 
 class ColorBox;
 class ColorEditor;
-class RectangleShape;
 
 class StoredColors : public QObject
 {
     Q_OBJECT
 public:
-    static constexpr int kSlots = 32;
-
     struct Widgets
     {
-        std::array<ColorBox*, kSlots> storage;
-        RectangleShape* selcolor;
-        RectangleShape* back_color;
+        std::array<ColorBox*, kStoredColorSlots> storedSlots;
+        ColorBox* swatch;
+        ColorBox* backgroundBand;
+        QPushButton* storeButton;     // "Store current color"
+        QAction* averageAction;       // "Get average"
+        QAction* setBackgroundAction; // "Set current as background color"
     };
 
     StoredColors(const Widgets& widgets, ColorEditor& editor, QObject* parent = nullptr);
 
-    void Command1_Click();        // "Store current color"
-    void get_average_Click();     // "Get average"
-    void setback_Click();         // "Set current as background color"
-    void storage_Click(int slot); // a click on a slot
+    void storeCurrentColor();
+    void storeAverage(); // of the swatch and the background color
+    void setBackgroundFromCurrent();
+    void useSlot(int slot); // makes the slot's color current
 
     int storeIndex() const { return m_storeIndex; }
 

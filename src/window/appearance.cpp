@@ -1,0 +1,60 @@
+#include "appearance.h"
+
+#include <QAbstractButton>
+#include <QFontDatabase>
+#include <QLabel>
+#include <QPushButton>
+#include <QStyle>
+
+namespace velmora {
+
+QFont windowFont()
+{
+    QFont font = QFontDatabase::systemFont(QFontDatabase::GeneralFont);
+    if (QFontDatabase::hasFamily(QStringLiteral("Tahoma")))
+        font.setFamily(QStringLiteral("Tahoma"));
+    font.setPointSizeF(8.25);
+    font.setWeight(QFont::Normal);
+    font.setItalic(false);
+    return font;
+}
+
+int captionWidth(const QWidget* control)
+{
+    // A push button's size hint is never below the style's 80-pixel minimum, however short its
+    // caption; what must fit is the caption with the button's margins.
+    if (auto* button = qobject_cast<const QPushButton*>(control)) {
+        const QStyle* style = button->style();
+        return button->fontMetrics().size(Qt::TextShowMnemonic, button->text()).width() +
+               style->pixelMetric(QStyle::PM_ButtonMargin, nullptr, button) +
+               2 * style->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, button);
+    }
+    return control->sizeHint().width();
+}
+
+void fitCaptions(QWidget* root)
+{
+    // Where Tahoma is missing, the desktop font can be wider; narrow a caption that would be
+    // clipped rather than let it run out of its control.
+    for (QWidget* control : root->findChildren<QWidget*>()) {
+        if (!qobject_cast<QAbstractButton*>(control) && !qobject_cast<QLabel*>(control))
+            continue;
+        QFont font = control->font();
+        if (font.stretch() == QFont::AnyStretch)
+            font.setStretch(QFont::Unstretched);
+        while (captionWidth(control) > control->width() && font.stretch() > 70) {
+            font.setStretch(font.stretch() - 5);
+            control->setFont(font);
+        }
+    }
+}
+
+QIcon appIcon()
+{
+    QIcon icon;
+    for (const int size : {16, 32, 48})
+        icon.addFile(QStringLiteral(":/icons/org.velmora.Velmora-%1.png").arg(size));
+    return icon;
+}
+
+} // namespace velmora
