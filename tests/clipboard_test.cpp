@@ -1,8 +1,8 @@
 #include "window/clipboard_commands.h"
 
+#include "test_support.h"
 #include "window/controls.h"
 #include "window/main_window.h"
-#include "window_user.h"
 
 #include <QClipboard>
 #include <QGuiApplication>

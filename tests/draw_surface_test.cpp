@@ -1,6 +1,7 @@
 // The pixel canvas on its own: clipping, the end pixel, drawingPixel, and how the drawing, the
 // picture and directly written pixels make up what is shown.
 #include "selector/draw_surface.h"
+#include "test_support.h"
 
 #include <gtest/gtest.h>
 
@@ -9,7 +10,7 @@
 namespace velmora {
 namespace {
 
-constexpr ColorValue kGrey = 0x00C8D0D4;
+using test::kGrey;
 constexpr ColorValue kRed = 0x000000FF;
 constexpr ColorValue kBlue = 0x00FF0000;
 constexpr ColorValue kGreen = 0x0000FF00;

@@ -4,10 +4,10 @@
 #include "selector/draw_surface.h"
 #include "selector/image_selector.h"
 #include "selector/picture_source.h"
+#include "test_support.h"
 #include "window/main_window.h"
 
 #include <QApplication>
-#include <QBuffer>
 #include <QClipboard>
 #include <QColorDialog>
 #include <QDir>
@@ -27,49 +27,7 @@
 namespace velmora {
 namespace {
 
-// Answers the first dialog of type T that opens within a few seconds.
-template <typename T> void whenDialogOpens(std::function<void(T*)> answer)
-{
-    auto* timer = new QTimer(qApp);
-    auto* tries = new int(0);
-    QObject::connect(timer, &QTimer::timeout, [timer, tries, answer] {
-        for (QWidget* w : QApplication::topLevelWidgets()) {
-            if (auto* dialog = qobject_cast<T*>(w); dialog && dialog->isVisible()) {
-                timer->stop();
-                timer->deleteLater();
-                delete tries;
-                answer(dialog);
-                return;
-            }
-        }
-        if (++*tries > 250) {
-            ADD_FAILURE() << "the dialog never opened";
-            timer->stop();
-            timer->deleteLater();
-            delete tries;
-        }
-    });
-    timer->start(20);
-}
-
-// Enters the file's path in the dialog's name field and confirms it, as a user would. While its
-// directory loads, the dialog may put back the name it opened with, so enter it until the dialog
-// holds exactly that file: confirming anything else would open its own "file not found" box.
-void chooseFile(QFileDialog* dialog, const QString& path)
-{
-    auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
-    ASSERT_NE(name, nullptr);
-    const bool entered = QTest::qWaitFor([&] {
-        name->setText(path);
-        return dialog->selectedFiles() == QStringList{path};
-    });
-    if (entered) {
-        static_cast<QDialog*>(dialog)->accept(); // as the "Open" button does
-    } else {
-        ADD_FAILURE() << "the dialog selected " << dialog->selectedFiles().join(' ').toStdString();
-        dialog->reject();
-    }
-}
+using test::rgb;
 
 // Pixel (x, y) = (x mod 256, y, x div 256): every pixel of a 300 x 255 picture has its own color.
 QImage uniquePicture()
@@ -96,11 +54,6 @@ QImage plain(QRgb color)
     QImage image(4, 3, QImage::Format_RGB32);
     image.fill(color);
     return image;
-}
-
-ColorValue rgb(int r, int g, int b)
-{
-    return *composeColor(Channel(r), Channel(g), Channel(b));
 }
 
 class ImageSelectorTest : public testing::Test
@@ -197,13 +150,13 @@ TEST_F(ImageSelectorTest, RefreshIsEnabledOnlyByTheClipboardOption)
         {"Refresh", [&] { clickButton(c.refreshButton); }, true},
         {"first swatch, cancelled",
          [&] {
-             whenDialogOpens<QColorDialog>([](QColorDialog* d) { d->reject(); });
+             test::whenBoxOpens<QColorDialog>([](QColorDialog* d) { d->reject(); });
              QTest::mouseClick(c.firstColorBox, Qt::LeftButton);
          },
          true},
         {"second swatch, confirmed",
          [&] {
-             whenDialogOpens<QColorDialog>([](QColorDialog* d) { d->accept(); });
+             test::whenBoxOpens<QColorDialog>([](QColorDialog* d) { d->accept(); });
              QTest::mouseClick(c.secondColorBox, Qt::LeftButton);
          },
          true},
@@ -314,18 +267,8 @@ TEST_F(ImageSelectorTest, LoadsByContentWhateverTheName)
         const char* name;
         QByteArray bytes;
     };
-    QByteArray bmp;
-    {
-        QBuffer buffer(&bmp);
-        buffer.open(QIODevice::WriteOnly);
-        quadrants().save(&buffer, "BMP");
-    }
-    QByteArray png;
-    {
-        QBuffer buffer(&png);
-        buffer.open(QIODevice::WriteOnly);
-        quadrants().save(&buffer, "PNG");
-    }
+    const QByteArray bmp = test::encoded(quadrants(), "BMP");
+    const QByteArray png = test::encoded(quadrants(), "PNG");
     const Case cases[] = {
         {"picture.dib", bmp},
         {"headerless.dib", bmp.mid(14)}, // a bare DIB, as the clipboard keeps it
@@ -344,12 +287,7 @@ TEST_F(ImageSelectorTest, LoadsByContentWhateverTheName)
 
 TEST_F(ImageSelectorTest, FailedLoadKeepsThePictureAndSaysWhatFailedInOneSentence)
 {
-    QByteArray png;
-    {
-        QBuffer buffer(&png);
-        buffer.open(QIODevice::WriteOnly);
-        quadrants().save(&buffer, "PNG");
-    }
+    const QByteArray png = test::encoded(quadrants(), "PNG");
     loadTyped(save(QStringLiteral("good.png"), quadrants(), "PNG"));
     const QImage picture = shown();
     struct Case
@@ -383,10 +321,7 @@ TEST_F(ImageSelectorTest, DecodePictureSaysWhyBytesAreNoPicture)
     const LoadedPicture none = decodePicture(QByteArray());
     EXPECT_TRUE(none.image.isNull());
     EXPECT_FALSE(none.problem.isEmpty());
-    QByteArray png;
-    QBuffer buffer(&png);
-    buffer.open(QIODevice::WriteOnly);
-    quadrants().save(&buffer, "PNG");
+    const QByteArray png = test::encoded(quadrants(), "PNG");
     const LoadedPicture loaded = decodePicture(png);
     EXPECT_EQ(loaded.image.size(), QSize(2, 2));
     EXPECT_TRUE(loaded.problem.isEmpty());
@@ -400,9 +335,9 @@ TEST_F(ImageSelectorTest, BrowseWithLoadImageSelectedLoadsAtOnce)
     clickOption(c.loadImageOption); // the field is empty: only the cross
     ASSERT_NE(shownAt(0, 0), rgb(255, 0, 0));
     QString filters;
-    whenDialogOpens<QFileDialog>([&](QFileDialog* d) {
+    test::whenBoxOpens<QFileDialog>([&](QFileDialog* d) {
         filters = d->nameFilters().join(QStringLiteral(";;"));
-        chooseFile(d, path);
+        test::chooseFile(d, path);
     });
     clickButton(c.browseButton);
     EXPECT_EQ(filters,
@@ -416,7 +351,7 @@ TEST_F(ImageSelectorTest, BrowseWithAnotherOptionOnlyFillsTheField)
     const QString path = save(QStringLiteral("chosen.png"), quadrants(), "PNG");
     typePath(QStringLiteral("typed by hand"));
     const QImage before = shown();
-    whenDialogOpens<QFileDialog>([&](QFileDialog* d) { chooseFile(d, path); });
+    test::whenBoxOpens<QFileDialog>([&](QFileDialog* d) { test::chooseFile(d, path); });
     clickButton(c.browseButton);
     EXPECT_EQ(c.imagePathField->text(), path);
     EXPECT_EQ(shown(), before);
@@ -430,7 +365,7 @@ TEST_F(ImageSelectorTest, CancelledBrowseKeepsTheTypedPathAndLoadsNothing)
     typePath(QStringLiteral("typed by hand"));
     const QImage before = shown();
     QSignalSpy problems(&window.imageSelector(), &ImageSelector::problem);
-    whenDialogOpens<QFileDialog>([](QFileDialog* d) { d->reject(); });
+    test::whenBoxOpens<QFileDialog>([](QFileDialog* d) { d->reject(); });
     clickButton(c.browseButton);
     EXPECT_EQ(c.imagePathField->text(), QStringLiteral("typed by hand"));
     EXPECT_EQ(shown(), before);
@@ -480,7 +415,7 @@ TEST_F(ImageSelectorTest, ChooserOpensOnTheSwatchColorAndConfirmingSetsIt)
 {
     const QImage before = shown();
     QColor openedOn;
-    whenDialogOpens<QColorDialog>([&](QColorDialog* d) {
+    test::whenBoxOpens<QColorDialog>([&](QColorDialog* d) {
         openedOn = d->currentColor();
         d->setCurrentColor(QColor(255, 0, 0));
         d->accept();
@@ -494,7 +429,7 @@ TEST_F(ImageSelectorTest, ChooserOpensOnTheSwatchColorAndConfirmingSetsIt)
     EXPECT_EQ(shownAt(0, 0), rgb(255, 0, 0));
     EXPECT_EQ(shownAt(0, 254), rgb(255, 254, 254));
 
-    whenDialogOpens<QColorDialog>([&](QColorDialog* d) {
+    test::whenBoxOpens<QColorDialog>([&](QColorDialog* d) {
         openedOn = d->currentColor();
         d->setCurrentColor(QColor(0, 0, 255));
         d->accept();
@@ -511,7 +446,7 @@ TEST_F(ImageSelectorTest, CancellingTheChooserLeavesTheSwatchAndTheArea)
 {
     clickOption(c.twoColorOption);
     const QImage before = shown();
-    whenDialogOpens<QColorDialog>([](QColorDialog* d) {
+    test::whenBoxOpens<QColorDialog>([](QColorDialog* d) {
         d->setCurrentColor(QColor(0, 255, 0));
         d->reject();
     });

@@ -1,9 +1,9 @@
 #include "window/layout.h"
 
+#include "test_support.h"
 #include "window/appearance.h"
 #include "window/controls.h"
 #include "window/main_window.h"
-#include "window_user.h"
 
 #include <QAbstractButton>
 #include <QFontDatabase>

@@ -1,6 +1,7 @@
 // The mosaic on the canvas: the cell grid, what is sampled, truncating averages, what is painted.
 #include "selector/draw_surface.h"
 #include "selector/mosaic.h"
+#include "test_support.h"
 
 #include <gtest/gtest.h>
 
@@ -11,7 +12,7 @@
 namespace velmora {
 namespace {
 
-constexpr ColorValue kGrey = 0x00C8D0D4;
+using test::kGrey;
 
 // A picture area showing a picture whose every pixel differs from its neighbours.
 DrawSurface patterned()

@@ -1,6 +1,7 @@
 // The grey ramp and the two-color spectrum, row by row.
 #include "selector/draw_surface.h"
 #include "selector/spectra.h"
+#include "test_support.h"
 
 #include <gtest/gtest.h>
 
@@ -10,12 +11,8 @@
 namespace velmora {
 namespace {
 
-constexpr ColorValue kGrey = 0x00C8D0D4;
-
-ColorValue rgb(int r, int g, int b)
-{
-    return *composeColor(Channel(r), Channel(g), Channel(b));
-}
+using test::kGrey;
+using test::rgb;
 
 // Every pixel of row y, or a failure naming the first pixel that differs.
 testing::AssertionResult rowIs(const DrawSurface& s, int y, ColorValue expected, int width)

@@ -1,10 +1,10 @@
 #include "window/stored_colors.h"
 
 #include "color/palette_file.h"
+#include "test_support.h"
 #include "window/color_editor.h"
 #include "window/controls.h"
 #include "window/main_window.h"
-#include "window_user.h"
 
 #include <QFile>
 #include <QFileDialog>
@@ -20,10 +20,7 @@
 namespace velmora {
 namespace {
 
-ColorValue rgb(int red, int green, int blue)
-{
-    return red | (green << 8) | (blue << 16);
-}
+using test::rgb;
 
 class StoredColorsTest : public testing::Test
 {
@@ -245,13 +242,8 @@ protected:
     // Chooses the menu item and names path in the file dialog that it opens.
     void chooseWithFile(QAction* item, const QString& path)
     {
-        test::whenBoxOpens<QFileDialog>([path](QFileDialog* dialog) {
-            // Typed into the file name field and confirmed with Enter, as a user does.
-            auto* name = dialog->findChild<QLineEdit*>("fileNameEdit");
-            ASSERT_NE(name, nullptr);
-            name->setText(path);
-            QTest::keyClick(name, Qt::Key_Return);
-        });
+        test::whenBoxOpens<QFileDialog>(
+            [path](QFileDialog* dialog) { test::chooseFile(dialog, path); });
         choose(item);
     }
     // The sentence of the problem box, once it shows; the box is then closed.

@@ -1,11 +1,15 @@
 #pragma once
-// What the widget tests do to the window as a user would: open it, choose menu items with the
-// mouse, answer a modal box.
+// What the widget tests share: small colors and pictures, and what they do to the window as a
+// user would: open it, choose menu items with the mouse, answer a modal box or a file dialog.
 
+#include "color/color_value.h"
 #include "window/main_window.h"
 
 #include <QApplication>
+#include <QBuffer>
 #include <QDialog>
+#include <QFileDialog>
+#include <QImage>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
@@ -17,6 +21,24 @@
 #include <functional>
 
 namespace velmora::test {
+
+// The button-face grey that every test surface starts with.
+inline constexpr ColorValue kGrey = 0x00C8D0D4;
+
+inline ColorValue rgb(int red, int green, int blue)
+{
+    return *composeColor(Channel(red), Channel(green), Channel(blue));
+}
+
+// The picture encoded as a file of that format would hold it.
+inline QByteArray encoded(const QImage& picture, const char* format)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    picture.save(&buffer, format);
+    return bytes;
+}
 
 inline testing::AssertionResult showWindow(MainWindow& window)
 {
@@ -61,26 +83,59 @@ inline void typeOver(QLineEdit* field, const QString& text)
         QTest::keyClicks(field, text);
 }
 
-// Runs answer on the first modal box of type T that opens within the next few seconds.
+// Runs answer on the first box or dialog of type T that opens within the next five seconds; a box
+// that never opens fails the test. An answer that leaves the box open rejects it, so that a failed
+// answer never leaves the test waiting on a modal box.
 template <typename T> void whenBoxOpens(std::function<void(T*)> answer)
 {
     auto* timer = new QTimer(qApp);
-    timer->setInterval(20);
-    QObject::connect(timer, &QTimer::timeout, [timer, answer] {
+    auto* tries = new int(0);
+    auto finish = [timer, tries] {
+        timer->stop();
+        timer->deleteLater();
+        delete tries;
+    };
+    QObject::connect(timer, &QTimer::timeout, [finish, tries, answer] {
         for (QWidget* w : QApplication::topLevelWidgets()) {
             if (auto* box = qobject_cast<T*>(w); box && box->isVisible()) {
-                timer->stop();
-                timer->deleteLater();
+                finish();
                 answer(box);
-                // An answer that failed must not leave the test waiting on the box forever.
                 if (auto* dialog = qobject_cast<QDialog*>(box); dialog && dialog->isVisible())
                     dialog->reject();
                 return;
             }
         }
+        if (++*tries > 250) {
+            ADD_FAILURE() << "the box never opened";
+            finish();
+        }
     });
-    timer->start();
-    QTimer::singleShot(5000, timer, &QObject::deleteLater);
+    timer->start(20);
+}
+
+// Types the file's path where the dialog puts the focus (its file name field) and presses Enter,
+// as a user does. While its folder loads the dialog may put back the name it opened with, so type
+// it until the dialog holds exactly that file: confirming anything else would open its own "file
+// not found" box.
+inline void chooseFile(QFileDialog* dialog, const QString& path)
+{
+    auto* nameField = qobject_cast<QLineEdit*>(dialog->focusWidget());
+    if (!nameField) {
+        ADD_FAILURE() << "the file dialog opened without focus in a text field";
+        dialog->reject();
+        return;
+    }
+    const bool typed = QTest::qWaitFor([&] {
+        nameField->selectAll();
+        QTest::keyClicks(nameField, path);
+        return dialog->selectedFiles() == QStringList{path};
+    });
+    if (typed) {
+        QTest::keyClick(nameField, Qt::Key_Return);
+    } else {
+        ADD_FAILURE() << "the dialog selected " << dialog->selectedFiles().join(' ').toStdString();
+        dialog->reject();
+    }
 }
 
 } // namespace velmora::test
