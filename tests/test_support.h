@@ -113,8 +113,8 @@ template <typename T> void whenBoxOpens(std::function<void(T*)> answer)
     timer->start(20);
 }
 
-// Types the file's path where the dialog puts the focus (its file name field) and presses Enter,
-// as a user does. While its folder loads the dialog may put back the name it opened with, so type
+// Enters the file's path where the dialog puts the focus (its file name field) and presses Enter,
+// as a user does. While its folder loads the dialog may put back the name it opened with, so enter
 // it until the dialog holds exactly that file: confirming anything else would open its own "file
 // not found" box.
 inline void chooseFile(QFileDialog* dialog, const QString& path)
@@ -125,9 +125,10 @@ inline void chooseFile(QFileDialog* dialog, const QString& path)
         dialog->reject();
         return;
     }
+    // The whole path at once: typed key by key, each "/" makes the dialog open that folder in its
+    // list and select it.
     const bool typed = QTest::qWaitFor([&] {
-        nameField->selectAll();
-        QTest::keyClicks(nameField, path);
+        nameField->setText(path);
         return dialog->selectedFiles() == QStringList{path};
     });
     if (typed) {
