@@ -1,10 +1,14 @@
 // GoogleTest main for the widget tests: one QApplication for the whole run.
 #include <QApplication>
+#include <QStandardPaths>
 
 #include <gtest/gtest.h>
 
 int main(int argc, char** argv)
 {
+    // Before anything can ask for a settings path: the file dialog's history and anything else
+    // Qt keeps for the user goes under ~/.qttest, never into the user's own ~/.config.
+    QStandardPaths::setTestModeEnabled(true);
     QApplication app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();

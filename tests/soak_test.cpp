@@ -238,7 +238,7 @@ private:
         return text;
     }
     static std::string keyName(Qt::Key key) { return QKeySequence(key).toString().toStdString(); }
-    static std::string quoted(const QString& text) { return "\"" + text.toStdString() + "\""; }
+    static std::string quoted(const QString& text) { return ('"' + text + '"').toStdString(); }
 
     // Mostly characters that mean something to the fields, now and then anything at all.
     QString randomText(int maxLength)

@@ -3,8 +3,12 @@
 
 Input goes in through xdotool (clicks and keystrokes); what is checked is only what a user can
 see or paste: pixels of a screenshot of the root window and the X clipboard read back with xclip.
-Control positions come from the layout table in src/window/layout.cpp (twips, 15 to the pixel),
-so the test follows the window when the table changes.
+Control positions come from the hand-written golden file tests/data/layout_golden.tsv, the same
+one the layout test holds the window against; one check looks at a few of those rectangles on the
+screen to the pixel.
+
+The program runs on a display of its own (Xvfb -displayfd picks a free one) with a temporary HOME
+and XDG folders, so nothing it keeps for the user reaches the real home.
 
 Usage: e2e_test.py <path to the velmora binary>
 Exit codes: 0 all checks passed, 1 a check failed, 77 no X server could be started (skipped).
@@ -12,7 +16,7 @@ Exit codes: 0 all checks passed, 1 a check failed, 77 no X server could be start
 
 import ctypes
 import os
-import re
+import select
 import shutil
 import signal
 import struct
@@ -24,7 +28,8 @@ import zlib
 
 SKIP = 77
 SOURCE_DIR = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
-LAYOUT_CPP = os.path.join(SOURCE_DIR, "src", "window", "layout.cpp")
+GOLDEN = os.path.join(SOURCE_DIR, "tests", "data", "layout_golden.tsv")
+WINDOW = "ZRW_main"  # the golden file's name for the client area below the menu bar
 TWIPS_PER_PIXEL = 15
 CLIENT_WIDTH_TWIPS = 11820
 CLIENT_HEIGHT_TWIPS = 9855
@@ -32,6 +37,7 @@ WIDE_OUTER_TWIPS = 11850
 NARROW_OUTER_TWIPS = 6570
 PICTURE_AREA_BORDER = 2  # the sunken border of every drawing surface, in pixels
 TIMEOUT = 5.0  # seconds to wait for something to show
+START_TIMEOUT = 20.0  # seconds for Xvfb and the program to start
 
 # The menus' items in order, separators left out: a separator shows no text line.
 OPTIONS_MENU = [
@@ -62,29 +68,40 @@ def twips_to_pixels(twips):
 # --- the layout ------------------------------------------------------------------------------
 
 
-def read_layout():
-    """Name -> (container, left, top, width, height) in twips, from the window's own table."""
-    text = open(LAYOUT_CPP, encoding="utf-8").read()
-    row = re.compile(r'\{"(\w+)",\s*K::\w+,\s*"(\w*)",\s*(\d+),\s*(\d+),\s*(\d+),\s*(\d+),')
-    table = {m[1]: (m[2], int(m[3]), int(m[4]), int(m[5]), int(m[6])) for m in row.finditer(text)}
-    # The 32 slots are added by a loop after the table: four rows of eight in "Stored Colors".
-    for i in range(32):
-        table[f"storage_{i}"] = ("Frame6", 240 + 720 * (i % 8), 480 + 480 * (i // 8), 615, 375)
+def read_golden():
+    """Name -> (container, x, y, width, height) in pixels, from the golden file."""
+    table = {}
+    for line in open(GOLDEN, encoding="utf-8"):
+        if line.strip() and not line.startswith("#"):
+            name, container, x, y, width, height, _caption = line.rstrip("\n").split("\t")
+            table[name] = (container, int(x), int(y), int(width), int(height))
     return table
 
 
-LAYOUT = read_layout()
+LAYOUT = read_golden()
 
 
 def client_rect(name):
     """(x, y, w, h) in pixels relative to the client area's top-left corner below the menu bar."""
-    container, left, top, width, height = LAYOUT[name]
-    x, y = twips_to_pixels(left), twips_to_pixels(top)
-    while container:
-        container, cleft, ctop, _, _ = LAYOUT[container]
-        x += twips_to_pixels(cleft)
-        y += twips_to_pixels(ctop)
-    return x, y, twips_to_pixels(width), twips_to_pixels(height)
+    container, x, y, width, height = LAYOUT[name]
+    while container != WINDOW:
+        container, cx, cy, _, _ = LAYOUT[container]
+        x += cx
+        y += cy
+    return x, y, width, height
+
+
+# --- waiting -----------------------------------------------------------------------------------
+
+
+def poll(read, done, timeout=TIMEOUT):
+    """Calls read() until done(value) holds or the deadline passes; returns the last value."""
+    deadline = time.monotonic() + timeout
+    value = read()
+    while not done(value) and time.monotonic() < deadline:
+        time.sleep(0.05)
+        value = read()
+    return value
 
 
 # --- processes -------------------------------------------------------------------------------
@@ -118,24 +135,33 @@ def on_signal(signum, _frame):
     sys.exit(128 + signum)
 
 
-def start_xvfb():
-    """Starts Xvfb on the first free display from :90 on; returns the display name or None."""
+def start_xvfb(workdir):
+    """Starts Xvfb on a display it picks itself; returns (display name, None) or (None, why)."""
     if not shutil.which("Xvfb"):
         return None, "Xvfb is not installed"
-    for number in range(90, 130):
-        if os.path.exists(f"/tmp/.X{number}-lock") or os.path.exists(f"/tmp/.X11-unix/X{number}"):
-            continue
-        proc = start(["Xvfb", f":{number}", "-screen", "0", "1024x768x24", "-dpi", "96",
-                      "-nolisten", "tcp"], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-        deadline = time.monotonic() + 10
-        while time.monotonic() < deadline and proc.poll() is None:
-            if os.path.exists(f"/tmp/.X11-unix/X{number}"):
-                return f":{number}", None
-            time.sleep(0.05)
-        if proc.poll() is None:
-            proc.kill()
-            proc.wait()
-    return None, "no Xvfb display from :90 to :129 could be started"
+    log_path = os.path.join(workdir, "xvfb.log")
+    read_end, write_end = os.pipe()
+    # -displayfd: Xvfb takes the first free display and writes its number once it accepts
+    # connections, so no other X server can take the display between a probe and the start.
+    proc = start(["Xvfb", "-displayfd", str(write_end), "-screen", "0", "1024x768x24", "-dpi",
+                  "96", "-nolisten", "tcp"], pass_fds=(write_end,), stdout=subprocess.DEVNULL,
+                 stderr=open(log_path, "w"))
+    os.close(write_end)
+    number = b""
+    deadline = time.monotonic() + START_TIMEOUT
+    while not number.endswith(b"\n") and time.monotonic() < deadline:
+        ready, _, _ = select.select([read_end], [], [], max(0.0, deadline - time.monotonic()))
+        chunk = os.read(read_end, 16) if ready else b""
+        if ready and not chunk:
+            break  # Xvfb closed the pipe without a number: it ended
+        number += chunk
+    os.close(read_end)
+    if number.strip().isdigit():
+        return f":{number.strip().decode()}", None
+    proc.kill()
+    proc.wait()
+    log = open(log_path, encoding="utf-8", errors="replace").read().strip()
+    return None, "Xvfb did not start" + (f":\n{log}" if log else "")
 
 
 def run(*args, timeout=10):
@@ -205,27 +231,52 @@ def runs(flags, min_gap):
     return found
 
 
+class StartFailure(Exception):
+    """The program did not come up; the message carries what it printed."""
+
+
 class App:
     def __init__(self, binary, display, workdir):
-        self.env = dict(os.environ, DISPLAY=display, QT_QPA_PLATFORM="xcb", QT_SCALE_FACTOR="1",
-                        XDG_RUNTIME_DIR=workdir, LC_ALL="C.UTF-8")
+        # A home of its own: the file dialog's history and anything else Qt keeps for the user
+        # lands in the temporary folder.
+        home = os.path.join(workdir, "home")
+        dirs = {"HOME": home, "XDG_CONFIG_HOME": os.path.join(home, ".config"),
+                "XDG_DATA_HOME": os.path.join(home, ".local", "share"),
+                "XDG_CACHE_HOME": os.path.join(home, ".cache")}
+        for path in dirs.values():
+            os.makedirs(path)
+        self.env = dict(os.environ, **dirs, DISPLAY=display, QT_QPA_PLATFORM="xcb",
+                        QT_SCALE_FACTOR="1", XDG_RUNTIME_DIR=workdir, LC_ALL="C.UTF-8")
         os.environ["DISPLAY"] = display  # for xdotool, xclip and import
-        self.proc = start([binary], env=self.env, stdout=subprocess.DEVNULL,
-                          stderr=open(os.path.join(workdir, "velmora.log"), "w"))
-        self.window = None
-        deadline = time.monotonic() + 20
-        while time.monotonic() < deadline and self.window is None:
-            if self.proc.poll() is not None:
-                raise RuntimeError(f"velmora exited at start with code {self.proc.returncode}")
-            found = run("xdotool", "search", "--onlyvisible", "--name", "^Velmora$").stdout.split()
-            self.window = found[0] if found else None
-            time.sleep(0.1)
+        self.log_path = os.path.join(workdir, "velmora.log")
+        self.proc = start([binary], env=self.env, stdout=open(self.log_path, "w"),
+                          stderr=subprocess.STDOUT)
+        self.window = poll(self.find_window, lambda w: w is not None or not self.alive(),
+                           START_TIMEOUT)
+        if not self.alive():
+            raise StartFailure(f"velmora exited at start with code {self.proc.returncode}"
+                               + self.log_for_failure())
         if self.window is None:
-            raise RuntimeError("the window \"Velmora\" did not show")
-        time.sleep(0.5)  # let the first paint finish
+            raise StartFailure('the window "Velmora" did not show' + self.log_for_failure())
         self.x, self.y, self.width, self.height = self.geometry()
         # The client area is 9855 twips high below a menu bar of the toolkit's own height.
         self.menubar = self.height - twips_to_pixels(CLIENT_HEIGHT_TWIPS)
+        # The window is painted once its menu bar shows the titles.
+        titles = poll(self.menu_titles, lambda t: len(t) == len(MENU_TITLES))
+        if len(titles) != len(MENU_TITLES):
+            raise StartFailure(f"the menu bar shows {len(titles)} titles, expected "
+                               f"{len(MENU_TITLES)}" + self.log_for_failure())
+
+    def find_window(self):
+        found = run("xdotool", "search", "--onlyvisible", "--name", "^Velmora$").stdout.split()
+        return found[0] if found else None
+
+    def log(self):
+        return open(self.log_path, encoding="utf-8", errors="replace").read().strip()
+
+    def log_for_failure(self):
+        log = self.log()
+        return f"; its output:\n{log}" if log else "; it printed nothing"
 
     def geometry(self):
         out = run("xdotool", "getwindowgeometry", "--shell", self.window).stdout
@@ -252,7 +303,6 @@ class App:
     # Input.
     def click_at(self, x, y):
         run("xdotool", "mousemove", str(x), str(y), "click", "1")
-        time.sleep(0.05)
 
     def click(self, name):
         self.click_at(*self.center(name))
@@ -265,20 +315,23 @@ class App:
         else:
             run("xdotool", "key", "BackSpace")
 
+    def find_popup(self):
+        """Geometry of a visible window of ours that is not the main window, or None."""
+        ids = run("xdotool", "search", "--onlyvisible", "--pid", str(self.proc.pid)).stdout
+        for wid in ids.split():
+            if wid == self.window:
+                continue
+            out = run("xdotool", "getwindowgeometry", "--shell", wid).stdout
+            v = dict(line.split("=", 1) for line in out.split())
+            if int(v["WIDTH"]) > 10 and int(v["HEIGHT"]) > 10:
+                return int(v["X"]), int(v["Y"]), int(v["WIDTH"]), int(v["HEIGHT"])
+        return None
+
     def popup(self):
-        """Geometry of the one visible window of ours that is not the main window."""
-        deadline = time.monotonic() + TIMEOUT
-        while time.monotonic() < deadline:
-            ids = run("xdotool", "search", "--onlyvisible", "--pid", str(self.proc.pid)).stdout
-            for wid in ids.split():
-                if wid == self.window:
-                    continue
-                out = run("xdotool", "getwindowgeometry", "--shell", wid).stdout
-                v = dict(line.split("=", 1) for line in out.split())
-                if int(v["WIDTH"]) > 10 and int(v["HEIGHT"]) > 10:
-                    return int(v["X"]), int(v["Y"]), int(v["WIDTH"]), int(v["HEIGHT"])
-            time.sleep(0.05)
-        raise AssertionError("no popup opened")
+        found = poll(self.find_popup, lambda g: g is not None)
+        if found is None:
+            raise AssertionError("no popup opened")
+        return found
 
     def text_lines(self, x, y, w, h):
         """Vertical centers of the lines of text shown in a rectangle, top to bottom."""
@@ -290,17 +343,21 @@ class App:
 
     def choose_in_popup(self, items, wanted):
         px, py, pw, ph = self.popup()
-        time.sleep(0.2)  # the popup may still be painting
-        lines = self.text_lines(px, py, pw, ph)
+        # A popup can be mapped before it has painted its items.
+        lines = poll(lambda: self.text_lines(px, py, pw, ph), lambda l: len(l) == len(items))
         if len(lines) != len(items):
             raise AssertionError(f"popup shows {len(lines)} lines of text, expected {len(items)}")
         self.click_at(px + pw // 2, lines[items.index(wanted)])
 
-    def menu(self, title, item):
-        """Opens a menu of the menu bar by clicking its title, then clicks one of its items."""
+    def menu_titles(self):
+        """Column ranges (first, last) of the titles the menu bar shows, left to right."""
         _, columns = Screenshot().text_rows_and_columns(self.x, self.y + 2, self.width,
                                                         self.menubar - 4)
-        titles = runs(columns, 8)  # letters of a word lie closer together than the titles
+        return runs(columns, 8)  # letters of a word lie closer together than the titles
+
+    def menu(self, title, item):
+        """Opens a menu of the menu bar by clicking its title, then clicks one of its items."""
+        titles = self.menu_titles()
         if len(titles) != len(MENU_TITLES):
             raise AssertionError(f"menu bar shows {len(titles)} titles, expected {len(MENU_TITLES)}")
         a, b = titles[MENU_TITLES.index(title)]
@@ -313,11 +370,7 @@ class App:
 
 def wait_for(describe, expected, read):
     """Polls read() until it returns expected; fails with what was seen last."""
-    deadline = time.monotonic() + TIMEOUT
-    seen = read()
-    while seen != expected and time.monotonic() < deadline:
-        time.sleep(0.1)
-        seen = read()
+    seen = poll(read, lambda value: value == expected)
     if seen != expected:
         raise AssertionError(f"{describe}: expected {expected}, saw {seen}")
 
@@ -373,12 +426,7 @@ class Clipboard:
     def copied_by(self, action):
         marker = self.own_with_marker()
         action()
-        deadline = time.monotonic() + TIMEOUT
-        text = self.read()
-        while text == marker and time.monotonic() < deadline:
-            time.sleep(0.1)
-            text = self.read()
-        return text
+        return poll(self.read, lambda text: text != marker)
 
 
 def expect_clipboard(clipboard, describe, expected, action, compare=lambda s: s):
@@ -392,9 +440,10 @@ def swatch_point(app):
 
 
 def band_point(app):
-    # Inside back_color, in the band left of the swatch (selcolor is inset by 240 twips).
+    # Inside back_color, halfway across the band left of the swatch.
     x, y, _, h = app.rect("back_color")
-    return x + twips_to_pixels(120), y + h // 2
+    swatch_x = app.rect("selcolor")[0]
+    return (x + swatch_x) // 2, y + h // 2
 
 
 def strip_points(app, rgb):
@@ -418,6 +467,36 @@ def caption_state(app, name):
 
 def expect_color(app, describe, rgb):
     wait_pixels(describe, [(swatch_point(app), rgb)] + strip_points(app, rgb))
+
+
+def set_color(app, rgb):
+    """Makes rgb current through the hex field, for a check that starts from a known color."""
+    app.type_into("hexvalue", "%02X%02X%02X" % rgb)
+    expect_color(app, f"set to {rgb}", rgb)
+
+
+def show_grey_ramp(app):
+    app.click("grey_spec")
+    wait_pixels("grey ramp", [(app.inner("picture_sel", x, y), (y, y, y))
+                              for y in (0, 1, 100, 200, 254) for x in (0, 150, 299)])
+
+
+def expect_drawn_to_border(app, name, color_at):
+    """A picture area's drawing fills its golden rectangle inside the border, to the pixel: each
+    inner corner shows the drawing and the border pixel diagonally beyond it does not (neither
+    the corner's color nor the color the drawing would have there)."""
+    _, _, w, h = app.rect(name)
+    last_x, last_y = w - 2 * PICTURE_AREA_BORDER - 1, h - 2 * PICTURE_AREA_BORDER - 1
+    corners = [(x, y) for x in (0, last_x) for y in (0, last_y)]
+    wait_pixels(f"{name}'s inner corners", [(app.inner(name, x, y), color_at(x, y))
+                                             for x, y in corners])
+    shot = Screenshot()
+    for x, y in corners:
+        bx, by = x + (1 if x else -1), y + (1 if y else -1)
+        seen = shot.at(*app.inner(name, bx, by))
+        if seen in (color_at(x, y), color_at(bx, by)):
+            raise AssertionError(f"{name}: the drawing shows at ({bx},{by}), beyond its inner "
+                                 f"corner ({x},{y}): {seen}")
 
 
 def write_png(path, width, height, color_at):
@@ -445,6 +524,19 @@ def quadrant_points(app):
             for (qx, qy), color in QUADRANTS.items()]
 
 
+def quadrant_at(x, y):
+    """The color the stretched four-quadrant picture shows at pixel (x, y) of the selector."""
+    return QUADRANTS[(int(x >= 150), int(y >= 128))]
+
+
+def show_picture(app, path):
+    """Loads a picture through the typed path (a click on 'Load image:' loads it again when
+    it is already selected) and waits for the four quadrants."""
+    app.type_into("image_address", path)
+    app.click("load_image")
+    wait_pixels("picture", quadrant_points(app))
+
+
 def run_checks(app, workdir):
     clip = Clipboard()
     results = []
@@ -463,6 +555,10 @@ def run_checks(app, workdir):
                   flush=True)
         return wrap
 
+    # State the checks share: the "#" toggle is on throughout (the check that turns it off turns
+    # it back on); the store cursor moves on with every store (see the two store checks). Every
+    # other check sets up the color and picture it needs itself.
+
     @check("window: client area 11820 x 9855 twips at 15 twips per pixel")
     def _():
         expected = (twips_to_pixels(CLIENT_WIDTH_TWIPS), True)
@@ -470,6 +566,7 @@ def run_checks(app, workdir):
         if seen != expected:
             raise AssertionError(f"window {app.width} x {app.height}, menu bar {app.menubar}")
 
+    # Runs before any input: what the window shows when it opens.
     @check("start: white swatch, background band (128,128,255), strips of white, 'Refresh' greyed")
     def _():
         wait_pixels("start", [(swatch_point(app), (255, 255, 255)),
@@ -481,12 +578,14 @@ def run_checks(app, workdir):
 
     @check("typing 12 into red: swatch and strips follow, hex copy gives #0CFFFF")
     def _():
+        set_color(app, (255, 255, 255))
         app.type_into("txtRed", "12")
         expect_color(app, "red 12", (12, 255, 255))
         expect_clipboard(clip, "Copy to clipboard", "#0CFFFF", lambda: app.click("copyhex_btn"))
 
     @check("slider click beside the thumb: one large step of 5, 12 becomes 17")
     def _():
+        set_color(app, (12, 255, 255))
         x, y, w, h = app.rect("red_slider")
         app.click_at(x + w * 3 // 4, y + h // 3)  # right of the thumb, on the track's row
         expect_color(app, "red slider", (17, 255, 255))
@@ -504,6 +603,7 @@ def run_checks(app, workdir):
 
     @check("triple copy with an emptied field: (26,,60)")
     def _():
+        set_color(app, (26, 43, 60))
         app.type_into("txtgreen", "")
         expect_clipboard(clip, "Copy RGB values", "(26,,60)",
                          lambda: app.menu("Options", "Copy RGB values to clipboard as (R,G,B)"))
@@ -512,8 +612,7 @@ def run_checks(app, workdir):
 
     @check("the # toggle: FFFFFF-style copy without #, then with # again; menu item alike")
     def _():
-        app.type_into("hexvalue", "1A2B3C")
-        expect_color(app, "hex 1A2B3C", (26, 43, 60))
+        set_color(app, (26, 43, 60))
         app.menu("Options", "Include # when copying the hexadecimal value")
         expect_clipboard(clip, "Copy to clipboard", "1A2B3C", lambda: app.click("copyhex_btn"))
         expect_clipboard(clip, "Copy hexadecimal value", "1A2B3C",
@@ -521,8 +620,10 @@ def run_checks(app, workdir):
         app.menu("Options", "Include # when copying the hexadecimal value")
         expect_clipboard(clip, "Copy to clipboard", "#1A2B3C", lambda: app.click("copyhex_btn"))
 
+    # The first store of the run: the cursor stands at slot 0 and every slot is still white.
     @check("store and slot click: slot 0 takes (26,43,60) and gives it back")
     def _():
+        set_color(app, (26, 43, 60))
         app.click("Command1")
         wait_pixels("slot 0", [(app.center("storage_0"), (26, 43, 60)),
                                     (app.center("storage_1"), (255, 255, 255))])
@@ -533,8 +634,10 @@ def run_checks(app, workdir):
         expect_clipboard(clip, "Copy RGB values", "(26,43,60)",
                          lambda: app.menu("Options", "Copy RGB values to clipboard as (R,G,B)"))
 
+    # Follows the store check (the cursor now at slot 1) and comes before the background changes.
     @check("Get average: slot 1 takes (77,86,158) from swatch (26,43,60) and band (128,128,255)")
     def _():
+        set_color(app, (26, 43, 60))
         # 85.5 and 157.5 round to the even neighbours 86 and 158.
         app.menu("Options", "Get average")
         wait_pixels("slot 1", [(app.center("storage_1"), (77, 86, 158)),
@@ -543,18 +646,18 @@ def run_checks(app, workdir):
 
     @check("Set current as background color: the band shows (26,43,60)")
     def _():
+        set_color(app, (26, 43, 60))
         app.menu("Options", "Set current as background color")
         wait_pixels("band", [(band_point(app), (26, 43, 60)),
                                   (swatch_point(app), (26, 43, 60))])
 
-    @check("Black && White: grey ramp, row i is (i,i,i)")
+    @check("Black & White: grey ramp, row i is (i,i,i)")
     def _():
-        app.click("grey_spec")
-        wait_pixels("grey ramp", [(app.inner("picture_sel", x, y), (y, y, y))
-                                       for y in (0, 1, 100, 200, 254) for x in (0, 150, 299)])
+        show_grey_ramp(app)
 
     @check("mosaic: cell size 10 chosen, then 'Show the above image as a palette'")
     def _():
+        show_grey_ramp(app)
         app.click("size")
         app.choose_in_popup(CELL_SIZES, "10")
         app.click("image2palette")
@@ -570,18 +673,28 @@ def run_checks(app, workdir):
 
     @check("picture from a typed path (with blanks): stretched over 300 x 255")
     def _():
-        app.type_into("image_address", path)
-        app.click("load_image")
-        wait_pixels("picture", quadrant_points(app))
+        show_picture(app, path)
+
+    @check("on screen where the golden file puts them: the strips and the picture area are drawn "
+           "to their last pixel inside a 2-pixel border")
+    def _():
+        set_color(app, (26, 43, 60))
+        expect_drawn_to_border(app, "red_gradient", lambda x, y: (x, 43, 60))
+        expect_drawn_to_border(app, "green_gradient", lambda x, y: (26, x, 60))
+        expect_drawn_to_border(app, "blue_gradient", lambda x, y: (26, 43, x))
+        show_picture(app, path)
+        expect_drawn_to_border(app, "picture_sel", quadrant_at)
 
     @check("pick from the picture: a click makes (20,180,60) current, hex copy #14B43C")
     def _():
+        show_picture(app, path)
         app.click_at(*app.inner("picture_sel", 225, 64))
         expect_color(app, "picked", (20, 180, 60))
         expect_clipboard(clip, "Copy to clipboard", "#14B43C", lambda: app.click("copyhex_btn"))
 
     @check("a typed path that names no file: a message shows, Return closes it, the picture stays")
     def _():
+        show_picture(app, path)
         app.type_into("image_address", os.path.join(workdir, "no such picture.png"))
         app.click("load_image")  # already selected: a click runs it again
         app.popup()
@@ -593,13 +706,10 @@ def run_checks(app, workdir):
 
     @check("Copy Image Selector picture: the clipboard holds the 300 x 255 picture as shown")
     def _():
+        show_picture(app, path)
         clip.own_with_marker()
         app.menu("File", "Copy Image Selector picture")
-        deadline = time.monotonic() + TIMEOUT
-        picture = clip.picture()
-        while picture is None and time.monotonic() < deadline:
-            time.sleep(0.1)
-            picture = clip.picture()
+        picture = poll(clip.picture, lambda p: p is not None)
         if picture is None:
             raise AssertionError("no picture on the clipboard")
         if (picture.width, picture.height) != (300, 255):
@@ -659,7 +769,7 @@ def main():
     workdir = tempfile.mkdtemp(prefix="velmora-e2e-")
     os.chmod(workdir, 0o700)
     try:
-        display, why = start_xvfb()
+        display, why = start_xvfb(workdir)
         if display is None:
             print(f"SKIPPED: {why}")
             return SKIP
@@ -668,16 +778,19 @@ def main():
             print(f"FAIL: missing tools: {', '.join(missing)} (./dev test installs them)")
             return 1
         print(f"Xvfb on {display}; binary {binary}", flush=True)
-        app = App(binary, display, workdir)
+        try:
+            app = App(binary, display, workdir)
+        except StartFailure as failure:
+            print(f"FAIL: {failure}")
+            return 1
         results = run_checks(app, workdir)
         failed = [name for name, failure in results if failure]
-        print(f"{len(results) - len(failed)} of {len(results)} checks passed")
+        print(f"e2e: {len(results) - len(failed)} of {len(results)} checks passed")
         if not app.alive():
             print(f"velmora ended early with code {app.proc.returncode}")
             failed.append("alive")
-        log = open(os.path.join(workdir, "velmora.log")).read().strip()
-        if log:
-            print("velmora's own output:\n" + log)
+        if app.log():
+            print("velmora's own output:\n" + app.log())
         return 1 if failed else 0
     finally:
         end_all()
