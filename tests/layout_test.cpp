@@ -117,8 +117,9 @@ const std::map<std::string, QString> kStartingState = {
     {"red_slider", "value 255 of 0..255 steps 1/5 ticks below every 10 horizontal"},
     {"green_slider", "value 255 of 0..255 steps 1/5 ticks below every 10 horizontal"},
     {"blue_slider", "value 255 of 0..255 steps 1/5 ticks below every 10 horizontal"},
-    {"Label1", "text color 000000FF"},
-    {"Label2", "text color 0000FF00"},
+    // The channels' hues, red and green darkened to 4.5:1 on the light window background.
+    {"Label1", "text color 000000DC"},
+    {"Label2", "text color 00007F00"},
     {"Label3", "text color 00FF0000"},
     {"red_gradient", "surface 255x13"},
     {"green_gradient", "surface 252x13"},
@@ -285,43 +286,59 @@ TEST_F(WindowLayout, OpensWithFocusOnTxtRedAndTabMovesThroughTheColorFields)
     }
 }
 
+// A caption as it shows, without the "&" that marks its access key ("&&" shows as one "&").
+std::string shownCaption(const QAction* action)
+{
+    static const QRegularExpression marker(QStringLiteral("&(.)"));
+    return QString(action->text()).replace(marker, QStringLiteral("\\1")).toStdString();
+}
+
+// Caption, access key and shortcut of an entry or item, as a user reads them in the menu.
+std::string menuLine(const QAction* action)
+{
+    std::string line = shownCaption(action);
+    for (const QKeySequence& key : {QKeySequence::mnemonic(action->text()), action->shortcut()})
+        if (!key.isEmpty())
+            line += " " + key.toString().toStdString();
+    return line;
+}
+
 TEST_F(WindowLayout, MenusHoldTheTabledItems)
 {
     const QList<QAction*> entries = window.menuBar()->actions();
     ASSERT_EQ(entries.size(), 3);
-    EXPECT_EQ(entries[0]->text(), "File");
-    EXPECT_EQ(entries[1]->text(), "Options");
-    EXPECT_EQ(entries[2]->text(), "Help");
+    EXPECT_EQ(menuLine(entries[0]), "File Alt+F");
+    EXPECT_EQ(menuLine(entries[1]), "Options Alt+O");
+    EXPECT_EQ(menuLine(entries[2]), "Help Alt+H F1");
     EXPECT_EQ(entries[2]->menu(), nullptr) << "Help has no list";
 
     auto listOf = [](QAction* entry) {
         std::vector<std::string> items;
         for (QAction* a : entry->menu()->actions()) {
             items.push_back(a->objectName().toStdString() + " " +
-                            (a->isSeparator() ? std::string("-") : a->text().toStdString()) +
+                            (a->isSeparator() ? std::string("-") : menuLine(a)) +
                             (a->isChecked() ? " [checked]" : ""));
             EXPECT_TRUE(a->isEnabled() && a->isVisible());
-            EXPECT_TRUE(a->shortcut().isEmpty());
         }
         return items;
     };
     EXPECT_EQ(listOf(entries[0]), (std::vector<std::string>{
-                                      "loadstored Load Stored Colors...",
-                                      "savestored Save stored colors to file...",
+                                      "loadstored Load Stored Colors... Alt+L Ctrl+O",
+                                      "savestored Save stored colors to file... Alt+S Ctrl+S",
                                       "diax -",
-                                      "copy_sel Copy Image Selector picture",
+                                      "copy_sel Copy Image Selector picture Alt+C Ctrl+Shift+I",
                                       "hr -",
-                                      "exit Exit",
+                                      "exit Exit Alt+X Ctrl+Q",
                                   }));
-    EXPECT_EQ(listOf(entries[1]), (std::vector<std::string>{
-                                      "setback Set current as background color",
-                                      "get_average Get average",
-                                      "hr2 -",
-                                      "copyhex Copy hexadecimal value to clipboard",
-                                      "copy_RGB Copy RGB values to clipboard as (R,G,B)",
-                                      "idiesh Include # when copying the hexadecimal value "
-                                      "[checked]",
-                                  }));
+    EXPECT_EQ(listOf(entries[1]),
+              (std::vector<std::string>{
+                  "setback Set current as background color Alt+B",
+                  "get_average Get average Alt+A",
+                  "hr2 -",
+                  "copyhex Copy hexadecimal value to clipboard Alt+H Ctrl+Shift+C",
+                  "copy_RGB Copy RGB values to clipboard as (R,G,B) Alt+R Ctrl+Shift+R",
+                  "idiesh Include # when copying the hexadecimal value Alt+I [checked]",
+              }));
 }
 
 TEST_F(WindowLayout, WidthCommandsSwitchBetweenTheTwoStates)

@@ -1,5 +1,6 @@
 #include "image_selector.h"
 
+#include "arrow_key_selection.h"
 #include "color_box.h"
 #include "mosaic.h"
 #include "picture_area.h"
@@ -18,7 +19,7 @@
 namespace velmora {
 
 ImageSelector::ImageSelector(const Widgets& widgets, QObject* parent)
-    : QObject(parent), m_w(widgets)
+    : QObject(parent), m_w(widgets), m_arrowKeys(new ArrowKeySelection(this))
 {
     connect(m_w.greyRampButton, &QPushButton::clicked, this, &ImageSelector::onGreyRampClicked);
     connect(m_w.twoColorOption, &QRadioButton::clicked, this,
@@ -28,8 +29,19 @@ ImageSelector::ImageSelector(const Widgets& widgets, QObject* parent)
     connect(m_w.palette256Option, &QRadioButton::clicked, this, &ImageSelector::onPalette256Chosen);
     connect(m_w.clipboardOption, &QRadioButton::clicked, this,
             &ImageSelector::onClipboardImageChosen);
-    connect(m_w.loadImageOption, &QRadioButton::clicked, this, &ImageSelector::onLoadImageChosen);
-    connect(m_w.mosaicOption, &QRadioButton::clicked, this, &ImageSelector::onMosaicChosen);
+    // These two need input first: an arrow key passing over them only selects them.
+    for (QRadioButton* option :
+         {m_w.rgbSpectrumOption, m_w.palette256Option, m_w.twoColorOption, m_w.clipboardOption,
+          m_w.loadImageOption, m_w.imagePaletteOption, m_w.mosaicOption})
+        m_arrowKeys->watch(option);
+    connect(m_w.loadImageOption, &QRadioButton::clicked, this, [this] {
+        if (!m_arrowKeys->active())
+            onLoadImageChosen();
+    });
+    connect(m_w.mosaicOption, &QRadioButton::clicked, this, [this] {
+        if (!m_arrowKeys->active())
+            onMosaicChosen();
+    });
     // imagePaletteOption has no handler: selecting it only deselects the others.
     connect(m_w.firstColorBox, &ColorBox::clicked, this, &ImageSelector::onFirstColorBoxClicked);
     connect(m_w.secondColorBox, &ColorBox::clicked, this, &ImageSelector::onSecondColorBoxClicked);

@@ -4,7 +4,8 @@
 // mouse.
 //
 // Options run their handler on QRadioButton::clicked, so clicking the selected option again runs
-// it again (a new cell size for the mosaic, a changed file for "Load image:").
+// it again (a new cell size for the mosaic, a changed file for "Load image:"). Those two act only
+// when chosen with a click or Space, not when an arrow key moves the selection over them.
 
 #include "color/color_value.h"
 
@@ -20,6 +21,7 @@ class QWidget;
 
 namespace velmora {
 
+class ArrowKeySelection;
 class ColorBox;
 class PictureArea;
 
@@ -81,6 +83,7 @@ private:
     void showChanges();
 
     Widgets m_w;
+    ArrowKeySelection* m_arrowKeys;
 };
 
 } // namespace velmora

@@ -6,6 +6,9 @@
 #include <QPushButton>
 #include <QStyle>
 
+#include <algorithm>
+#include <cmath>
+
 namespace velmora {
 
 QFont windowFont()
@@ -55,6 +58,48 @@ QIcon appIcon()
     for (const int size : {16, 32, 48})
         icon.addFile(QStringLiteral(":/icons/org.velmora.Velmora-%1.png").arg(size));
     return icon;
+}
+
+namespace {
+
+double relativeLuminance(QColor color)
+{
+    auto linear = [](double channel) {
+        return channel <= 0.04045 ? channel / 12.92 : std::pow((channel + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * linear(color.redF()) + 0.7152 * linear(color.greenF()) +
+           0.0722 * linear(color.blueF());
+}
+
+QColor mixed(QColor from, QColor to, int step, int steps)
+{
+    auto channel = [&](int a, int b) { return a + (b - a) * step / steps; };
+    return QColor(channel(from.red(), to.red()), channel(from.green(), to.green()),
+                  channel(from.blue(), to.blue()));
+}
+
+} // namespace
+
+double contrastRatio(QColor a, QColor b)
+{
+    const double la = relativeLuminance(a);
+    const double lb = relativeLuminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+QColor readableHue(QColor hue, QColor background)
+{
+    constexpr double kReadable = 4.5;
+    // Black reaches more contrast than white on any background lighter than this luminance.
+    const QColor end =
+        relativeLuminance(background) > 0.179 ? QColor(Qt::black) : QColor(Qt::white);
+    constexpr int kSteps = 255;
+    for (int step = 0; step < kSteps; ++step) {
+        const QColor candidate = mixed(hue, end, step, kSteps);
+        if (contrastRatio(candidate, background) >= kReadable)
+            return candidate;
+    }
+    return end;
 }
 
 } // namespace velmora

@@ -1,6 +1,7 @@
 #pragma once
 // The look shared by the window's controls and the program: font, caption fitting, icon.
 
+#include <QColor>
 #include <QFont>
 #include <QIcon>
 
@@ -16,5 +17,11 @@ int captionWidth(const QWidget* control);
 void fitCaptions(QWidget* root);
 // The program's icon in 16, 32 and 48 pixels.
 QIcon appIcon();
+
+// The contrast ratio of two opaque colors, 1 to 21, from their relative luminance (WCAG 2).
+double contrastRatio(QColor a, QColor b);
+// Text in the hue of hue that reads on background at 4.5:1 or more: hue itself where it already
+// does, else mixed with black (on a light background) or white (on a dark one) just enough.
+QColor readableHue(QColor hue, QColor background);
 
 } // namespace velmora

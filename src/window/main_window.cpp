@@ -7,6 +7,7 @@
 #include "selector/image_selector.h"
 #include "stored_colors.h"
 
+#include <QEvent>
 #include <QFileDialog>
 #include <QMenuBar>
 #include <QMessageBox>
@@ -62,10 +63,10 @@ bool takesFocus(ControlKind kind)
     return kind != ControlKind::Frame && kind != ControlKind::Label && kind != ControlKind::Shape;
 }
 
-void setTextColor(QLabel* label, ColorValue color)
+void setTextColor(QLabel* label, QColor color)
 {
     QPalette p = label->palette();
-    p.setColor(QPalette::WindowText, QColor::fromRgb(toRgb(color)));
+    p.setColor(QPalette::WindowText, color);
     label->setPalette(p);
 }
 
@@ -101,6 +102,7 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent)
     configureImageSelectorControls();
     setStartingColors();
     setFocusOrder();
+    nameControls();
     fitCaptions(m_client);
     createControllers();
 
@@ -166,39 +168,48 @@ void MainWindow::buildControls()
 
 void MainWindow::buildMenus()
 {
-    auto item = [](QMenu* menu, const char* name, const QString& caption) {
+    // One line per item: object name, caption with its access key, shortcut. The copies take
+    // Ctrl+Shift: plain Ctrl+C stays the text fields' own copy of their selection.
+    auto item = [](QMenu* menu, const char* name, const QString& caption,
+                   const QKeySequence& shortcut = {}) {
         QAction* action = menu->addAction(caption);
         action->setObjectName(QString::fromLatin1(name));
+        action->setShortcut(shortcut);
         return action;
     };
-    QMenu* file = menuBar()->addMenu(QStringLiteral("File"));
+    QMenu* file = menuBar()->addMenu(QStringLiteral("&File"));
     file->setObjectName(QStringLiteral("file"));
-    m_c.loadStoredAction = item(file, "loadstored", QStringLiteral("Load Stored Colors..."));
-    m_c.saveStoredAction =
-        item(file, "savestored", QStringLiteral("Save stored colors to file..."));
+    m_c.loadStoredAction =
+        item(file, "loadstored", QStringLiteral("&Load Stored Colors..."), Qt::CTRL | Qt::Key_O);
+    m_c.saveStoredAction = item(
+        file, "savestored", QStringLiteral("&Save stored colors to file..."), Qt::CTRL | Qt::Key_S);
     file->addSeparator()->setObjectName(QStringLiteral("diax"));
-    m_c.copyPictureAction = item(file, "copy_sel", QStringLiteral("Copy Image Selector picture"));
+    m_c.copyPictureAction = item(file, "copy_sel", QStringLiteral("&Copy Image Selector picture"),
+                                 Qt::CTRL | Qt::SHIFT | Qt::Key_I);
     file->addSeparator()->setObjectName(QStringLiteral("hr"));
-    m_c.exitAction = item(file, "exit", QStringLiteral("Exit"));
+    m_c.exitAction = item(file, "exit", QStringLiteral("E&xit"), Qt::CTRL | Qt::Key_Q);
 
-    QMenu* options = menuBar()->addMenu(QStringLiteral("Options"));
+    QMenu* options = menuBar()->addMenu(QStringLiteral("&Options"));
     options->setObjectName(QStringLiteral("options"));
     m_c.setBackgroundAction =
-        item(options, "setback", QStringLiteral("Set current as background color"));
-    m_c.averageAction = item(options, "get_average", QStringLiteral("Get average"));
+        item(options, "setback", QStringLiteral("Set current as &background color"));
+    m_c.averageAction = item(options, "get_average", QStringLiteral("Get &average"));
     options->addSeparator()->setObjectName(QStringLiteral("hr2"));
     m_c.copyHexAction =
-        item(options, "copyhex", QStringLiteral("Copy hexadecimal value to clipboard"));
+        item(options, "copyhex", QStringLiteral("Copy &hexadecimal value to clipboard"),
+             Qt::CTRL | Qt::SHIFT | Qt::Key_C);
     m_c.copyRgbAction =
-        item(options, "copy_RGB", QStringLiteral("Copy RGB values to clipboard as (R,G,B)"));
+        item(options, "copy_RGB", QStringLiteral("Copy &RGB values to clipboard as (R,G,B)"),
+             Qt::CTRL | Qt::SHIFT | Qt::Key_R);
     m_c.includeHashAction =
-        item(options, "idiesh", QStringLiteral("Include # when copying the hexadecimal value"));
+        item(options, "idiesh", QStringLiteral("&Include # when copying the hexadecimal value"));
     m_c.includeHashAction->setCheckable(true);
     m_c.includeHashAction->setChecked(true);
 
     // A top-level entry with no list under it: choosing it opens the About box.
-    m_c.helpAction = menuBar()->addAction(QStringLiteral("Help"));
+    m_c.helpAction = menuBar()->addAction(QStringLiteral("&Help"));
     m_c.helpAction->setObjectName(QStringLiteral("help"));
+    m_c.helpAction->setShortcut(Qt::Key_F1);
 }
 
 void MainWindow::configureChannelControls()
@@ -214,9 +225,23 @@ void MainWindow::configureChannelControls()
         slider->setTickInterval(10);
         slider->setValue(0);
     }
-    setTextColor(m_c.redLabel, 0x000000FF);
-    setTextColor(m_c.greenLabel, 0x0000FF00);
-    setTextColor(m_c.blueLabel, 0x00FF0000);
+    colorChannelLabels();
+}
+
+void MainWindow::colorChannelLabels()
+{
+    // Each caption in its channel's hue, as dark or as light as the window's background needs.
+    const QColor background = palette().color(QPalette::Window);
+    setTextColor(m_c.redLabel, readableHue(Qt::red, background));
+    setTextColor(m_c.greenLabel, readableHue(Qt::green, background));
+    setTextColor(m_c.blueLabel, readableHue(Qt::blue, background));
+}
+
+void MainWindow::changeEvent(QEvent* event)
+{
+    QMainWindow::changeEvent(event);
+    if (event->type() == QEvent::PaletteChange && m_c.redLabel)
+        colorChannelLabels();
 }
 
 void MainWindow::configureImageSelectorControls()
@@ -225,6 +250,48 @@ void MainWindow::configureImageSelectorControls()
     m_c.refreshButton->setEnabled(false);
     m_c.cellSizeBox->addItems({"2", "3", "4", "5", "10", "15", "20"});
     m_c.cellSizeBox->setCurrentIndex(-1);
+}
+
+void MainWindow::nameControls()
+{
+    // Captioned controls are named by their captions. These have none of their own, or one that a
+    // screen reader would read as symbols, or their frame's title would be read for all of them.
+    const std::pair<QWidget*, QString> names[] = {
+        {m_c.redField, QStringLiteral("Red")},
+        {m_c.greenField, QStringLiteral("Green")},
+        {m_c.blueField, QStringLiteral("Blue")},
+        {m_c.hexField, QStringLiteral("Hexadecimal value")},
+        {m_c.redSlider, QStringLiteral("Red slider")},
+        {m_c.greenSlider, QStringLiteral("Green slider")},
+        {m_c.blueSlider, QStringLiteral("Blue slider")},
+        {m_c.redStrip, QStringLiteral("Red gradient")},
+        {m_c.greenStrip, QStringLiteral("Green gradient")},
+        {m_c.blueStrip, QStringLiteral("Blue gradient")},
+        {m_c.pictureArea, QStringLiteral("Image selector picture")},
+        {m_c.imagePathField, QStringLiteral("Image file path")},
+        {m_c.cellSizeBox, QStringLiteral("Cell size")},
+        {m_c.expandButton, QStringLiteral("Widen the window")},
+        {m_c.collapseButton, QStringLiteral("Narrow the window")},
+    };
+    for (const auto& [control, name] : names)
+        control->setAccessibleName(name);
+    for (const auto& [strip, channel] :
+         {std::pair{m_c.redStrip, "red"}, std::pair{m_c.greenStrip, "green"},
+          std::pair{m_c.blueStrip, "blue"}})
+        strip->setAccessibleDescription(
+            QStringLiteral("The current color with %1 running from 0 to 255").arg(channel));
+    m_c.pictureArea->setAccessibleDescription(
+        QStringLiteral("The ramp, picture or mosaic chosen in the image selector options; a "
+                       "mouse button pressed over it makes the color under the pointer current"));
+    m_c.expandButton->setAccessibleDescription(QStringLiteral("Shows the image selector"));
+    m_c.collapseButton->setAccessibleDescription(QStringLiteral("Hides the image selector"));
+
+    // A caption tells what the control beside it is for.
+    m_c.redLabel->setBuddy(m_c.redField);
+    m_c.greenLabel->setBuddy(m_c.greenField);
+    m_c.blueLabel->setBuddy(m_c.blueField);
+    control<QLabel>(m_client, "Label4")->setBuddy(m_c.hexField);
+    control<QLabel>(m_client, "Label5")->setBuddy(m_c.cellSizeBox);
 }
 
 void MainWindow::setStartingColors()
@@ -330,6 +397,12 @@ void MainWindow::collapse()
 {
     setOuterWidth(kNarrowOuterWidthTwips);
     m_c.expandButton->setEnabled(true);
+}
+
+void MainWindow::openPicture(const QString& path)
+{
+    m_c.imagePathField->setText(path);
+    m_c.loadImageOption->click();
 }
 
 void MainWindow::showProblem(const QString& sentence)

@@ -30,16 +30,25 @@ public:
     void expand();   // ">>"
     void collapse(); // "<<"
 
+    // Shows the picture in the image selector as "Load image:" does, the path written into its
+    // field; a picture that cannot be read is reported like one typed there.
+    void openPicture(const QString& path);
+
     // Tells the user in one sentence what failed, without blocking the window.
     void showProblem(const QString& sentence);
+
+protected:
+    void changeEvent(QEvent* event) override;
 
 private:
     void buildControls();
     void buildMenus();
     void configureChannelControls();
+    void colorChannelLabels();
     void configureImageSelectorControls();
     void setStartingColors();
     void setFocusOrder();
+    void nameControls();
     void createControllers();
     void setOuterWidth(int twips);
     void saveStoredColors();
