@@ -333,12 +333,14 @@ Qt::Key tryKeyOn(QWidget* w, const Controls& c)
 {
     if (qobject_cast<QLineEdit*>(w))
         return Qt::Key_7;
-    if (qobject_cast<QSlider*>(w))
-        return Qt::Key_Left; // the sliders stand at 255
-    if (qobject_cast<QComboBox*>(w))
-        return Qt::Key_Down;
+    if (auto* slider = qobject_cast<QSlider*>(w))
+        return slider->value() > 0 ? Qt::Key_Left : Qt::Key_Right;
+    if (auto* list = qobject_cast<QComboBox*>(w))
+        return list->currentIndex() + 1 < list->count() ? Qt::Key_Down : Qt::Key_Up;
     if (auto* option = qobject_cast<QRadioButton*>(w))
         (option == c.imagePaletteOption ? c.mosaicOption : c.imagePaletteOption)->setChecked(true);
+    if (w == c.greyRampButton) // over a ramp of black to white it would paint the same ramp
+        c.pictureArea->surface().drawLine(0, 0, 300, 255);
     const auto slot = std::find(c.storedSlots.begin(), c.storedSlots.end(), w);
     if (slot != c.storedSlots.end())
         (*slot)->setColor(c.swatch->color() ^ 0x00FFFFFF);
@@ -347,12 +349,14 @@ Qt::Key tryKeyOn(QWidget* w, const Controls& c)
 
 // The controls that can take the focus, picture areas left out until the picture area has its
 // keyboard pick: then the strips take no focus and the picture shows a pick cross under the keys.
-std::set<QWidget*> focusableControls(const MainWindow& window)
+std::vector<QWidget*> focusableControls(const MainWindow& window)
 {
-    std::set<QWidget*> found;
-    for (QWidget* w : window.centralWidget()->findChildren<QWidget*>())
+    std::vector<QWidget*> found;
+    for (const ControlSpec& spec : controlTable()) {
+        auto* w = window.centralWidget()->findChild<QWidget*>(QString::fromStdString(spec.name));
         if (w->focusPolicy() != Qt::NoFocus && w->isEnabled() && !qobject_cast<PictureArea*>(w))
-            found.insert(w);
+            found.push_back(w);
+    }
     return found;
 }
 
@@ -391,7 +395,7 @@ std::map<QWidget*, std::pair<QImage, QImage>> walkWithKeys(MainWindow& window)
 TEST(FocusWalk, KeysReachEveryControlAndEachShowsTheFocus)
 {
     const auto window = openWindow();
-    const std::set<QWidget*> focusable = focusableControls(*window);
+    const std::vector<QWidget*> focusable = focusableControls(*window);
     // 5 text fields, 3 sliders, 7 options, the cell sizes, 6 buttons ("Refresh" starts
     // disabled), 32 slots and the two boxes of the two-color ramp.
     EXPECT_EQ(focusable.size(), 56u);

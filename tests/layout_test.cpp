@@ -117,9 +117,10 @@ const std::map<std::string, QString> kStartingState = {
     {"red_slider", "value 255 of 0..255 steps 1/5 ticks below every 10 horizontal"},
     {"green_slider", "value 255 of 0..255 steps 1/5 ticks below every 10 horizontal"},
     {"blue_slider", "value 255 of 0..255 steps 1/5 ticks below every 10 horizontal"},
-    // The channels' hues, red and green darkened to 4.5:1 on the light window background.
-    {"Label1", "text color 000000DC"},
-    {"Label2", "text color 00007F00"},
+
+    // The channels' hues, red and green darkened to 5:1 on the light window background.
+    {"Label1", "text color 000000CE"},
+    {"Label2", "text color 00007700"},
     {"Label3", "text color 00FF0000"},
     {"red_gradient", "surface 255x13"},
     {"green_gradient", "surface 252x13"},

@@ -89,7 +89,9 @@ double contrastRatio(QColor a, QColor b)
 
 QColor readableHue(QColor hue, QColor background)
 {
-    constexpr double kReadable = 4.5;
+    // 4.5:1 is the least for text this small; aim higher, as antialiased strokes thinner than a
+    // pixel never show the text color at full strength.
+    constexpr double kReadable = 5.0;
     // Black reaches more contrast than white on any background lighter than this luminance.
     const QColor end =
         relativeLuminance(background) > 0.179 ? QColor(Qt::black) : QColor(Qt::white);

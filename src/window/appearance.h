@@ -20,8 +20,9 @@ QIcon appIcon();
 
 // The contrast ratio of two opaque colors, 1 to 21, from their relative luminance (WCAG 2).
 double contrastRatio(QColor a, QColor b);
-// Text in the hue of hue that reads on background at 4.5:1 or more: hue itself where it already
-// does, else mixed with black (on a light background) or white (on a dark one) just enough.
+// Text in the hue of hue that reads on background at 5:1 or more, so that even its antialiased
+// strokes reach 4.5:1: hue itself where it already does, else mixed with black (on a light
+// background) or white (on a dark one) just enough.
 QColor readableHue(QColor hue, QColor background);
 
 } // namespace velmora
