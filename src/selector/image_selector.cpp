@@ -29,7 +29,8 @@ ImageSelector::ImageSelector(const Widgets& widgets, QObject* parent)
     connect(m_w.palette256Option, &QRadioButton::clicked, this, &ImageSelector::onPalette256Chosen);
     connect(m_w.clipboardOption, &QRadioButton::clicked, this,
             &ImageSelector::onClipboardImageChosen);
-    // These two need input first: an arrow key passing over them only selects them.
+    // "Load image:" and the mosaic need input first (a path, a cell size): an arrow key moving
+    // the selection over them only selects them.
     for (QRadioButton* option :
          {m_w.rgbSpectrumOption, m_w.palette256Option, m_w.twoColorOption, m_w.clipboardOption,
           m_w.loadImageOption, m_w.imagePaletteOption, m_w.mosaicOption})
