@@ -3,7 +3,7 @@
 #include "window/appearance.h"
 #include "window/controls.h"
 #include "window/main_window.h"
-#include "window_user.h"
+#include "test_support.h"
 
 #include <QAccessible>
 #include <QStyleOptionButton>

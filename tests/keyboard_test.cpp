@@ -2,7 +2,7 @@
 // the option buttons under the arrow keys, and a walk through every Tab stop.
 #include "window/controls.h"
 #include "window/main_window.h"
-#include "window_user.h"
+#include "test_support.h"
 
 #include <QClipboard>
 #include <QDialog>

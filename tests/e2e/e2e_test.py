@@ -236,7 +236,8 @@ class StartFailure(Exception):
 
 
 class App:
-    def __init__(self, binary, display, workdir):
+    def __init__(self, binary, display, workdir, args=(), env=None):
+        """Starts the binary with args on the command line and env added to its environment."""
         # A home of its own: the file dialog's history and anything else Qt keeps for the user
         # lands in the temporary folder.
         home = os.path.join(workdir, "home")
@@ -247,9 +248,10 @@ class App:
             os.makedirs(path)
         self.env = dict(os.environ, **dirs, DISPLAY=display, QT_QPA_PLATFORM="xcb",
                         QT_SCALE_FACTOR="1", XDG_RUNTIME_DIR=workdir, LC_ALL="C.UTF-8")
+        self.env.update(env or {})
         os.environ["DISPLAY"] = display  # for xdotool, xclip and import
         self.log_path = os.path.join(workdir, "velmora.log")
-        self.proc = start([binary], env=self.env, stdout=open(self.log_path, "w"),
+        self.proc = start([binary, *args], env=self.env, stdout=open(self.log_path, "w"),
                           stderr=subprocess.STDOUT)
         self.window = poll(self.find_window, lambda w: w is not None or not self.alive(),
                            START_TIMEOUT)
