@@ -1,9 +1,9 @@
 // What a screen reader is told about each control, and how readable the captions are, measured
 // on the rendered window in a light and in a dark palette.
+#include "test_support.h"
 #include "window/appearance.h"
 #include "window/controls.h"
 #include "window/main_window.h"
-#include "test_support.h"
 
 #include <QAccessible>
 #include <QStyleOptionButton>
