@@ -250,7 +250,10 @@ TEST_F(WindowLayout, TabVisitsTheFocusableControlsByRisingIndex)
     std::vector<const ControlSpec*> focusable;
     for (const ControlSpec& spec : controlTable()) {
         const auto kind = spec.kind;
-        if (kind != ControlKind::Frame && kind != ControlKind::Label && kind != ControlKind::Shape)
+        // The gradient strips only show the color: no Tab stop.
+        const bool strip = kind == ControlKind::DrawingArea && spec.name != "picture_sel";
+        if (kind != ControlKind::Frame && kind != ControlKind::Label &&
+            kind != ControlKind::Shape && !strip)
             focusable.push_back(&spec);
     }
     std::sort(focusable.begin(), focusable.end(),
@@ -269,8 +272,9 @@ TEST_F(WindowLayout, TabVisitsTheFocusableControlsByRisingIndex)
     } while (w != c.redField);
     EXPECT_EQ(chain, expected);
 
-    // Frames and labels take no focus; each of them still holds its index in the table.
-    for (const char* name : {"Frame1", "Label1", "Frame2", "Label4", "Label5"})
+    // Frames, labels and strips take no focus; each of them still holds its index in the table.
+    for (const char* name : {"Frame1", "Label1", "Frame2", "Label4", "Label5", "red_gradient",
+                             "green_gradient", "blue_gradient"})
         EXPECT_EQ(control(name)->focusPolicy(), Qt::NoFocus) << name;
 }
 

@@ -1,10 +1,21 @@
 #pragma once
 // A picture area: a sunken two-pixel border around a DrawSurface of a fixed inner size.
-// Mouse positions are reported in the surface's pixels, from the top-left inner pixel.
+//
+// At any scale the surface fills exactly the device pixels whose centers lie inside the border,
+// each showing the surface pixel it falls on (nearest pixel), and mouse positions are mapped to
+// surface pixels through the same device pixels: a pick returns the pixel shown under the
+// pointer. Positions are reported in the surface's pixels, from the top-left inner pixel, and may
+// lie outside it while a button is held.
+//
+// With keyboard picking on (the image selector) the area takes focus, shows the style's focus
+// frame, and shows a pick cross that the arrow keys move (with Shift, ten pixels at a time) and
+// Space or Enter picks at. Otherwise (the strips) it takes no focus.
 
 #include "draw_surface.h"
 
 #include <QFrame>
+
+class QTransform;
 
 namespace velmora {
 
@@ -19,22 +30,40 @@ public:
     DrawSurface& surface() { return m_surface; }
     const DrawSurface& surface() const { return m_surface; }
 
+    void setKeyboardPicking(bool on);
+    // The surface pixel the keyboard would pick, and whether the cross is on view.
+    QPoint pickCross() const { return m_cross; }
+    bool pickCrossShown() const { return m_crossShown && hasFocus(); }
+
+    // The surface pixel shown at a position in this widget's coordinates.
+    QPoint surfacePosition(QPointF position) const;
+
 signals:
     void mousePressed(QPoint position);
     // Every move over the area, and every move while a button pressed over it is held.
     void mouseMoved(QPoint position, Qt::MouseButtons held);
     void mouseReleased(QPoint position);
+    // Space or Enter with keyboard picking on, at the cross.
+    void keyPicked(QPoint position);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
 
 private:
-    QPoint surfacePosition(const QMouseEvent* event) const;
+    QRect deviceContents(const QTransform& toDevice) const;
+    void paintSurface(QPainter& painter, const QRect& target) const;
+    void paintCross(QPainter& painter, const QRect& target) const;
 
     DrawSurface m_surface;
+    bool m_keyboardPicking = false;
+    QPoint m_cross;
+    bool m_crossShown = false;
 };
 
 } // namespace velmora

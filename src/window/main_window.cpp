@@ -221,6 +221,7 @@ void MainWindow::configureChannelControls()
 
 void MainWindow::configureImageSelectorControls()
 {
+    m_c.pictureArea->setKeyboardPicking(true); // the strips take no focus
     m_c.rgbSpectrumOption->setChecked(true);
     m_c.refreshButton->setEnabled(false);
     m_c.cellSizeBox->addItems({"2", "3", "4", "5", "10", "15", "20"});
@@ -246,6 +247,8 @@ void MainWindow::setFocusOrder()
     QWidget* previous = nullptr;
     for (const ControlSpec* s : focusable) {
         QWidget* w = m_client->findChild<QWidget*>(QString::fromStdString(s->name));
+        if (w->focusPolicy() == Qt::NoFocus)
+            continue;
         if (previous)
             setTabOrder(previous, w);
         previous = w;
