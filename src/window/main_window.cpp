@@ -4,6 +4,7 @@
 #include "clipboard_commands.h"
 #include "color_editor.h"
 #include "layout.h"
+#include "screen_picker.h"
 #include "selector/image_selector.h"
 #include "stored_colors.h"
 
@@ -195,6 +196,7 @@ void MainWindow::buildMenus()
         item(options, "idiesh", QStringLiteral("Include # when copying the hexadecimal value"));
     m_c.includeHashAction->setCheckable(true);
     m_c.includeHashAction->setChecked(true);
+    addScreenPickItem(options, *this);
 
     // A top-level entry with no list under it: choosing it opens the About box.
     m_c.helpAction = menuBar()->addAction(QStringLiteral("Help"));
