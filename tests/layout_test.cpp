@@ -305,7 +305,7 @@ TEST_F(WindowLayout, MenusHoldTheTabledItems)
                             (a->isSeparator() ? std::string("-") : a->text().toStdString()) +
                             (a->isChecked() ? " [checked]" : ""));
             EXPECT_TRUE(a->isEnabled() && a->isVisible());
-            EXPECT_TRUE(a->shortcut().isEmpty());
+            EXPECT_EQ(a->shortcut().isEmpty(), a->objectName() != "pick_screen");
         }
         return items;
     };
@@ -325,6 +325,7 @@ TEST_F(WindowLayout, MenusHoldTheTabledItems)
                                       "copy_RGB Copy RGB values to clipboard as (R,G,B)",
                                       "idiesh Include # when copying the hexadecimal value "
                                       "[checked]",
+                                      "pick_screen Pick a color from the screen",
                                   }));
 }
 

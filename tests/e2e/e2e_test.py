@@ -46,6 +46,7 @@ OPTIONS_MENU = [
     "Copy hexadecimal value to clipboard",
     "Copy RGB values to clipboard as (R,G,B)",
     "Include # when copying the hexadecimal value",
+    "Pick a color from the screen",
 ]
 FILE_MENU = [
     "Load Stored Colors...",
