@@ -85,14 +85,15 @@ void paintRgbSpectrum(DrawSurface& surface)
     }
     const int width = std::min(surface.width(), 300);
     for (int y = 0; y < std::min(surface.height(), 255); ++y) {
+        // A row has only 51 channel values, one for each k: work them out once.
         const int t = 254 - y;
-        auto channel = [&](int k) {
-            const int value = t <= 127 ? t * k : kDenominator - y * (50 - k);
-            return roundHalfEven(255 * value, kDenominator);
-        };
+        std::array<int, 51> channel{};
+        for (int k = 0; k <= 50; ++k)
+            channel[k] =
+                roundHalfEven(255 * (t <= 127 ? t * k : kDenominator - y * (50 - k)), kDenominator);
         const std::span<QRgb> row = surface.drawingRow(y);
         for (int x = 0; x < width; ++x)
-            row[x] = qRgb(channel(hues[x][0]), channel(hues[x][1]), channel(hues[x][2]));
+            row[x] = qRgb(channel[hues[x][0]], channel[hues[x][1]], channel[hues[x][2]]);
     }
 }
 

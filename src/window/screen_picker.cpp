@@ -123,18 +123,24 @@ bool ScreenPicker::startGrab()
         return false;
     }
     handle->setKeyboardGrabEnabled(true); // without it only a right click cancels
+    m_window.grabMouse(Qt::CrossCursor);
+    m_window.grabKeyboard();
+    previewOver(m_screen);
+    return true;
+}
+
+void ScreenPicker::previewOver(const QImage& screen)
+{
+    m_screen = screen;
     m_picking = true;
     m_pressed = false;
     m_swatchBefore = m_window.controls().swatch->color();
     m_trackingBefore = m_window.hasMouseTracking();
     m_window.setMouseTracking(true); // moves without a button held, to preview
     m_window.installEventFilter(this);
-    m_window.grabMouse(Qt::CrossCursor);
-    m_window.grabKeyboard();
     if (!m_magnifier)
         m_magnifier = new Magnifier;
     previewAt(QCursor::pos());
-    return true;
 }
 
 std::optional<ColorValue> ScreenPicker::colorAt(QPointF global) const

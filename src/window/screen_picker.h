@@ -34,6 +34,10 @@ public:
 
     void start();
     bool isPicking() const { return m_picking; }
+    // Begins the preview over a screen image, as start() does once it has read the screen and
+    // holds the pointer; the benchmark starts here. cancel() ends a pick with nothing changed.
+    void previewOver(const QImage& screen);
+    void cancel() { finish(std::nullopt); }
 
     // What each move of the pointer runs: the swatch and the magnifier show the screen's color at
     // that point (logical global coordinates). Public for the benchmark.
