@@ -196,40 +196,49 @@ TEST_F(PictureAreaTest, ScreenPickSaysInOneSentenceWhereThePlatformAllowsNone)
 
 // ---- Exact at every scale (the ctest runs repeat these under several QT_SCALE_FACTORs) ----
 
-// Device pixels whose centers lie in [from, to), the rule by which filled areas rasterize.
-std::pair<int, int> centersIn(double from, double to)
+// X11 reports a pointer on device pixel i at the logical pixel i / scale rounded, halves up.
+int reported(int i, double scale)
 {
-    return {int(std::ceil(from - 0.5 - 1e-9)), int(std::ceil(to - 0.5 - 1e-9))};
+    return int(std::floor(i / scale + 0.5 + 1e-9));
 }
 
 struct DeviceArea
 {
-    QRect rect;            // device pixels inside the border, in the window's grab
-    QPointF logicalOrigin; // the area's top-left corner in the window, logical
+    QRect rect;         // device pixels reported inside the border, in the window's grab
+    QPoint inner;       // the surface's top-left pixel in the window, logical
+    QPointF areaOrigin; // the area's top-left corner in the window, logical
 };
 
 DeviceArea deviceArea(const QWidget* window, const PictureArea* area, double scale)
 {
-    const QPointF origin = area->mapTo(window, QPointF(0, 0));
+    const QPoint origin = area->mapTo(window, QPoint(0, 0));
+    const QPoint inner = origin + QPoint(PictureArea::kBorder, PictureArea::kBorder);
     const QSize size = area->surface().size();
-    const auto [l, r] = centersIn((origin.x() + PictureArea::kBorder) * scale,
-                                  (origin.x() + PictureArea::kBorder + size.width()) * scale);
-    const auto [t, b] = centersIn((origin.y() + PictureArea::kBorder) * scale,
-                                  (origin.y() + PictureArea::kBorder + size.height()) * scale);
-    return {QRect(QPoint(l, t), QPoint(r - 1, b - 1)), origin};
+    auto first = [&](int logical) { // the first device pixel reported at logical or beyond
+        int i = int(std::floor(logical * scale)) - 2;
+        while (reported(i, scale) < logical)
+            ++i;
+        return i;
+    };
+    const QRect rect(
+        QPoint(first(inner.x()), first(inner.y())),
+        QPoint(first(inner.x() + size.width()) - 1, first(inner.y() + size.height()) - 1));
+    return {rect, inner, QPointF(origin)};
 }
 
-// Every device pixel inside the border shows a surface pixel, stretched by nearest pixel (the
-// pixel whose span holds the device pixel's center), and none spills onto the border.
+// Every device pixel reported inside the border shows the surface pixel a pick there reads,
+// and the ring of device pixels just outside shows no surface pixel.
 testing::AssertionResult paintsEveryDevicePixel(const QImage& grab, const DeviceArea& area,
-                                                const QImage& surface)
+                                                const QImage& surface, double scale)
 {
     const QRect r = area.rect;
     for (int j = r.top() - 1; j <= r.bottom() + 1; ++j)
         for (int i = r.left() - 1; i <= r.right() + 1; ++i) {
+            const int sx = reported(i, scale) - area.inner.x();
+            const int sy = reported(j, scale) - area.inner.y();
             const bool inside = r.contains(i, j);
-            const int sx = int(std::floor((i - r.left() + 0.5) * surface.width() / r.width()));
-            const int sy = int(std::floor((j - r.top() + 0.5) * surface.height() / r.height()));
+            if (inside != surface.rect().contains(sx, sy))
+                return testing::AssertionFailure() << "device (" << i << ", " << j << ")";
             const QRgb shown = grab.pixel(i, j) | 0xff000000u;
             if (inside && shown != surface.pixel(sx, sy))
                 return testing::AssertionFailure()
@@ -252,11 +261,13 @@ TEST_F(PictureAreaTest, ScaleEveryDevicePixelIsPaintedAndMapsBackToItsPixel)
         const std::string name = area->objectName().toStdString();
         const DeviceArea device = deviceArea(&window, area, scale);
         const QImage surface = area->surface().shownImage();
-        EXPECT_TRUE(paintsEveryDevicePixel(grab, device, surface)) << name << " at " << scale;
-        // A pointer on device pixel (i, j) arrives as the logical position (i, j) / scale.
+        EXPECT_TRUE(paintsEveryDevicePixel(grab, device, surface, scale))
+            << name << " at " << scale;
+        // A pointer on device pixel (i, j) arrives at the logical position it is reported at.
         for (int j = device.rect.top(); j <= device.rect.bottom(); ++j)
             for (int i = device.rect.left(); i <= device.rect.right(); ++i) {
-                const QPointF local = QPointF(i, j) / scale - device.logicalOrigin;
+                const QPointF local =
+                    QPointF(reported(i, scale), reported(j, scale)) - device.areaOrigin;
                 const QPoint p = area->surfacePosition(local);
                 ASSERT_EQ(grab.pixel(i, j) | 0xff000000u, surface.pixel(p))
                     << name << " device (" << i << ", " << j << ") at " << scale;
@@ -270,7 +281,9 @@ TEST_F(PictureAreaTest, ScalePressDragAndReleasePickThePixelShown)
     const QImage grab = window.grab().toImage();
     const DeviceArea device = deviceArea(&window, c.pictureArea, scale);
     auto send = [&](QEvent::Type type, QPoint devicePixel, Qt::MouseButtons held) {
-        const QPointF local = QPointF(devicePixel) / scale - device.logicalOrigin;
+        const QPointF local =
+            QPointF(reported(devicePixel.x(), scale), reported(devicePixel.y(), scale)) -
+            device.areaOrigin;
         QMouseEvent event(type, local, c.pictureArea->mapToGlobal(local),
                           type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton, held, {});
         QApplication::sendEvent(c.pictureArea, &event);

@@ -14,24 +14,12 @@ namespace velmora {
 
 namespace {
 
-// Device positions come back from logical ones through a division and a multiplication by the
-// scale; this much slack keeps a position that names a pixel's corner on that pixel.
-constexpr double kSlack = 1.0 / 1024;
-
-// The pixels of [from, to) (device positions) whose centers lie inside, as the rasterizer fills.
-std::pair<int, int> pixelSpan(double from, double to)
+// Where the platform reports pointer positions in whole logical pixels (X11 does), a pointer on
+// device pixel i arrives at i / scale rounded to the nearest whole pixel, halves up. Every
+// position is taken the same way, so that a fractional one lands where a whole one would.
+int logicalPixel(double position)
 {
-    return {static_cast<int>(std::ceil(from - 0.5 - kSlack)),
-            static_cast<int>(std::ceil(to - 0.5 - kSlack))};
-}
-
-// The source index a target pixel i of count shows when size pixels are stretched over count:
-// the one its center falls on. Also right for i outside [0, count).
-int sourceIndex(int i, int count, int size)
-{
-    const long long n = static_cast<long long>(2 * i + 1) * size;
-    const long long d = 2LL * count;
-    return static_cast<int>(n >= 0 ? n / d : -((-n + d - 1) / d));
+    return static_cast<int>(std::floor(position + 0.5 + 1e-6));
 }
 
 } // namespace
@@ -56,40 +44,28 @@ void PictureArea::setKeyboardPicking(bool on)
     setFocusPolicy(on ? Qt::StrongFocus : Qt::NoFocus);
 }
 
-QRect PictureArea::deviceContents(const QTransform& toDevice) const
-{
-    const QRectF inner = toDevice.mapRect(QRectF(contentsRect()));
-    const auto [left, right] = pixelSpan(inner.left(), inner.right());
-    const auto [top, bottom] = pixelSpan(inner.top(), inner.bottom());
-    return {QPoint(left, top), QPoint(right - 1, bottom - 1)};
-}
-
 QPoint PictureArea::surfacePosition(QPointF position) const
 {
-    // The same device pixels as paintEvent uses when painting into the window.
-    const qreal scale = devicePixelRatioF();
-    const QPointF origin = mapTo(window(), QPointF(0, 0));
-    const QTransform toDevice =
-        QTransform::fromTranslate(origin.x(), origin.y()) * QTransform::fromScale(scale, scale);
-    const QRect target = deviceContents(toDevice);
-    const QPointF device = toDevice.map(position);
-    const int dx = static_cast<int>(std::floor(device.x() + kSlack)) - target.left();
-    const int dy = static_cast<int>(std::floor(device.y() + kSlack)) - target.top();
-    return {sourceIndex(dx, target.width(), m_surface.width()),
-            sourceIndex(dy, target.height(), m_surface.height())};
+    const QPoint inner = contentsRect().topLeft();
+    return {logicalPixel(position.x()) - inner.x(), logicalPixel(position.y()) - inner.y()};
 }
 
 void PictureArea::paintEvent(QPaintEvent* event)
 {
+    {
+        // Under the border as well, so that at a fractional scale no device pixel is left as it
+        // was where the border's lines and the surface do not quite meet.
+        QPainter background(this);
+        background.fillRect(rect().adjusted(-1, -1, 1, 1), palette().window());
+    }
     QFrame::paintEvent(event);
     QPainter painter(this);
     // From here on in device pixels, wherever this widget lies in its window at whatever scale.
     const QTransform toDevice = painter.deviceTransform();
-    const QRect target = deviceContents(toDevice);
     painter.setWorldTransform(toDevice.inverted());
-    paintSurface(painter, target);
+    paintSurface(painter, toDevice);
     if (pickCrossShown())
-        paintCross(painter, target);
+        paintCross(painter, toDevice);
     if (hasFocus()) {
         painter.setWorldTransform(QTransform());
         QStyleOptionFocusRect option;
@@ -99,21 +75,57 @@ void PictureArea::paintEvent(QPaintEvent* event)
     }
 }
 
-void PictureArea::paintSurface(QPainter& painter, const QRect& target) const
+// The surface pixel that each device column (or row) from first on shows: the one whose logical
+// pixel a pointer there is reported in, or -1 outside the surface.
+std::vector<int> PictureArea::deviceToSurface(const QTransform& toDevice, int first, int count,
+                                              bool rows) const
 {
+    const QTransform toLogical = toDevice.inverted();
+    const int inner = rows ? contentsRect().top() : contentsRect().left();
+    const int size = rows ? m_surface.height() : m_surface.width();
+    std::vector<int> map(static_cast<std::size_t>(count));
+    for (int k = 0; k < count; ++k) {
+        const QPointF edge = toLogical.map(QPointF(first + k, first + k));
+        const int s = logicalPixel(rows ? edge.y() : edge.x()) - inner;
+        map[k] = s >= 0 && s < size ? s : -1;
+    }
+    return map;
+}
+
+QRect PictureArea::deviceSurface(const QTransform& toDevice) const
+{
+    // A pixel more than the device pixels of the border's inside on each side: the search range.
+    const QRect around =
+        toDevice.mapRect(QRectF(contentsRect())).toAlignedRect().adjusted(-2, -2, 2, 2);
+    const std::vector<int> columns =
+        deviceToSurface(toDevice, around.left(), around.width(), false);
+    const std::vector<int> rows = deviceToSurface(toDevice, around.top(), around.height(), true);
+    auto span = [](const std::vector<int>& map, int first) {
+        const auto inside = [](int s) { return s >= 0; };
+        const auto from = std::find_if(map.begin(), map.end(), inside);
+        const auto to = std::find_if(map.rbegin(), map.rend(), inside).base();
+        return std::pair(first + int(from - map.begin()), first + int(to - map.begin()));
+    };
+    const auto [left, right] = span(columns, around.left());
+    const auto [top, bottom] = span(rows, around.top());
+    return {QPoint(left, top), QPoint(right - 1, bottom - 1)};
+}
+
+void PictureArea::paintSurface(QPainter& painter, const QTransform& toDevice) const
+{
+    const QRect target = deviceSurface(toDevice);
     const QImage& shown = m_surface.shownImage();
     if (target.size() == shown.size()) {
         painter.drawImage(target.topLeft(), shown);
         return;
     }
-    // Nearest pixel by the same rule as surfacePosition, so what is picked is what is seen.
+    // Each device pixel shows the surface pixel that a pick there reads.
+    const std::vector<int> columns =
+        deviceToSurface(toDevice, target.left(), target.width(), false);
+    const std::vector<int> rows = deviceToSurface(toDevice, target.top(), target.height(), true);
     QImage scaled(target.size(), QImage::Format_RGB32);
-    std::vector<int> columns(static_cast<std::size_t>(target.width()));
-    for (int i = 0; i < target.width(); ++i)
-        columns[i] = sourceIndex(i, target.width(), shown.width());
     for (int j = 0; j < target.height(); ++j) {
-        const auto* from = reinterpret_cast<const QRgb*>(
-            shown.constScanLine(sourceIndex(j, target.height(), shown.height())));
+        const auto* from = reinterpret_cast<const QRgb*>(shown.constScanLine(rows[j]));
         auto* to = reinterpret_cast<QRgb*>(scaled.scanLine(j));
         for (int i = 0; i < target.width(); ++i)
             to[i] = from[columns[i]];
@@ -121,10 +133,11 @@ void PictureArea::paintSurface(QPainter& painter, const QRect& target) const
     painter.drawImage(target.topLeft(), scaled);
 }
 
-void PictureArea::paintCross(QPainter& painter, const QRect& target) const
+void PictureArea::paintCross(QPainter& painter, const QTransform& toDevice) const
 {
     // Centered on the device pixels of the cross's surface pixel, which stays uncovered; arms in
     // white under black so that they show on any color.
+    const QRect target = deviceSurface(toDevice);
     const double sx = static_cast<double>(target.width()) / m_surface.width();
     const double sy = static_cast<double>(target.height()) / m_surface.height();
     const QRectF pixel(target.left() + m_cross.x() * sx, target.top() + m_cross.y() * sy, sx, sy);

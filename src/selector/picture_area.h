@@ -1,11 +1,11 @@
 #pragma once
 // A picture area: a sunken two-pixel border around a DrawSurface of a fixed inner size.
 //
-// At any scale the surface fills exactly the device pixels whose centers lie inside the border,
-// each showing the surface pixel it falls on (nearest pixel), and mouse positions are mapped to
-// surface pixels through the same device pixels: a pick returns the pixel shown under the
-// pointer. Positions are reported in the surface's pixels, from the top-left inner pixel, and may
-// lie outside it while a button is held.
+// At any scale each device pixel shows the surface pixel that a pointer on it picks: X11 reports
+// pointer positions in whole logical pixels (the device position divided by the scale, rounded),
+// so a device pixel shows the surface pixel of the logical pixel it is reported in, and every
+// device pixel reported inside the border shows one. Positions are reported in the surface's
+// pixels, from the top-left inner pixel, and may lie outside it while a button is held.
 //
 // With keyboard picking on (the image selector) the area takes focus, shows the style's focus
 // frame, and shows a pick cross that the arrow keys move (with Shift, ten pixels at a time) and
@@ -14,6 +14,8 @@
 #include "draw_surface.h"
 
 #include <QFrame>
+
+#include <vector>
 
 class QTransform;
 
@@ -56,9 +58,11 @@ protected:
     void focusOutEvent(QFocusEvent* event) override;
 
 private:
-    QRect deviceContents(const QTransform& toDevice) const;
-    void paintSurface(QPainter& painter, const QRect& target) const;
-    void paintCross(QPainter& painter, const QRect& target) const;
+    std::vector<int> deviceToSurface(const QTransform& toDevice, int first, int count,
+                                     bool rows) const;
+    QRect deviceSurface(const QTransform& toDevice) const;
+    void paintSurface(QPainter& painter, const QTransform& toDevice) const;
+    void paintCross(QPainter& painter, const QTransform& toDevice) const;
 
     DrawSurface m_surface;
     bool m_keyboardPicking = false;

@@ -20,15 +20,40 @@
 #include <QTimer>
 #include <QWidget>
 #include <QWindow>
+#include <qguiapplication_platform.h>
+
+#include <xcb/xcb.h>
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 
 namespace velmora {
 
 namespace {
 
-constexpr double kSlack = 1.0 / 1024; // see PictureArea: a pointer's device pixel, back again
+// The device pixel under the pointer. X11 hands Qt pointer positions in whole logical pixels,
+// which at a fractional scale no longer tell neighbouring device pixels apart, so ask the X
+// server where the pointer is. Elsewhere go by the logical position: screens keep their origin
+// in device pixels, and within one positions scale by its ratio.
+QPoint devicePixel(QPointF global)
+{
+    if (auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>()) {
+        xcb_connection_t* connection = x11->connection();
+        const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root;
+        if (xcb_query_pointer_reply_t* reply =
+                xcb_query_pointer_reply(connection, xcb_query_pointer(connection, root), nullptr)) {
+            const QPoint pixel(reply->root_x, reply->root_y);
+            std::free(reply);
+            return pixel;
+        }
+    }
+    const QScreen* screen = QGuiApplication::screenAt(global.toPoint());
+    const QPointF origin = screen ? screen->geometry().topLeft() : QPointF();
+    const QPointF device = origin + (global - origin) * (screen ? screen->devicePixelRatio() : 1);
+    return {static_cast<int>(std::floor(device.x() + 1e-6)),
+            static_cast<int>(std::floor(device.y() + 1e-6))};
+}
 
 const QString kCannotPick =
     QStringLiteral("This desktop does not let Velmora read colors from the screen.");
@@ -143,16 +168,8 @@ void ScreenPicker::previewOver(const QImage& screen)
     previewAt(QCursor::pos());
 }
 
-std::optional<ColorValue> ScreenPicker::colorAt(QPointF global) const
+std::optional<ColorValue> ScreenPicker::colorAt(QPoint pixel) const
 {
-    const QScreen* screen = QGuiApplication::screenAt(global.toPoint());
-    if (!screen || m_screen.isNull())
-        return std::nullopt;
-    // Screens keep their origin in device pixels; within one, positions scale by its ratio.
-    const QPointF origin = screen->geometry().topLeft();
-    const QPointF device = origin + (global - origin) * screen->devicePixelRatio();
-    const QPoint pixel(static_cast<int>(std::floor(device.x() + kSlack)),
-                       static_cast<int>(std::floor(device.y() + kSlack)));
     if (!m_screen.rect().contains(pixel))
         return std::nullopt;
     return fromRgb(m_screen.pixel(pixel));
@@ -160,19 +177,13 @@ std::optional<ColorValue> ScreenPicker::colorAt(QPointF global) const
 
 void ScreenPicker::previewAt(QPointF global)
 {
-    const std::optional<ColorValue> color = colorAt(global);
+    const QPoint pixel = devicePixel(global);
+    const std::optional<ColorValue> color = colorAt(pixel);
     if (!color)
         return;
     m_window.controls().swatch->setColor(*color);
-    if (m_magnifier) {
-        const QScreen* screen = QGuiApplication::screenAt(global.toPoint());
-        const QPointF origin = screen->geometry().topLeft();
-        const QPointF device = origin + (global - origin) * screen->devicePixelRatio();
-        m_magnifier->showAround(m_screen,
-                                QPoint(static_cast<int>(std::floor(device.x() + kSlack)),
-                                       static_cast<int>(std::floor(device.y() + kSlack))),
-                                global);
-    }
+    if (m_magnifier)
+        m_magnifier->showAround(m_screen, pixel, global);
 }
 
 bool ScreenPicker::eventFilter(QObject* watched, QEvent* event)
@@ -193,7 +204,7 @@ bool ScreenPicker::eventFilter(QObject* watched, QEvent* event)
     case QEvent::MouseButtonRelease:
         // The release ends the click, so that no stray release reaches another program.
         if (m_pressed)
-            finish(colorAt(static_cast<QMouseEvent*>(event)->globalPosition()));
+            finish(colorAt(devicePixel(static_cast<QMouseEvent*>(event)->globalPosition())));
         return true;
     case QEvent::KeyPress:
         if (static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape)

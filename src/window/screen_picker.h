@@ -42,8 +42,6 @@ public:
     // What each move of the pointer runs: the swatch and the magnifier show the screen's color at
     // that point (logical global coordinates). Public for the benchmark.
     void previewAt(QPointF global);
-    // The color that was on the screen at that point when the pick started, if it was on one.
-    std::optional<ColorValue> colorAt(QPointF global) const;
 
 signals:
     // The pick ended: with a color made current, or cancelled (or impossible) with none.
@@ -57,6 +55,8 @@ private slots:
 
 private:
     bool startGrab();
+    // The color that device pixel of the screen had when the pick started, if it is on it.
+    std::optional<ColorValue> colorAt(QPoint pixel) const;
     void startPortal();
     void finish(std::optional<ColorValue> color);
     void cannotPick();
