@@ -38,8 +38,9 @@ namespace {
 // in device pixels, and within one positions scale by its ratio.
 QPoint devicePixel(QPointF global)
 {
-    if (auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>()) {
-        xcb_connection_t* connection = x11->connection();
+    const auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    // The offscreen platform may offer the interface without a connection.
+    if (xcb_connection_t* connection = x11 ? x11->connection() : nullptr) {
         const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root;
         if (xcb_query_pointer_reply_t* reply =
                 xcb_query_pointer_reply(connection, xcb_query_pointer(connection, root), nullptr)) {
