@@ -4,7 +4,7 @@
 // strips painted from the surface, with every position mapped back to the pixel shown there.
 #include "window/main_window.h"
 #include "window/screen_picker.h"
-#include "window_user.h"
+#include "test_support.h"
 
 #include <QApplication>
 #include <QMessageBox>
