@@ -27,7 +27,7 @@ import tempfile
 import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-import e2e_test as common  # noqa: E402  (the layout table, processes, PNG writing)
+import e2e_test as common  # noqa: E402  (layout, Xvfb, processes, PNG writing)
 
 SKIP = 77
 SCALES = [1, 1.25, 1.5, 1.75, 2]
@@ -315,25 +315,6 @@ def check_screen_pick(app, screen):
             raise AssertionError(f"after {cancel} the hex copy gives {hex_text!r}")
 
 
-def start_xvfb(workdir):
-    if not shutil.which("Xvfb"):
-        return None
-    read_end, write_end = os.pipe()
-    common.start(["Xvfb", "-displayfd", str(write_end), "-screen", "0",
-                  f"{SCREEN[0]}x{SCREEN[1]}x24", "-dpi", "96", "-nolisten", "tcp"],
-                 pass_fds=(write_end,), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL,
-                 cwd=workdir)
-    os.close(write_end)
-    number = b""
-    with os.fdopen(read_end, "rb") as pipe:
-        while not number.endswith(b"\n"):
-            byte = pipe.read(1)
-            if not byte:
-                return None
-            number += byte
-    return ":" + number.decode().strip()
-
-
 def main():
     if len(sys.argv) != 2:
         print(__doc__)
@@ -344,9 +325,9 @@ def main():
     workdir = tempfile.mkdtemp(prefix="velmora-selector-e2e-")
     os.chmod(workdir, 0o700)
     try:
-        display = start_xvfb(workdir)
+        display, why = common.start_xvfb(workdir, "%dx%dx24" % SCREEN)
         if display is None:
-            print("SKIPPED: no Xvfb display could be started")
+            print(f"SKIPPED: {why}")
             return SKIP
         missing = [t for t in ("xdotool", "xclip", "display") if not shutil.which(t)]
         if missing:
