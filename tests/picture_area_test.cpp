@@ -2,9 +2,9 @@
 // what Space and Enter pick; strips without focus; the screen pick where the platform allows
 // none; and, run at several QT_SCALE_FACTORs, every device pixel of the picture area and the
 // strips painted from the surface, with every position mapped back to the pixel shown there.
+#include "test_support.h"
 #include "window/main_window.h"
 #include "window/screen_picker.h"
-#include "test_support.h"
 
 #include <QApplication>
 #include <QMessageBox>
