@@ -2,8 +2,10 @@
 // color chooser, pictures from files (typed or chosen in the real file dialog) and from the real
 // clipboard, the mosaic, and picking colors with real mouse events.
 #include "selector/draw_surface.h"
+#include "selector/image_palette.h"
 #include "selector/image_selector.h"
 #include "selector/picture_source.h"
+#include "selector/spectra.h"
 #include "test_support.h"
 #include "window/main_window.h"
 
@@ -197,22 +199,107 @@ TEST_F(ImageSelectorTest, BlackAndWhitePaintsTheGreyRamp)
             EXPECT_EQ(shownAt(x, y), rgb(y, y, y)) << x << "," << y;
 }
 
-TEST_F(ImageSelectorTest, OptionsThatPaintNothingLeaveTheAreaAsItWas)
+// What each painting paints on a surface of its own, to compare with what the window shows.
+QImage paintedAlone(const std::function<void(DrawSurface&)>& paint, ColorValue background)
 {
-    clickButton(c.greyRampButton);
-    const QImage before = shown();
-    for (QRadioButton* option : {c.rgbSpectrumOption, c.palette256Option, c.imagePaletteOption}) {
-        clickOption(option);
-        EXPECT_TRUE(option->isChecked());
-        EXPECT_EQ(shown(), before) << option->objectName().toStdString();
+    DrawSurface s({300, 255}, background);
+    paint(s);
+    return s.shownImage().copy();
+}
+
+TEST_F(ImageSelectorTest, TheFirstScreenShowsTheRgbSpectrum)
+{
+    EXPECT_TRUE(c.rgbSpectrumOption->isChecked());
+    EXPECT_EQ(shown(), paintedAlone(paintRgbSpectrum, surface().background()));
+    EXPECT_EQ(c.pictureArea->grab().toImage().pixelColor(at(0, 127)), QColor(255, 0, 0));
+}
+
+TEST_F(ImageSelectorTest, EachPaintingShowsOverAPictureAndAPictureSourceBringsOneBack)
+{
+    const ColorValue ground = surface().background();
+    const QImage unique = uniquePicture();
+    const QString path = save(QStringLiteral("unique.png"), unique, "PNG");
+    QGuiApplication::clipboard()->setImage(unique);
+    struct Painting
+    {
+        const char* what;
+        std::function<void()> choose;
+        QImage expected;
+    };
+    const Painting paintings[] = {
+        {"Black && White", [&] { clickButton(c.greyRampButton); },
+         paintedAlone(paintGreyRamp, ground)},
+        {"Show 2 colors spectrum:", [&] { clickOption(c.twoColorOption); },
+         paintedAlone([](DrawSurface& s) { paintTwoColorSpectrum(s, kBlack, kWhite); }, ground)},
+        {"Show RGB spectrum", [&] { clickOption(c.rgbSpectrumOption); },
+         paintedAlone(paintRgbSpectrum, ground)},
+        {"Show 256 color palette", [&] { clickOption(c.palette256Option); },
+         paintedAlone([](DrawSurface& s) { paintColorGrid(s, terminalPalette()); }, ground)},
+    };
+    struct Source
+    {
+        const char* what;
+        std::function<void()> bring;
+    };
+    const Source sources[] = {
+        {"Load image:", [&] { loadTyped(path); }},
+        {"Show image from clipboard", [&] { clickOption(c.clipboardOption); }},
+    };
+    for (const Source& source : sources) {
+        for (const Painting& painting : paintings) {
+            source.bring();
+            ASSERT_EQ(shown(), unique) << source.what;
+            painting.choose();
+            EXPECT_EQ(shown(), painting.expected) << painting.what << " after " << source.what;
+            EXPECT_TRUE(surface().hasPicture()) << "the picture is kept";
+        }
     }
+    // The image palette leaves "Refresh" enabled, and "Refresh" brings the picture back.
+    clickOption(c.clipboardOption);
+    clickOption(c.imagePaletteOption);
+    ASSERT_NE(shown(), unique);
+    clickButton(c.refreshButton);
+    EXPECT_EQ(shown(), unique);
+}
+
+TEST_F(ImageSelectorTest, ImagePaletteShowsTheShownPicturesColorsMostUsedFirst)
+{
+    // 3 x 2 pixels: blue twice, red three times, white once, stretched to 300 x 255.
+    QImage small(3, 2, QImage::Format_RGB32);
+    const QRgb red = qRgb(255, 0, 0), blue = qRgb(0, 0, 255), white = qRgb(255, 255, 255);
+    const QRgb pixels[2][3] = {{blue, red, red}, {white, red, blue}};
+    for (int y = 0; y < 2; ++y)
+        for (int x = 0; x < 3; ++x)
+            small.setPixel(x, y, pixels[y][x]);
+    loadTyped(save(QStringLiteral("six.png"), small, "PNG"));
+    const QImage picture = shown();
+    const bool refreshWas = c.refreshButton->isEnabled();
+    clickOption(c.imagePaletteOption);
+    const std::vector<ColorValue> colors = imagePalette(picture);
+    ASSERT_EQ(colors, (std::vector<ColorValue>{fromRgb(red), fromRgb(blue), fromRgb(white)}));
+    EXPECT_EQ(shown(), paintedAlone([&](DrawSurface& s) { paintColorGrid(s, colors); },
+                                    surface().background()));
+    EXPECT_EQ(shownAt(0, 0), fromRgb(red));
+    EXPECT_EQ(shownAt(18, 0), fromRgb(blue));   // cell 1 starts at 300 / 16 = 18
+    EXPECT_EQ(shownAt(37, 14), fromRgb(white)); // cell 2 starts at 600 / 16 = 37; row 0 ends at 14
+    EXPECT_EQ(shownAt(0, 15), surface().background()); // cell 16
+    EXPECT_EQ(shownAt(56, 0), surface().background());
+    EXPECT_EQ(shownAt(299, 254), surface().background());
+    EXPECT_EQ(c.refreshButton->isEnabled(), refreshWas);
+
+    // Chosen again, it reads what is shown now: the palette itself, its colors and its ground.
+    clickOption(c.imagePaletteOption);
+    EXPECT_EQ(shownAt(0, 0), surface().background()); // the ground covers the most pixels
+    EXPECT_EQ(imagePalette(shown()).size(), 4u);
 }
 
 TEST_F(ImageSelectorTest, EmptyFieldDrawsTheCrossInTheForegroundColor)
 {
     const ColorValue ink = surface().foreground();
+    clickButton(c.greyRampButton);
     const ColorValue paper = shownAt(150, 10);
     ASSERT_NE(ink, paper);
+    ASSERT_EQ(shownAt(10, 127), rgb(127, 127, 127));
     clickOption(c.loadImageOption);
     // From (0, 0) to (300, 255) and from (300, 0) to (0, 255): at column x the lines pass
     // y = x * 255 / 300 and y = (300 - x) * 255 / 300, each within a pixel.
@@ -229,7 +316,7 @@ TEST_F(ImageSelectorTest, EmptyFieldDrawsTheCrossInTheForegroundColor)
         }
     }
     EXPECT_EQ(shownAt(150, 10), paper);
-    EXPECT_EQ(shownAt(10, 127), paper);
+    EXPECT_EQ(shownAt(10, 127), rgb(127, 127, 127));
 }
 
 TEST_F(ImageSelectorTest, SquarePictureIsWidenedToTheWholeArea)
@@ -242,16 +329,10 @@ TEST_F(ImageSelectorTest, SquarePictureIsWidenedToTheWholeArea)
     EXPECT_EQ(shownAt(299, 254), kWhite);
 }
 
-TEST_F(ImageSelectorTest, PictureHidesARampAndACrossDrawnAfterIt)
+TEST_F(ImageSelectorTest, PictureHidesACrossDrawnAfterIt)
 {
     loadTyped(save(QStringLiteral("square.png"), quadrants(), "PNG"));
     const QImage picture = shown();
-    clickButton(c.greyRampButton);
-    EXPECT_EQ(shown(), picture);
-    EXPECT_EQ(surface().drawingPixel(0, 100), rgb(100, 100, 100)); // the ramp went underneath
-    clickOption(c.twoColorOption);
-    EXPECT_EQ(shown(), picture);
-    EXPECT_FALSE(c.refreshButton->isEnabled());
     typePath(QString());
     clickOption(c.loadImageOption);
     EXPECT_EQ(shown(), picture);
@@ -533,8 +614,7 @@ TEST_F(ImageSelectorTest, MosaicRunsOnEachClickWithTheChosenSize)
     clickOption(c.mosaicOption); // selected already: runs again with the new size
     EXPECT_EQ(shownAt(0, 0), shownAt(19, 19));
     EXPECT_NE(shownAt(0, 0), shownAt(20, 0));
-    EXPECT_EQ(surface().drawingPixel(0, 0),
-              fromRgb(c.pictureArea->palette().color(QPalette::Button).rgb()));
+    EXPECT_EQ(surface().drawingPixel(0, 0), kWhite); // the spectrum's top row, untouched
     EXPECT_TRUE(c.mosaicOption->isChecked());
 }
 
@@ -558,7 +638,9 @@ TEST_F(ImageSelectorTest, MosaicStaysOnViewUntilTheNextDrawingAndPicksFromIt)
     const QRgb cell = mosaic.pixel(3, 3);
     EXPECT_EQ(fields(), texts(qRed(cell), qGreen(cell), qBlue(cell)));
 
-    clickButton(c.greyRampButton); // draws under the picture: the mosaic goes, the picture is back
+    clickButton(c.greyRampButton); // the mosaic goes, the ramp shows
+    EXPECT_EQ(shown(), paintedAlone(paintGreyRamp, surface().background()));
+    clickOption(c.loadImageOption); // the picture comes back, without the mosaic
     EXPECT_EQ(shown(), picture);
 }
 

@@ -241,8 +241,10 @@ TEST_F(OptionKeys, ArrowKeysSelectEachOptionAndRunOnlyThoseThatNeedNoInput)
         visited.push_back(option->objectName().toStdString());
         const bool painted = shown() != before;
         before = shown();
-        // Needs no input, so selecting it is choosing it: the ramp of the two colors shows.
-        EXPECT_EQ(painted, option == c.twoColorOption) << visited.back();
+        // These need no input, so selecting one is choosing it: the ramp of the two colors, then
+        // the palette of what is shown.
+        EXPECT_EQ(painted, option == c.twoColorOption || option == c.imagePaletteOption)
+            << visited.back();
     }
     EXPECT_EQ(visited,
               (std::vector<std::string>{"spec_2c", "Option1", "load_image", "image_palette",
@@ -347,14 +349,14 @@ Qt::Key tryKeyOn(QWidget* w, const Controls& c)
     return Qt::Key_Space; // options, buttons and color boxes
 }
 
-// The controls that can take the focus, picture areas left out until the picture area has its
-// keyboard pick: then the strips take no focus and the picture shows a pick cross under the keys.
+// The controls that can take the focus: every one of the table but the labels, frames, the swatch
+// and its band, and the strips, which only show.
 std::vector<QWidget*> focusableControls(const MainWindow& window)
 {
     std::vector<QWidget*> found;
     for (const ControlSpec& spec : controlTable()) {
         auto* w = window.centralWidget()->findChild<QWidget*>(QString::fromStdString(spec.name));
-        if (w->focusPolicy() != Qt::NoFocus && w->isEnabled() && !qobject_cast<PictureArea*>(w))
+        if (w->focusPolicy() != Qt::NoFocus && w->isEnabled())
             found.push_back(w);
     }
     return found;
@@ -376,8 +378,7 @@ std::map<QWidget*, std::pair<QImage, QImage>> walkWithKeys(MainWindow& window)
         press(back);
     };
     do {
-        if (!qobject_cast<PictureArea*>(focus()))
-            lookAt(Qt::Key_Tab, Qt::SHIFT | Qt::Key_Backtab);
+        lookAt(Qt::Key_Tab, Qt::SHIFT | Qt::Key_Backtab);
         press(Qt::Key_Tab);
     } while (focus() != c.redField && looks.size() < 100);
 
@@ -397,8 +398,8 @@ TEST(FocusWalk, KeysReachEveryControlAndEachShowsTheFocus)
     const auto window = openWindow();
     const std::vector<QWidget*> focusable = focusableControls(*window);
     // 5 text fields, 3 sliders, 7 options, the cell sizes, 6 buttons ("Refresh" starts
-    // disabled), 32 slots and the two boxes of the two-color ramp.
-    EXPECT_EQ(focusable.size(), 56u);
+    // disabled), 32 slots, the two boxes of the two-color ramp and the picture area.
+    EXPECT_EQ(focusable.size(), 57u);
 
     const auto looks = walkWithKeys(*window);
     std::set<std::string> reached;

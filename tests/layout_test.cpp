@@ -252,7 +252,10 @@ TEST_F(WindowLayout, TabVisitsTheFocusableControlsByRisingIndex)
     std::vector<const ControlSpec*> focusable;
     for (const ControlSpec& spec : controlTable()) {
         const auto kind = spec.kind;
-        if (kind != ControlKind::Frame && kind != ControlKind::Label && kind != ControlKind::Shape)
+        // The gradient strips only show the color: no Tab stop.
+        const bool strip = kind == ControlKind::DrawingArea && spec.name != "picture_sel";
+        if (kind != ControlKind::Frame && kind != ControlKind::Label &&
+            kind != ControlKind::Shape && !strip)
             focusable.push_back(&spec);
     }
     std::sort(focusable.begin(), focusable.end(),
@@ -271,8 +274,9 @@ TEST_F(WindowLayout, TabVisitsTheFocusableControlsByRisingIndex)
     } while (w != c.redField);
     EXPECT_EQ(chain, expected);
 
-    // Frames and labels take no focus; each of them still holds its index in the table.
-    for (const char* name : {"Frame1", "Label1", "Frame2", "Label4", "Label5"})
+    // Frames, labels and strips take no focus; each of them still holds its index in the table.
+    for (const char* name : {"Frame1", "Label1", "Frame2", "Label4", "Label5", "red_gradient",
+                             "green_gradient", "blue_gradient"})
         EXPECT_EQ(control(name)->focusPolicy(), Qt::NoFocus) << name;
 }
 
@@ -339,6 +343,7 @@ TEST_F(WindowLayout, MenusHoldTheTabledItems)
                   "copyhex Copy hexadecimal value to clipboard Alt+H Ctrl+Shift+C",
                   "copy_RGB Copy RGB values to clipboard as (R,G,B) Alt+R Ctrl+Shift+R",
                   "idiesh Include # when copying the hexadecimal value Alt+I [checked]",
+                  "pick_screen Pick a color from the screen Alt+P Ctrl+Shift+P",
               }));
 }
 

@@ -87,6 +87,27 @@ void DrawSurface::drawColumns(std::span<const ColorValue> colors, int bottom)
         drawingChanged();
 }
 
+void DrawSurface::fillRect(const QRect& rect, ColorValue color)
+{
+    QImage& target = m_autoRedraw ? m_drawing : directImage();
+    const QRect inside = rect.intersected(target.rect());
+    const QRgb rgb = toRgb(color);
+    for (int y = inside.top(); y <= inside.bottom(); ++y) {
+        auto* row = reinterpret_cast<QRgb*>(target.scanLine(y));
+        std::fill(row + inside.left(), row + inside.right() + 1, rgb);
+    }
+    if (m_autoRedraw)
+        drawingChanged();
+}
+
+std::span<QRgb> DrawSurface::drawingRow(int y)
+{
+    QImage& target = m_autoRedraw ? m_drawing : directImage();
+    if (m_autoRedraw)
+        drawingChanged();
+    return {reinterpret_cast<QRgb*>(target.scanLine(y)), static_cast<std::size_t>(target.width())};
+}
+
 std::int32_t DrawSurface::drawingPixel(float x, float y) const
 {
     const int px = toPixel(x);
@@ -108,7 +129,7 @@ QImage& DrawSurface::directImage()
     if (!m_directOnView) {
         // Into the buffer of the last direct pixels where it fits: the mosaic runs again and
         // again on the same area, and a fresh buffer each time costs more than the mosaic.
-        const QImage& layers = hasPicture() ? m_picture : m_drawing;
+        const QImage& layers = pictureShown() ? m_picture : m_drawing;
         if (m_direct.size() != layers.size() || m_direct.format() != layers.format())
             m_direct = QImage(layers.size(), layers.format());
         std::memcpy(m_direct.bits(), layers.constBits(),
@@ -143,6 +164,13 @@ void DrawSurface::setPicture(const QImage& picture)
         painter.drawImage(
             0, 0, picture.scaled(m_drawing.size(), Qt::IgnoreAspectRatio, Qt::FastTransformation));
     }
+    m_pictureShown = true;
+    m_directOnView = false;
+}
+
+void DrawSurface::hidePicture()
+{
+    m_pictureShown = false;
     m_directOnView = false;
 }
 
@@ -150,7 +178,7 @@ const QImage& DrawSurface::shownImage() const
 {
     if (m_directOnView)
         return m_direct;
-    return hasPicture() ? m_picture : m_drawing;
+    return pictureShown() ? m_picture : m_drawing;
 }
 
 void DrawSurface::drawingChanged()

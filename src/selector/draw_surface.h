@@ -2,14 +2,15 @@
 // A pixel-addressed drawing area kept in our own memory.
 //
 // What is shown is built from layers, bottom up: the background, the persistent drawing (every
-// drawLine), an optional picture stretched over the whole area, and pixels written directly over
-// all of them (the mosaic). Directly written pixels stay on view until the drawing or the picture
-// next changes; the widget that shows the surface only ever paints shownImage(), so covering the
-// window or narrowing it never loses them.
+// drawLine), an optional picture stretched over the whole area (which can be hidden), and pixels
+// written directly over all of them (the mosaic). Directly written pixels stay on view until the
+// drawing or the picture next changes; the widget that shows the surface only ever paints
+// shownImage(), so covering the window or narrowing it never loses them.
 
 #include "color/color_value.h"
 
 #include <QImage>
+#include <QRect>
 #include <QSize>
 
 #include <optional>
@@ -30,6 +31,10 @@ public:
     // colors[x]) with bottom >= 0, at the cost of a few row copies: the gradient strips paint 256
     // columns on every color change.
     void drawColumns(std::span<const ColorValue> colors, int bottom);
+    // Sets every pixel of the rectangle that lies inside the area, like a row of drawLine calls.
+    void fillRect(const QRect& rect, ColorValue color);
+    // Row y (inside the area) to write as a whole, for painters that set every pixel of a row.
+    std::span<QRgb> drawingRow(int y);
     // The persistent drawing's pixel (not the picture, not direct pixels); -1 outside.
     std::int32_t drawingPixel(float x, float y) const;
     int width() const { return m_drawing.width(); }
@@ -49,6 +54,11 @@ public:
     // the drawing: the picture hides the drawing wholly. A null image removes it.
     void setPicture(const QImage& picture);
     bool hasPicture() const { return !m_picture.isNull(); }
+    // Keeps the picture but shows the drawing instead, as if there were none, until the next
+    // setPicture: a painting the user chose must be seen even over a picture.
+    void hidePicture();
+    bool pictureShown() const { return hasPicture() && m_pictureShown; }
+    ColorValue background() const { return m_background; }
 
     ColorValue foreground() const { return m_foreground; }
     void setForeground(ColorValue color) { m_foreground = color; }
@@ -65,6 +75,7 @@ private:
     QImage m_picture; // already stretched to the area's size
     QImage m_direct;  // the shown image with directly written pixels, while on view
     bool m_directOnView = false;
+    bool m_pictureShown = true;
     bool m_autoRedraw = true;
     ColorValue m_foreground = kBlack;
 };

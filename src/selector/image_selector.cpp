@@ -2,6 +2,7 @@
 
 #include "arrow_key_selection.h"
 #include "color_box.h"
+#include "image_palette.h"
 #include "mosaic.h"
 #include "picture_area.h"
 #include "picture_source.h"
@@ -43,7 +44,8 @@ ImageSelector::ImageSelector(const Widgets& widgets, QObject* parent)
         if (!m_arrowKeys->active())
             onMosaicChosen();
     });
-    // imagePaletteOption has no handler: selecting it only deselects the others.
+    connect(m_w.imagePaletteOption, &QRadioButton::clicked, this,
+            &ImageSelector::onImagePaletteChosen);
     connect(m_w.firstColorBox, &ColorBox::clicked, this, &ImageSelector::onFirstColorBoxClicked);
     connect(m_w.secondColorBox, &ColorBox::clicked, this, &ImageSelector::onSecondColorBoxClicked);
     connect(m_w.refreshButton, &QPushButton::clicked, this, &ImageSelector::onRefreshClicked);
@@ -53,13 +55,18 @@ ImageSelector::ImageSelector(const Widgets& widgets, QObject* parent)
     connect(area, &PictureArea::mousePressed, this, &ImageSelector::onPicturePressed);
     connect(area, &PictureArea::mouseMoved, this, &ImageSelector::onPictureMoved);
     connect(area, &PictureArea::mouseReleased, this, &ImageSelector::onPictureReleased);
+    connect(area, &PictureArea::keyPicked, this, &ImageSelector::pick);
+
+    // The first screen shows what the selected option paints.
+    if (m_w.rgbSpectrumOption->isChecked())
+        onRgbSpectrumChosen();
 }
 
 void ImageSelector::onGreyRampClicked()
 {
     m_w.refreshButton->setEnabled(false);
     paintGreyRamp(m_w.pictureArea->surface());
-    showChanges();
+    showPainting();
 }
 
 void ImageSelector::onTwoColorSpectrumChosen()
@@ -92,11 +99,23 @@ void ImageSelector::chooseColor(ColorBox* swatch)
 void ImageSelector::onRgbSpectrumChosen()
 {
     m_w.refreshButton->setEnabled(false);
+    paintRgbSpectrum(m_w.pictureArea->surface());
+    showPainting();
 }
 
 void ImageSelector::onPalette256Chosen()
 {
     m_w.refreshButton->setEnabled(false);
+    paintColorGrid(m_w.pictureArea->surface(), terminalPalette());
+    showPainting();
+}
+
+void ImageSelector::onImagePaletteChosen()
+{
+    // The colors of what is shown now, picture or painting, as the mosaic reads them.
+    DrawSurface& surface = m_w.pictureArea->surface();
+    paintColorGrid(surface, imagePalette(surface.shownImage()));
+    showPainting();
 }
 
 void ImageSelector::onBrowseClicked()
@@ -180,7 +199,7 @@ void ImageSelector::showTwoColorSpectrum()
 {
     paintTwoColorSpectrum(m_w.pictureArea->surface(), m_w.firstColorBox->color(),
                           m_w.secondColorBox->color());
-    showChanges();
+    showPainting();
 }
 
 void ImageSelector::showPicture(const QImage& picture)
@@ -189,6 +208,13 @@ void ImageSelector::showPicture(const QImage& picture)
     if (picture.isNull())
         return;
     m_w.pictureArea->surface().setPicture(picture);
+    showChanges();
+}
+
+void ImageSelector::showPainting()
+{
+    // A painting the user chose shows over a picture; the picture comes back with the next one.
+    m_w.pictureArea->surface().hidePicture();
     showChanges();
 }
 

@@ -1,7 +1,8 @@
 #pragma once
-// The image selector: the options that fill the picture area (ramps, pictures from a file or the
-// clipboard, the mosaic), the two swatches of the two-color ramp, and picking colors with the
-// mouse.
+// The image selector: the options that fill the picture area (ramps, spectra and palettes,
+// pictures from a file or the clipboard, the mosaic), the two swatches of the two-color ramp, and
+// picking colors with the mouse or the keyboard. A chosen painting shows over a picture, which
+// is kept and shows again when a picture source brings one.
 //
 // Options run their handler on QRadioButton::clicked, so clicking the selected option again runs
 // it again (a new cell size for the mosaic, a changed file for "Load image:"). Those two act only
@@ -56,6 +57,7 @@ public:
     void onSecondColorBoxClicked();
     void onRgbSpectrumChosen();
     void onPalette256Chosen();
+    void onImagePaletteChosen();
     void onBrowseClicked();
     void onLoadImageChosen();
     void onClipboardImageChosen();
@@ -68,6 +70,8 @@ public:
     void onPicturePressed(QPoint position);
     void onPictureMoved(QPoint position, Qt::MouseButtons held);
     void onPictureReleased(QPoint position);
+    // A pick at a point of the surface: its shown color becomes current; outside, nothing.
+    void pick(QPoint position);
 
 signals:
     // The user picked a color from the shown image.
@@ -76,10 +80,10 @@ signals:
     void problem(const QString& sentence);
 
 private:
-    void pick(QPoint position);
     void chooseColor(ColorBox* swatch);
     void showTwoColorSpectrum();
     void showPicture(const QImage& picture);
+    void showPainting();
     void showChanges();
 
     Widgets m_w;

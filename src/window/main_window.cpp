@@ -4,6 +4,7 @@
 #include "clipboard_commands.h"
 #include "color_editor.h"
 #include "layout.h"
+#include "screen_picker.h"
 #include "selector/image_selector.h"
 #include "stored_colors.h"
 
@@ -205,6 +206,7 @@ void MainWindow::buildMenus()
         item(options, "idiesh", QStringLiteral("&Include # when copying the hexadecimal value"));
     m_c.includeHashAction->setCheckable(true);
     m_c.includeHashAction->setChecked(true);
+    addScreenPickItem(options, *this);
 
     // A top-level entry with no list under it: choosing it opens the About box.
     m_c.helpAction = menuBar()->addAction(QStringLiteral("&Help"));
@@ -246,6 +248,7 @@ void MainWindow::changeEvent(QEvent* event)
 
 void MainWindow::configureImageSelectorControls()
 {
+    m_c.pictureArea->setKeyboardPicking(true); // the strips take no focus
     m_c.rgbSpectrumOption->setChecked(true);
     m_c.refreshButton->setEnabled(false);
     m_c.cellSizeBox->addItems({"2", "3", "4", "5", "10", "15", "20"});
@@ -313,6 +316,8 @@ void MainWindow::setFocusOrder()
     QWidget* previous = nullptr;
     for (const ControlSpec* s : focusable) {
         QWidget* w = m_client->findChild<QWidget*>(QString::fromStdString(s->name));
+        if (w->focusPolicy() == Qt::NoFocus)
+            continue;
         if (previous)
             setTabOrder(previous, w);
         previous = w;

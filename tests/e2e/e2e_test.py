@@ -46,6 +46,7 @@ OPTIONS_MENU = [
     "Copy hexadecimal value to clipboard",
     "Copy RGB values to clipboard as (R,G,B)",
     "Include # when copying the hexadecimal value",
+    "Pick a color from the screen",
 ]
 FILE_MENU = [
     "Load Stored Colors...",
@@ -135,7 +136,7 @@ def on_signal(signum, _frame):
     sys.exit(128 + signum)
 
 
-def start_xvfb(workdir):
+def start_xvfb(workdir, screen="1024x768x24"):
     """Starts Xvfb on a display it picks itself; returns (display name, None) or (None, why)."""
     if not shutil.which("Xvfb"):
         return None, "Xvfb is not installed"
@@ -143,7 +144,7 @@ def start_xvfb(workdir):
     read_end, write_end = os.pipe()
     # -displayfd: Xvfb takes the first free display and writes its number once it accepts
     # connections, so no other X server can take the display between a probe and the start.
-    proc = start(["Xvfb", "-displayfd", str(write_end), "-screen", "0", "1024x768x24", "-dpi",
+    proc = start(["Xvfb", "-displayfd", str(write_end), "-screen", "0", screen, "-dpi",
                   "96", "-nolisten", "tcp"], pass_fds=(write_end,), stdout=subprocess.DEVNULL,
                  stderr=open(log_path, "w"))
     os.close(write_end)

@@ -1,0 +1,314 @@
+// The picture areas in the real window: the picture area's focus, its keyboard pick cross and
+// what Space and Enter pick; strips without focus; the screen pick where the platform allows
+// none; and, run at several QT_SCALE_FACTORs, every device pixel of the picture area and the
+// strips painted from the surface, with every position mapped back to the pixel shown there.
+#include "test_support.h"
+#include "window/main_window.h"
+#include "window/screen_picker.h"
+
+#include <QApplication>
+#include <QMessageBox>
+#include <QMouseEvent>
+#include <QSignalSpy>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+namespace velmora {
+namespace {
+
+// Pixel (x, y) = (x mod 256, y, x div 256): every pixel of 300 x 255 has its own color.
+QImage uniquePicture()
+{
+    QImage picture(300, 255, QImage::Format_RGB32);
+    for (int y = 0; y < 255; ++y)
+        for (int x = 0; x < 300; ++x)
+            picture.setPixel(x, y, qRgb(x & 0xFF, y, x >> 8));
+    return picture;
+}
+
+class PictureAreaTest : public testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(test::showWindow(window));
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+        c.pictureArea->surface().setPicture(uniquePicture());
+        c.pictureArea->update();
+    }
+    std::array<QString, 3> fields() const
+    {
+        return {c.redField->text(), c.greenField->text(), c.blueField->text()};
+    }
+    static std::array<QString, 3> texts(int r, int g, int b)
+    {
+        return {QString::number(r), QString::number(g), QString::number(b)};
+    }
+    void key(int k, Qt::KeyboardModifiers modifiers = {})
+    {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key(k), modifiers);
+    }
+    // The picture area as painted, and the part of it inside the border.
+    QImage painted() const { return c.pictureArea->grab().toImage(); }
+    QImage paintedInside() const
+    {
+        return painted().copy(QRect(QPoint(PictureArea::kBorder, PictureArea::kBorder),
+                                    c.pictureArea->surface().size()));
+    }
+
+    MainWindow window;
+    const Controls& c = window.controls();
+};
+
+TEST_F(PictureAreaTest, TabReachesThePictureAreaButNoStrip)
+{
+    for (PictureArea* strip : {c.redStrip, c.greenStrip, c.blueStrip}) {
+        EXPECT_EQ(strip->focusPolicy(), Qt::NoFocus) << strip->objectName().toStdString();
+        QTest::mouseClick(strip, Qt::LeftButton);
+        EXPECT_FALSE(strip->hasFocus());
+    }
+    EXPECT_EQ(c.pictureArea->focusPolicy(), Qt::StrongFocus);
+    c.loadImageOption->setFocus(Qt::TabFocusReason);
+    key(Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), c.pictureArea);
+    key(Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), c.redSlider);
+}
+
+// The pixels of the two-pixel border, where the focus frame goes.
+std::vector<QRgb> border(const QImage& painted)
+{
+    std::vector<QRgb> ring;
+    for (int y = 0; y < painted.height(); ++y)
+        for (int x = 0; x < painted.width(); ++x)
+            if (!QRect(2, 2, painted.width() - 4, painted.height() - 4).contains(x, y))
+                ring.push_back(painted.pixel(x, y));
+    return ring;
+}
+
+TEST_F(PictureAreaTest, KeyboardFocusShowsTheFrameOnTheBorderAndTheCrossOverThePicture)
+{
+    const QImage unfocused = painted();
+    ASSERT_EQ(paintedInside(), uniquePicture());
+
+    // Focus by a click: the picture stays uncovered (the frame is as the style shows it then).
+    QTest::mousePress(c.pictureArea, Qt::LeftButton, {}, QPoint(50, 50));
+    QTest::mouseRelease(c.pictureArea, Qt::LeftButton, {}, QPoint(50, 50));
+    ASSERT_TRUE(c.pictureArea->hasFocus());
+    EXPECT_FALSE(c.pictureArea->pickCrossShown());
+    EXPECT_EQ(paintedInside(), uniquePicture());
+
+    // A key shows the cross where the click was; its middle pixel stays uncovered.
+    key(Qt::Key_Right);
+    ASSERT_TRUE(c.pictureArea->pickCrossShown());
+    const QPoint cross = c.pictureArea->pickCross();
+    EXPECT_EQ(cross, QPoint(49, 48)); // (50, 50) in the widget is (48, 48) of the surface
+    auto crossPixels = [&](const QImage& inside) {
+        int changed = 0;
+        for (int d = -12; d <= 12; ++d)
+            for (const QPoint p : {cross + QPoint(d, 0), cross + QPoint(0, d)})
+                changed += inside.pixel(p) != uniquePicture().pixel(p);
+        return changed;
+    };
+    QImage inside = paintedInside();
+    EXPECT_EQ(inside.pixel(cross), uniquePicture().pixel(cross));
+    EXPECT_GE(crossPixels(inside), 16);
+
+    // Focus by Tab: the style's focus frame on the border, and the cross.
+    c.loadImageOption->setFocus(Qt::TabFocusReason);
+    key(Qt::Key_Tab);
+    ASSERT_TRUE(c.pictureArea->hasFocus());
+    EXPECT_NE(border(painted()), border(unfocused));
+    EXPECT_TRUE(c.pictureArea->pickCrossShown());
+    EXPECT_GE(crossPixels(paintedInside()), 16);
+
+    // Focus elsewhere: no frame, no cross.
+    key(Qt::Key_Tab);
+    EXPECT_EQ(painted(), unfocused);
+}
+
+TEST_F(PictureAreaTest, ArrowsMoveTheCrossAndSpaceOrEnterPicksUnderIt)
+{
+    c.loadImageOption->setFocus(Qt::TabFocusReason);
+    key(Qt::Key_Tab); // focus by keyboard: the cross shows at once, in the middle
+    ASSERT_TRUE(c.pictureArea->pickCrossShown());
+    EXPECT_EQ(c.pictureArea->pickCross(), QPoint(150, 127));
+
+    struct Step
+    {
+        int key;
+        Qt::KeyboardModifiers modifiers;
+        QPoint cross;
+    };
+    const Step steps[] = {
+        {Qt::Key_Right, {}, {151, 127}},
+        {Qt::Key_Down, {}, {151, 128}},
+        {Qt::Key_Left, Qt::ShiftModifier, {141, 128}},
+        {Qt::Key_Up, Qt::ShiftModifier, {141, 118}},
+    };
+    const auto before = fields();
+    for (const Step& step : steps) {
+        key(step.key, step.modifiers);
+        EXPECT_EQ(c.pictureArea->pickCross(), step.cross);
+        EXPECT_EQ(fields(), before) << "moving picks nothing";
+    }
+    key(Qt::Key_Space);
+    EXPECT_EQ(fields(), texts(141, 118, 0));
+
+    for (int i = 0; i < 40; ++i) // stops at the edges
+        key(Qt::Key_Right, Qt::ShiftModifier), key(Qt::Key_Down, Qt::ShiftModifier);
+    EXPECT_EQ(c.pictureArea->pickCross(), QPoint(299, 254));
+    key(Qt::Key_Return);
+    EXPECT_EQ(fields(), texts(43, 254, 1));
+    key(Qt::Key_Left);
+    key(Qt::Key_Enter, Qt::KeypadModifier);
+    EXPECT_EQ(fields(), texts(42, 254, 1));
+    EXPECT_EQ(QApplication::focusWidget(), c.pictureArea);
+}
+
+TEST_F(PictureAreaTest, ScreenPickSaysInOneSentenceWhereThePlatformAllowsNone)
+{
+    // The offscreen platform grabs no pointer: this is the "neither works" case.
+    auto* picker = window.findChild<ScreenPicker*>();
+    ASSERT_NE(picker, nullptr);
+    QAction* item = window.findChild<QAction*>(QStringLiteral("pick_screen"));
+    ASSERT_NE(item, nullptr);
+    EXPECT_EQ(item->text(), QStringLiteral("&Pick a color from the screen"));
+    EXPECT_EQ(item->shortcut(), QKeySequence(QStringLiteral("Ctrl+Shift+P")));
+    const auto before = fields();
+    QSignalSpy finished(picker, &ScreenPicker::finished);
+    ASSERT_TRUE(test::chooseMenuItem(window, item));
+    ASSERT_TRUE(finished.wait(2000));
+    EXPECT_FALSE(finished.at(0).at(0).value<std::optional<ColorValue>>().has_value());
+    EXPECT_FALSE(picker->isPicking());
+    auto* box = window.findChild<QMessageBox*>(QStringLiteral("problem"));
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(box->text(),
+              QStringLiteral("This desktop does not let Velmora read colors from the screen."));
+    box->close();
+    EXPECT_EQ(fields(), before);
+}
+
+// ---- Exact at every scale (the ctest runs repeat these under several QT_SCALE_FACTORs) ----
+
+// X11 reports a pointer on device pixel i at the logical pixel i / scale rounded, halves up.
+int reported(int i, double scale)
+{
+    return int(std::floor(i / scale + 0.5 + 1e-9));
+}
+
+struct DeviceArea
+{
+    QRect rect;         // device pixels reported inside the border, in the window's grab
+    QPoint inner;       // the surface's top-left pixel in the window, logical
+    QPointF areaOrigin; // the area's top-left corner in the window, logical
+};
+
+DeviceArea deviceArea(const QWidget* window, const PictureArea* area, double scale)
+{
+    const QPoint origin = area->mapTo(window, QPoint(0, 0));
+    const QPoint inner = origin + QPoint(PictureArea::kBorder, PictureArea::kBorder);
+    const QSize size = area->surface().size();
+    auto first = [&](int logical) { // the first device pixel reported at logical or beyond
+        int i = int(std::floor(logical * scale)) - 2;
+        while (reported(i, scale) < logical)
+            ++i;
+        return i;
+    };
+    const QRect rect(
+        QPoint(first(inner.x()), first(inner.y())),
+        QPoint(first(inner.x() + size.width()) - 1, first(inner.y() + size.height()) - 1));
+    return {rect, inner, QPointF(origin)};
+}
+
+// Every device pixel reported inside the border shows the surface pixel a pick there reads,
+// and the ring of device pixels just outside shows no surface pixel.
+testing::AssertionResult paintsEveryDevicePixel(const QImage& grab, const DeviceArea& area,
+                                                const QImage& surface, double scale)
+{
+    const QRect r = area.rect;
+    for (int j = r.top() - 1; j <= r.bottom() + 1; ++j)
+        for (int i = r.left() - 1; i <= r.right() + 1; ++i) {
+            const int sx = reported(i, scale) - area.inner.x();
+            const int sy = reported(j, scale) - area.inner.y();
+            const bool inside = r.contains(i, j);
+            if (inside != surface.rect().contains(sx, sy))
+                return testing::AssertionFailure() << "device (" << i << ", " << j << ")";
+            const QRgb shown = grab.pixel(i, j) | 0xff000000u;
+            if (inside && shown != surface.pixel(sx, sy))
+                return testing::AssertionFailure()
+                       << "device (" << i << ", " << j << ") shows " << std::hex << shown
+                       << " instead of surface (" << std::dec << sx << ", " << sy << ")";
+            if (!inside && shown == surface.pixel(std::clamp(sx, 0, surface.width() - 1),
+                                                  std::clamp(sy, 0, surface.height() - 1)))
+                return testing::AssertionFailure()
+                       << "border at device (" << i << ", " << j << ") shows the surface";
+        }
+    return testing::AssertionSuccess();
+}
+
+TEST_F(PictureAreaTest, ScaleEveryDevicePixelIsPaintedAndMapsBackToItsPixel)
+{
+    const double scale = window.devicePixelRatioF();
+    const QImage grab = window.grab().toImage();
+    ASSERT_EQ(grab.devicePixelRatio(), scale);
+    for (PictureArea* area : {c.pictureArea, c.redStrip, c.greenStrip, c.blueStrip}) {
+        const std::string name = area->objectName().toStdString();
+        const DeviceArea device = deviceArea(&window, area, scale);
+        const QImage surface = area->surface().shownImage();
+        EXPECT_TRUE(paintsEveryDevicePixel(grab, device, surface, scale))
+            << name << " at " << scale;
+        // A pointer on device pixel (i, j) arrives at the logical position it is reported at.
+        for (int j = device.rect.top(); j <= device.rect.bottom(); ++j)
+            for (int i = device.rect.left(); i <= device.rect.right(); ++i) {
+                const QPointF local =
+                    QPointF(reported(i, scale), reported(j, scale)) - device.areaOrigin;
+                const QPoint p = area->surfacePosition(local);
+                ASSERT_EQ(grab.pixel(i, j) | 0xff000000u, surface.pixel(p))
+                    << name << " device (" << i << ", " << j << ") at " << scale;
+            }
+    }
+}
+
+TEST_F(PictureAreaTest, ScalePressDragAndReleasePickThePixelShown)
+{
+    const double scale = window.devicePixelRatioF();
+    const QImage grab = window.grab().toImage();
+    const DeviceArea device = deviceArea(&window, c.pictureArea, scale);
+    auto send = [&](QEvent::Type type, QPoint devicePixel, Qt::MouseButtons held) {
+        const QPointF local =
+            QPointF(reported(devicePixel.x(), scale), reported(devicePixel.y(), scale)) -
+            device.areaOrigin;
+        QMouseEvent event(type, local, c.pictureArea->mapToGlobal(local),
+                          type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton, held, {});
+        QApplication::sendEvent(c.pictureArea, &event);
+    };
+    auto shownFields = [&](QPoint devicePixel) {
+        const QRgb p = grab.pixel(devicePixel);
+        return texts(qRed(p), qGreen(p), qBlue(p));
+    };
+    const QRect r = device.rect;
+    const QPoint corners[] = {
+        r.topLeft(), r.bottomRight(), {r.right(), r.top()}, {r.left(), r.bottom()}};
+    for (int k = 0; k < 40; ++k) {
+        // Spread over the area, corners and edges included.
+        const QPoint a =
+            k < 4 ? corners[k]
+                  : QPoint(r.left() + (k * 7919) % r.width(), r.top() + (k * 104729) % r.height());
+        const QPoint b(r.left() + (k * 31 + 5) % r.width(), r.top() + (k * 17 + 3) % r.height());
+        send(QEvent::MouseButtonPress, a, Qt::LeftButton);
+        ASSERT_EQ(fields(), shownFields(a)) << "press " << k << " at " << scale;
+        send(QEvent::MouseMove, b, Qt::LeftButton);
+        ASSERT_EQ(fields(), shownFields(b)) << "drag " << k << " at " << scale;
+        send(QEvent::MouseButtonRelease, a, Qt::NoButton);
+        ASSERT_EQ(fields(), shownFields(a)) << "release " << k << " at " << scale;
+    }
+}
+
+} // namespace
+} // namespace velmora
