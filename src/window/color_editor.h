@@ -54,6 +54,7 @@ signals:
 private:
     void onHexChanged();
     void onSliderMoved(int channel);
+    void showClampedValues();
     void paintStrips(const std::array<Channel, 3>& rgb);
 
     Widgets m_w;
