@@ -117,14 +117,18 @@ void ColorFieldInput::paste(QLineEdit* field, QClipboard::Mode mode)
 
 void ColorFieldInput::showContextMenu(QLineEdit* field, QPoint globalPosition)
 {
-    // The field's own menu, with its Paste taking colors as a paste key does.
+    // The field's own menu, with its Paste taking colors as a paste key does. The item is the
+    // one connected to the field's paste(), whatever the language of its caption; Qt 6.4 makes
+    // that connection by name, later versions may make it by pointer.
     QMenu* menu = field->createStandardContextMenu();
-    if (QAction* pasteItem = menu->findChild<QAction*>(QStringLiteral("edit-paste"))) {
-        pasteItem->disconnect();
-        connect(pasteItem, &QAction::triggered, this,
+    for (QAction* item : menu->actions()) {
+        if (!disconnect(item, &QAction::triggered, field, &QLineEdit::paste) &&
+            !disconnect(item, SIGNAL(triggered()), field, SLOT(paste())))
+            continue;
+        connect(item, &QAction::triggered, this,
                 [this, field] { paste(field, QClipboard::Clipboard); });
         if (const QMimeData* data = QGuiApplication::clipboard()->mimeData())
-            pasteItem->setEnabled(pasteItem->isEnabled() || data->hasColor());
+            item->setEnabled(item->isEnabled() || data->hasColor());
     }
     menu->setAttribute(Qt::WA_DeleteOnClose);
     menu->popup(globalPosition);

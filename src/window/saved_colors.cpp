@@ -59,6 +59,12 @@ QString quoted(const QString& path)
     return QStringLiteral("\"%1\"").arg(QDir::toNativeSeparators(path));
 }
 
+// The file's name alone, where the sentence names its folder elsewhere.
+QString quotedName(const QString& path)
+{
+    return quoted(QFileInfo(path).fileName());
+}
+
 // The slots from the saved palette; an empty text when it is good or there is none.
 QString readPalette(const QString& path, StoredColors::State& state, bool& found)
 {
@@ -67,20 +73,20 @@ QString readPalette(const QString& path, StoredColors::State& state, bool& found
     if (!found)
         return {};
     if (!file.open(QIODevice::ReadOnly))
-        return file.errorString();
+        return QStringLiteral("%1 cannot be opened: %2").arg(quotedName(path), file.errorString());
     const QByteArray bytes = file.read(kLargestSavedPalette + 1);
     if (bytes.size() > kLargestSavedPalette)
-        return QStringLiteral("%1 is larger than any palette Velmora writes").arg(quoted(path));
+        return QStringLiteral("%1 is larger than any palette Velmora writes").arg(quotedName(path));
     const PaletteReadResult read = readGimpPalette(std::string_view(bytes.data(), bytes.size()));
     if (read.badLine != 0)
         return QStringLiteral("line %1 of %2 %3")
             .arg(read.badLine)
-            .arg(quoted(path), QString::fromStdString(read.problem));
+            .arg(quotedName(path), QString::fromStdString(read.problem));
     if (read.colors.size() != state.colors.size())
-        return QStringLiteral("%1 holds %2 colors instead of %3")
-            .arg(quoted(path))
-            .arg(read.colors.size())
-            .arg(state.colors.size());
+        return QStringLiteral("%1 does not hold %2 colors but %3")
+            .arg(quotedName(path))
+            .arg(state.colors.size())
+            .arg(read.colors.size());
     for (std::size_t i = 0; i < state.colors.size(); ++i) {
         state.colors[i] = read.colors[i];
         state.names[i] = QString::fromStdString(read.names[i]);
@@ -100,9 +106,10 @@ QString readSettings(const QString& path, bool paletteFound, StoredColors::State
     }
     const QSettings settings(path, QSettings::IniFormat);
     if (settings.status() != QSettings::NoError)
-        return QStringLiteral("%1 is not a settings file Velmora reads").arg(quoted(path));
+        return QStringLiteral("%1 is not a settings file Velmora reads").arg(quotedName(path));
     auto wrong = [&path](const QString& key) {
-        return QStringLiteral("the setting %1 in %2 is missing or wrong").arg(key, quoted(path));
+        return QStringLiteral("the setting %1 in %2 is missing or wrong")
+            .arg(key, quotedName(path));
     };
 
     const QString stored = settings.value(kStoredKey).toString();
