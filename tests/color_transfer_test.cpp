@@ -3,11 +3,11 @@
 // the swatch and the slots tell a screen reader and in their tooltips.
 
 #include "color/color_text.h"
+#include "test_support.h"
 #include "window/color_editor.h"
 #include "window/controls.h"
 #include "window/main_window.h"
 #include "window/stored_colors.h"
-#include "window_user.h"
 
 #include <QAccessible>
 #include <QClipboard>
@@ -31,11 +31,8 @@
 namespace velmora {
 namespace {
 
-constexpr ColorValue rgb(int red, int green, int blue)
-{
-    return red | (green << 8) | (blue << 16);
-}
-constexpr ColorValue kNavy = rgb(26, 43, 60); // #1A2B3C
+using test::rgb;
+const ColorValue kNavy = rgb(26, 43, 60); // #1A2B3C
 
 using Fields = std::array<QString, 4>; // red, green, blue, hex
 

@@ -4,11 +4,11 @@
 // touches the user's.
 
 #include "color/palette_file.h"
+#include "test_support.h"
 #include "window/controls.h"
 #include "window/main_window.h"
 #include "window/saved_colors.h"
 #include "window/stored_colors.h"
-#include "window_user.h"
 
 #include <QDir>
 #include <QFile>
@@ -28,11 +28,8 @@
 namespace velmora {
 namespace {
 
-constexpr ColorValue rgb(int red, int green, int blue)
-{
-    return red | (green << 8) | (blue << 16);
-}
-constexpr ColorValue kNavy = rgb(26, 43, 60);
+using test::rgb;
+const ColorValue kNavy = rgb(26, 43, 60); // #1A2B3C
 
 // What a restart must bring back.
 struct Kept
