@@ -345,6 +345,18 @@ TEST_F(StoredColorsFileTest, AMalformedPaletteChangesNothingAndNamesFileAndLine)
     EXPECT_EQ(slotColors(), before);
 }
 
+TEST_F(StoredColorsFileTest, ANameWithoutAnExtensionGetsGpl)
+{
+    fillSomeSlots();
+    chooseWithFile(c.saveStoredAction, dir.filePath("plain"));
+    EXPECT_TRUE(QFile::exists(dir.filePath("plain.gpl")));
+    EXPECT_FALSE(QFile::exists(dir.filePath("plain")));
+    // Any other extension is the user's choice and stays.
+    ASSERT_EQ(window.storedColors().saveToFile(dir.filePath("colors.txt")), "");
+    EXPECT_TRUE(QFile::exists(dir.filePath("colors.txt")));
+    EXPECT_FALSE(QFile::exists(dir.filePath("colors.txt.gpl")));
+}
+
 TEST_F(StoredColorsFileTest, FailedLoadsAndSavesLeaveEverythingAsItWas)
 {
     fillSomeSlots();

@@ -303,7 +303,7 @@ void MainWindow::nameControls()
 void MainWindow::setStartingColors()
 {
     m_c.swatch->setColor(kWhite);
-    m_c.backgroundBand->setColor(0x00FF8080);
+    m_c.backgroundBand->setColor(StoredColors::startState().background);
     m_c.firstColorBox->setColor(kBlack);
     m_c.secondColorBox->setColor(kWhite);
 }

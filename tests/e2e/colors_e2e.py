@@ -27,15 +27,16 @@ NAVY = (26, 43, 60)
 BAND = (250, 240, 230)
 
 
-def offer_text(text):
-    """Puts text on the clipboard the way another program does, and waits until it is there."""
-    server = e2e.start(["xclip", "-i", "-quiet", "-selection", "clipboard"],
+def offer_text(text, selection="clipboard"):
+    """Puts text on the clipboard (or the primary selection) the way another program does, and
+    waits until it is there."""
+    server = e2e.start(["xclip", "-i", "-quiet", "-selection", selection],
                        stdin=subprocess.PIPE, stdout=subprocess.DEVNULL,
                        stderr=subprocess.DEVNULL)
     server.stdin.write(text.encode())
     server.stdin.close()
-    e2e.wait_for("text on the clipboard", text,
-                 lambda: e2e.run("xclip", "-o", "-selection", "clipboard").stdout)
+    e2e.wait_for(f"text on the {selection}", text,
+                 lambda: e2e.run("xclip", "-o", "-selection", selection).stdout)
 
 
 def paste_into(app, name, text):
@@ -97,12 +98,20 @@ def run_checks(binary, display, workdir):
         e2e.expect_clipboard(clip, "Copy to clipboard", "#1A2B3C",
                              lambda: app.click("copyhex_btn"))
 
-    @check("paste rgb(12, 34, 56) with a line break, then 12 with a line break into red")
+    @check("paste rgb(12, 34, 56) with a line break, then 200 with a line break into red")
     def _(app):
         paste_into(app, "hexvalue", "rgb(12, 34, 56)\n")
         e2e.expect_color(app, "pasted rgb()", (12, 34, 56))
         paste_into(app, "txtRed", "200\n")
         e2e.expect_color(app, "pasted 200 into red", (200, 34, 56))
+
+    @check("a middle click pastes the selected text another program holds: rgb(1, 2, 3)")
+    def _(app):
+        e2e.set_color(app, NAVY)
+        offer_text("rgb(1, 2, 3)", "primary")
+        x, y = app.center("hexvalue")
+        e2e.run("xdotool", "mousemove", str(x), str(y), "click", "2")
+        e2e.expect_color(app, "middle-click paste", (1, 2, 3))
 
     @check("a paste that holds no color changes nothing")
     def _(app):
