@@ -50,6 +50,7 @@ int main(int argc, char* argv[])
     QGuiApplication::setDesktopFileName(QStringLiteral("org.velmora.Velmora"));
     QApplication::setWindowIcon(velmora::appIcon());
     velmora::MainWindow window;
+    window.keepColorsBetweenRuns();
     window.show();
     if (!pictures.isEmpty())
         window.openPicture(QFileInfo(pictures.first()).absoluteFilePath());

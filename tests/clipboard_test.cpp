@@ -5,12 +5,14 @@
 #include "window/main_window.h"
 
 #include <QClipboard>
+#include <QColor>
 #include <QGuiApplication>
 #include <QImage>
 #include <QMimeData>
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <vector>
 
 namespace velmora {
@@ -29,6 +31,14 @@ protected:
     void choose(QAction* item) { ASSERT_TRUE(test::chooseMenuItem(window, item)); }
     void copyHexWithButton() { QTest::mouseClick(c.copyHexButton, Qt::LeftButton); }
     QString copiedText() const { return clipboard->text(); }
+    // The color that programs taking application/x-color find, or nothing.
+    std::optional<ColorValue> copiedColor() const
+    {
+        const QMimeData* data = clipboard->mimeData();
+        if (!data->hasColor())
+            return std::nullopt;
+        return fromRgb(data->colorData().value<QColor>().rgb());
+    }
 
     MainWindow window;
     const Controls& c = window.controls();
@@ -104,21 +114,74 @@ TEST_F(ClipboardTest, TripleCopyKeepsForeignNumberFormsAsTyped)
     EXPECT_EQ(copiedText(), expected);
 }
 
+TEST_F(ClipboardTest, ColorCopiesOfferTheColorBesideTheText)
+{
+    type(c.hexField, "1A2B3C");
+    const ColorValue navy = 0x003C2B1A;
+    copyHexWithButton();
+    EXPECT_EQ(copiedText(), "#1A2B3C");
+    EXPECT_EQ(copiedColor(), navy);
+    choose(c.includeHashAction);
+    choose(c.copyHexAction);
+    EXPECT_EQ(copiedText(), "1A2B3C");
+    EXPECT_EQ(copiedColor(), navy);
+    choose(c.copyRgbAction);
+    EXPECT_EQ(copiedText(), "(26,43,60)");
+    EXPECT_EQ(copiedColor(), navy);
+    choose(c.copyCssRgbAction);
+    EXPECT_EQ(copiedText(), "rgb(26, 43, 60)");
+    EXPECT_EQ(copiedColor(), navy);
+    choose(c.copyCssHslAction);
+    EXPECT_EQ(copiedText(), "hsl(210, 40%, 17%)");
+    EXPECT_EQ(copiedColor(), navy);
+}
+
+TEST_F(ClipboardTest, AFieldCopyOffersOnlyTheColorItsTextNames)
+{
+    type(c.hexField, "ab");
+    copyHexWithButton();
+    EXPECT_EQ(copiedText(), "#ab");
+    EXPECT_EQ(clipboard->mimeData()->formats(), QStringList{"text/plain"});
+    // Three digits after "#" are the CSS short form: other programs read #abc as #AABBCC.
+    type(c.hexField, "abc");
+    copyHexWithButton();
+    EXPECT_EQ(copiedColor(), 0x00CCBBAA);
+
+    type(c.greenField, "");
+    choose(c.copyRgbAction);
+    EXPECT_EQ(copiedText(), "(255,,255)");
+    EXPECT_EQ(copiedColor(), std::nullopt);
+}
+
+TEST_F(ClipboardTest, CssCopiesGiveTheSwatchColorWhileAFieldIsEdited)
+{
+    type(c.redField, "26");
+    type(c.greenField, "43");
+    type(c.blueField, "60");
+    type(c.greenField, "");
+    choose(c.copyCssRgbAction);
+    EXPECT_EQ(copiedText(), "rgb(26, 43, 60)");
+    choose(c.copyCssHslAction);
+    EXPECT_EQ(copiedText(), "hsl(210, 40%, 17%)");
+}
+
 TEST_F(ClipboardTest, EveryCopyClearsAPictureOffTheClipboard)
 {
     QImage picture(4, 4, QImage::Format_RGB32);
     picture.fill(Qt::red);
 
+    // The text and the color it names, nothing else.
+    const QStringList copied = {"text/plain", "application/x-color"};
     clipboard->setImage(picture);
     ASSERT_TRUE(clipboard->mimeData()->hasImage());
     copyHexWithButton();
     EXPECT_TRUE(clipboard->image().isNull());
-    EXPECT_EQ(clipboard->mimeData()->formats(), QStringList{"text/plain"});
+    EXPECT_EQ(clipboard->mimeData()->formats(), copied);
 
     clipboard->setImage(picture);
     choose(c.copyRgbAction);
     EXPECT_TRUE(clipboard->image().isNull());
-    EXPECT_EQ(clipboard->mimeData()->formats(), QStringList{"text/plain"});
+    EXPECT_EQ(clipboard->mimeData()->formats(), copied);
     EXPECT_EQ(copiedText(), "(255,255,255)");
 
     // The clipboard is emptied first, then given the text.
@@ -130,7 +193,7 @@ TEST_F(ClipboardTest, EveryCopyClearsAPictureOffTheClipboard)
     clipboard->setImage(picture);
     seen.clear();
     copyHexWithButton();
-    EXPECT_EQ(seen, (std::vector<QStringList>{{}, {"text/plain"}}));
+    EXPECT_EQ(seen, (std::vector<QStringList>{{}, copied}));
 }
 
 TEST_F(ClipboardTest, CopyImageSelectorPicturePutsTheShownImageOnTheClipboard)

@@ -312,13 +312,14 @@ TEST_F(ColorEditorTest, PastesIntoTheFieldsFollowTheFeedbackChain)
         Case{hex,   "abcdef", {"171", "205", "239"},  "ABCDEF", {171, 205, 239},  3, 4, {1, 1, 1}},
         // Changing no channel, the hex text stays as typed.
         Case{hex,   "ffffff", kStartFields,           "ffffff", kWhiteRgb,        0, 1, {0, 0, 0}},
-        // Fewer than six digits, or a pair that is not hex anywhere: nothing is written.
+        // Fewer than six digits go in as an edit and write nothing.
         Case{hex,   "12345",  kStartFields,           "12345",  kWhiteRgb,        0, 1, {0, 0, 0}},
-        Case{hex,   "GG3456", kStartFields,           "GG3456", kWhiteRgb,        0, 1, {0, 0, 0}},
-        Case{hex,   "12G456", kStartFields,           "12G456", kWhiteRgb,        0, 1, {0, 0, 0}},
-        Case{hex,   "1234G6", kStartFields,           "1234G6", kWhiteRgb,        0, 1, {0, 0, 0}},
-        Case{hex,   "12 456", kStartFields,           "12 456", kWhiteRgb,        0, 1, {0, 0, 0}},
-        Case{hex,   "0x1234", kStartFields,           "0x1234", kWhiteRgb,        0, 1, {0, 0, 0}},
+        // A paste that holds no color leaves the field and every view as they were.
+        Case{hex,   "GG3456", kStartFields,           "FFFFFF", kWhiteRgb,        0, 0, {0, 0, 0}},
+        Case{hex,   "12G456", kStartFields,           "FFFFFF", kWhiteRgb,        0, 0, {0, 0, 0}},
+        Case{hex,   "1234G6", kStartFields,           "FFFFFF", kWhiteRgb,        0, 0, {0, 0, 0}},
+        Case{hex,   "12 456", kStartFields,           "FFFFFF", kWhiteRgb,        0, 0, {0, 0, 0}},
+        Case{hex,   "0x1234", kStartFields,           "FFFFFF", kWhiteRgb,        0, 0, {0, 0, 0}},
     };
     // clang-format on
     for (const Case& k : cases) {
@@ -332,6 +333,23 @@ TEST_F(ColorEditorTest, PastesIntoTheFieldsFollowTheFeedbackChain)
         EXPECT_EQ(spies.passes.count(), k.passes);
         EXPECT_EQ(spies.hex.count(), k.hexChanges);
         EXPECT_EQ(spies.fieldChanges(), k.fieldChanges);
+    }
+}
+
+TEST_F(ColorEditorTest, SixTypedCharactersWithAPairThatIsNoHexWriteNothing)
+{
+    for (const char* text : {"GG3456", "12G456", "1234G6", "12 456", "0x1234"}) {
+        SCOPED_TRACE(text);
+        setColor(kWhiteRgb);
+        c.hexField->setText("FFFFFF");
+        Spies spies(window);
+        c.hexField->setFocus();
+        c.hexField->selectAll();
+        QTest::keyClicks(c.hexField, text);
+        EXPECT_EQ(c.hexField->text(), text);
+        expectFields(kStartFields);
+        EXPECT_EQ(spies.passes.count(), 0);
+        EXPECT_EQ(spies.fieldChanges(), (std::array{0, 0, 0}));
     }
 }
 

@@ -54,6 +54,39 @@ TEST(PaletteFile, ReadsAPaletteAsOtherProgramsWriteIt)
     EXPECT_EQ(read.badLine, 0) << read.problem;
     EXPECT_EQ(read.colors,
               (std::vector<ColorValue>{0x000000FF, 0x00FF8000, 0x0038220C, 0x00090807}));
+    EXPECT_EQ(read.names, (std::vector<std::string>{"Red", "Sky blue (light)", "", ""}));
+}
+
+TEST(PaletteFile, NamesAndTheTitleAreWrittenAndReadBack)
+{
+    const std::array<ColorValue, 4> colors = {0x000000FF, 0x00FF8000, 0x00000000, 0x00123456};
+    // Fewer names than colors: the last color has none.
+    const std::array<std::string, 3> names = {"Red", "Sky\nblue\t(light)", ""};
+    const std::string text = writeGimpPalette(colors, names, "My\r\ncolors");
+    EXPECT_EQ(text, "GIMP Palette\n"
+                    "Name: My  colors\n"
+                    "Columns: 8\n"
+                    "255 0 0\tRed\n"
+                    "0 128 255\tSky blue (light)\n"
+                    "0 0 0\t000000\n"
+                    "86 52 18\t563412\n");
+    const PaletteReadResult read = readGimpPalette(text);
+    EXPECT_EQ(read.badLine, 0) << read.problem;
+    EXPECT_EQ(read.colors, std::vector<ColorValue>(colors.begin(), colors.end()));
+    EXPECT_EQ(read.names, (std::vector<std::string>{"Red", "Sky blue (light)", "", ""}));
+    EXPECT_EQ(writeGimpPalette(read.colors, read.names, "My  colors"), text);
+}
+
+TEST(PaletteFile, ANameThatOnlyRepeatsTheHexIsNoName)
+{
+    const PaletteReadResult read = readGimpPalette("GIMP Palette\n"
+                                                   "255 128 0\tFF8000\n"
+                                                   "255 128 0\t#ff8000\n"
+                                                   "255 128 0 ff8000 \n"
+                                                   "255 128 0\t000000\n"
+                                                   "255 128 0\tFF8000 warm\n");
+    EXPECT_EQ(read.badLine, 0) << read.problem;
+    EXPECT_EQ(read.names, (std::vector<std::string>{"", "", "", "000000", "FF8000 warm"}));
 }
 
 TEST(PaletteFile, ReadsAHeaderWithNoColorsAsAnEmptyPalette)

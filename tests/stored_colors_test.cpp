@@ -275,23 +275,25 @@ protected:
     QTemporaryDir dir;
 };
 
-TEST_F(StoredColorsFileTest, SavedColorsLoadBackIntoEverySlot)
+TEST_F(StoredColorsFileTest, SavedColorsLoadBackIntoTheirSlots)
 {
     fillSomeSlots();
     const auto saved = slotColors();
     const QString path = dir.filePath("mine.gpl");
     chooseWithFile(c.saveStoredAction, path);
 
+    // Only the five slots that hold a stored color, titled after the file.
     QFile file(path);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-    EXPECT_EQ(file.readAll().toStdString(), writeGimpPalette(saved));
+    const std::vector<ColorValue> five(saved.begin(), saved.begin() + 5);
+    EXPECT_EQ(file.readAll().toStdString(), writeGimpPalette(five, {}, "mine"));
 
     typeColor(1, 1, 1);
     for (int i = 0; i < 3; ++i)
         storeCurrent();
     chooseWithFile(c.loadStoredAction, path);
     EXPECT_EQ(slotColors(), saved);
-    EXPECT_EQ(storeIndex(), 0) << "a full grid: the next store writes slot 0";
+    EXPECT_EQ(storeIndex(), 5) << "the next store writes the slot after the loaded colors";
 }
 
 TEST_F(StoredColorsFileTest, AShortPaletteFillsTheFirstSlotsAndWhitensTheRest)
@@ -315,7 +317,9 @@ TEST_F(StoredColorsFileTest, APaletteLargerThanTheGridFillsAll32Slots)
         colors.push_back(rgb(i, i, i));
     const QString path = dir.filePath("forty.gpl");
     writeFile(path, writeGimpPalette(colors));
-    ASSERT_EQ(window.storedColors().loadFromFile(path), "");
+    EXPECT_EQ(window.storedColors().loadFromFile(path),
+              "Only the first 32 of the 40 colors in \"forty.gpl\" were loaded, as there are 32 "
+              "slots.");
     EXPECT_EQ(slotColors(), std::vector<ColorValue>(colors.begin(), colors.begin() + 32));
     EXPECT_EQ(storeIndex(), 0);
 }
@@ -341,6 +345,18 @@ TEST_F(StoredColorsFileTest, AMalformedPaletteChangesNothingAndNamesFileAndLine)
     EXPECT_EQ(slotColors(), before);
 }
 
+TEST_F(StoredColorsFileTest, ANameWithoutAnExtensionGetsGpl)
+{
+    fillSomeSlots();
+    chooseWithFile(c.saveStoredAction, dir.filePath("plain"));
+    EXPECT_TRUE(QFile::exists(dir.filePath("plain.gpl")));
+    EXPECT_FALSE(QFile::exists(dir.filePath("plain")));
+    // Any other extension is the user's choice and stays.
+    ASSERT_EQ(window.storedColors().saveToFile(dir.filePath("colors.txt")), "");
+    EXPECT_TRUE(QFile::exists(dir.filePath("colors.txt")));
+    EXPECT_FALSE(QFile::exists(dir.filePath("colors.txt.gpl")));
+}
+
 TEST_F(StoredColorsFileTest, FailedLoadsAndSavesLeaveEverythingAsItWas)
 {
     fillSomeSlots();
@@ -361,7 +377,9 @@ TEST_F(StoredColorsFileTest, FailedLoadsAndSavesLeaveEverythingAsItWas)
     ASSERT_EQ(window.storedColors().saveToFile(older), "");
     QFile file(older);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-    EXPECT_EQ(file.readAll().toStdString(), writeGimpPalette(slotColors()));
+    const auto now = slotColors();
+    EXPECT_EQ(file.readAll().toStdString(),
+              writeGimpPalette(std::vector<ColorValue>(now.begin(), now.begin() + 5), {}, "older"));
 }
 
 } // namespace

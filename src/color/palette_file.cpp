@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cctype>
 #include <charconv>
 #include <climits>
 #include <cstdio>
@@ -45,8 +46,37 @@ std::optional<long> wholeNumber(std::string_view word)
     return value;
 }
 
+std::string hexDigits(ColorValue color)
+{
+    std::array<char, 8> digits{};
+    std::snprintf(digits.data(), digits.size(), "%02X%02X%02X", color & 0xFF, (color >> 8) & 0xFF,
+                  (color >> 16) & 0xFF);
+    return digits.data();
+}
+
+// A name that repeats the color's hex digits (either case, "#" or not) says nothing more.
+bool isJustTheHex(std::string_view name, ColorValue color)
+{
+    if (name.starts_with('#'))
+        name.remove_prefix(1);
+    const std::string hex = hexDigits(color);
+    return name.size() == hex.size() &&
+           std::equal(name.begin(), name.end(), hex.begin(), [](char a, char b) {
+               return std::toupper(static_cast<unsigned char>(a)) == b;
+           });
+}
+
+// Keeps a text on one line of the file.
+std::string oneLine(std::string_view text)
+{
+    std::string line(text);
+    std::replace_if(
+        line.begin(), line.end(), [](char c) { return static_cast<unsigned char>(c) < 0x20; }, ' ');
+    return line;
+}
+
 // One color line: three channels, then optionally a name. An empty problem text when good.
-std::string readColorLine(std::string_view line, ColorValue& color)
+std::string readColorLine(std::string_view line, ColorValue& color, std::string& name)
 {
     std::array<long, 3> rgb{};
     for (long& channel : rgb) {
@@ -58,6 +88,9 @@ std::string readColorLine(std::string_view line, ColorValue& color)
         channel = *value;
     }
     color = static_cast<ColorValue>(rgb[0] | (rgb[1] << 8) | (rgb[2] << 16));
+    const std::string rest = oneLine(line);
+    const std::string_view given = trimmed(rest);
+    name = isJustTheHex(given, color) ? std::string() : std::string(given);
     return {};
 }
 
@@ -68,6 +101,7 @@ PaletteReadResult readGimpPalette(std::string_view text)
     PaletteReadResult result;
     auto fail = [&result](int line, std::string problem) {
         result.colors.clear();
+        result.names.clear();
         result.badLine = line;
         result.problem = std::move(problem);
         return result;
@@ -103,24 +137,27 @@ PaletteReadResult readGimpPalette(std::string_view text)
         }
         inHeader = false;
         ColorValue color = 0;
-        if (std::string problem = readColorLine(content, color); !problem.empty())
+        std::string name;
+        if (std::string problem = readColorLine(content, color, name); !problem.empty())
             return fail(number, std::move(problem));
         result.colors.push_back(color);
+        result.names.push_back(std::move(name));
     }
     return result;
 }
 
-std::string writeGimpPalette(std::span<const ColorValue> colors)
+std::string writeGimpPalette(std::span<const ColorValue> colors, std::span<const std::string> names,
+                             std::string_view title)
 {
-    std::string out = "GIMP Palette\nName: Velmora stored colors\nColumns: 8\n";
-    for (const ColorValue color : colors) {
-        const int red = color & 0xFF;
-        const int green = (color >> 8) & 0xFF;
-        const int blue = (color >> 16) & 0xFF;
-        std::array<char, 32> line{};
-        std::snprintf(line.data(), line.size(), "%d %d %d\t%02X%02X%02X\n", red, green, blue, red,
-                      green, blue);
-        out += line.data();
+    std::string out = "GIMP Palette\nName: " + oneLine(title) + "\nColumns: 8\n";
+    for (std::size_t i = 0; i < colors.size(); ++i) {
+        const ColorValue color = colors[i];
+        std::array<char, 16> channels{};
+        std::snprintf(channels.data(), channels.size(), "%d %d %d\t", color & 0xFF,
+                      (color >> 8) & 0xFF, (color >> 16) & 0xFF);
+        const std::string name = i < names.size() ? oneLine(names[i]) : std::string();
+        const std::string_view shown = trimmed(name);
+        out += channels.data() + (shown.empty() ? hexDigits(color) : std::string(shown)) + "\n";
     }
     return out;
 }

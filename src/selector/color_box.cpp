@@ -1,8 +1,13 @@
 #include "color_box.h"
 
+#include "color/color_text.h"
+#include "color_mime.h"
 #include "draw_surface.h"
 
+#include <QApplication>
+#include <QDrag>
 #include <QKeyEvent>
+#include <QMimeData>
 #include <QPainter>
 #include <QStyleOptionFocusRect>
 #include <qdrawutil.h>
@@ -12,20 +17,50 @@ namespace velmora {
 ColorBox::ColorBox(ColorValue color, Kind kind, QWidget* parent)
     : QAbstractButton(parent), m_color(color), m_kind(kind)
 {
-    if (kind == Kind::Shape) {
-        setAttribute(Qt::WA_TransparentForMouseEvents);
-        setFocusPolicy(Qt::NoFocus);
-    } else {
-        setFocusPolicy(Qt::StrongFocus);
-    }
+    setFocusPolicy(kind == Kind::Shape ? Qt::NoFocus : Qt::StrongFocus);
 }
 
-void ColorBox::setColor(ColorValue color)
+void ColorBox::setColor(ColorValue color, const QString& name)
 {
-    if (color == m_color)
+    if (color == m_color && name == m_name)
         return;
+    const bool changed = color != m_color;
     m_color = color;
+    m_name = name;
+    updateTexts();
     update();
+    if (changed)
+        emit colorChanged(color);
+}
+
+void ColorBox::setLabel(const QString& label)
+{
+    m_label = label;
+    updateTexts();
+}
+
+void ColorBox::setDescription(const QString& description)
+{
+    m_description = description;
+    updateTexts();
+}
+
+void ColorBox::updateTexts()
+{
+    if (m_label.isEmpty())
+        return;
+    QString name = m_label + QStringLiteral(", ") + QString::fromStdString(hexColorText(m_color));
+    if (!m_name.isEmpty())
+        name += QStringLiteral(", ") + m_name;
+    setAccessibleName(name);
+    setAccessibleDescription(m_description);
+    setToolTip(m_description.isEmpty() ? name : m_description);
+}
+
+void ColorBox::setColorDragAndDrop(bool on)
+{
+    m_dragAndDrop = on;
+    setAcceptDrops(on);
 }
 
 void ColorBox::paintEvent(QPaintEvent*)
@@ -57,6 +92,77 @@ void ColorBox::keyPressEvent(QKeyEvent* event)
         click();
     else
         QAbstractButton::keyPressEvent(event);
+}
+
+void ColorBox::mousePressEvent(QMouseEvent* event)
+{
+    m_dragged = false;
+    m_pressedAt.reset();
+    if (m_dragAndDrop && event->button() == Qt::LeftButton)
+        m_pressedAt = event->position().toPoint();
+    QAbstractButton::mousePressEvent(event);
+}
+
+void ColorBox::mouseMoveEvent(QMouseEvent* event)
+{
+    if (m_dragged)
+        return;
+    if (m_pressedAt && (event->buttons() & Qt::LeftButton) &&
+        (event->position().toPoint() - *m_pressedAt).manhattanLength() >=
+            QApplication::startDragDistance()) {
+        startDrag();
+        return;
+    }
+    QAbstractButton::mouseMoveEvent(event);
+}
+
+void ColorBox::mouseReleaseEvent(QMouseEvent* event)
+{
+    m_pressedAt.reset();
+    if (m_dragged) {
+        m_dragged = false;
+        setDown(false); // so that the button's own release sees no click
+    }
+    QAbstractButton::mouseReleaseEvent(event);
+}
+
+void ColorBox::startDrag()
+{
+    m_dragged = true;
+    m_pressedAt.reset();
+    setDown(false);
+    QPixmap icon(24, 24);
+    icon.fill(QColor::fromRgb(toRgb(m_color)));
+    QPainter(&icon).drawRect(icon.rect().adjusted(0, 0, -1, -1));
+    auto* drag = new QDrag(this);
+    drag->setMimeData(colorMimeData(QString::fromStdString(hexColorText(m_color)), m_color));
+    drag->setPixmap(icon);
+    drag->exec(Qt::CopyAction);
+}
+
+void ColorBox::dragEnterEvent(QDragEnterEvent* event)
+{
+    dragMoveEvent(event);
+}
+
+void ColorBox::dragMoveEvent(QDragMoveEvent* event)
+{
+    if (colorFromMimeData(event->mimeData())) {
+        event->setDropAction(Qt::CopyAction);
+        event->accept();
+    } else {
+        event->ignore();
+    }
+}
+
+void ColorBox::dropEvent(QDropEvent* event)
+{
+    const auto color = colorFromMimeData(event->mimeData());
+    if (!color)
+        return;
+    event->setDropAction(Qt::CopyAction);
+    event->accept();
+    emit colorDropped(*color);
 }
 
 } // namespace velmora

@@ -2,11 +2,16 @@
 // A rectangle filled with one color. The clickable kind (the stored-color slots, the two boxes of
 // the two-color ramp) is a button with a sunken border: it takes focus, shows the style's focus
 // frame and acts on a click, Space or Enter. The shape kind (the swatch and the background band
-// around it) has a one-pixel border in the text color and takes no input.
+// around it) has a one-pixel border in the text color and takes neither focus nor clicks.
+//
+// A box with a label tells what it is and shows to screen readers and in its tooltip:
+// "Stored color 5, #123456, Sky blue" (label, color and, for a color from a palette, its name).
 
 #include "color/color_value.h"
 
 #include <QAbstractButton>
+
+#include <optional>
 
 namespace velmora {
 
@@ -20,15 +25,45 @@ public:
     ColorBox(ColorValue color, Kind kind, QWidget* parent = nullptr);
 
     ColorValue color() const { return m_color; }
-    void setColor(ColorValue color);
+    // A new color comes with its own name, or none: the old name never stays with it.
+    void setColor(ColorValue color, const QString& name = {});
+    QString colorName() const { return m_name; }
+
+    void setLabel(const QString& label);
+    // A longer text for the tooltip and the accessible description; without one the tooltip
+    // repeats the accessible name.
+    void setDescription(const QString& description);
+
+    // Dragging from the box carries its color; a color dropped onto it is offered through
+    // colorDropped, and whoever owns the box decides what it changes.
+    void setColorDragAndDrop(bool on);
+
+signals:
+    void colorChanged(ColorValue color);
+    void colorDropped(ColorValue color);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dragMoveEvent(QDragMoveEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
 
 private:
+    void updateTexts();
+    void startDrag();
+
     ColorValue m_color;
     Kind m_kind;
+    QString m_name;
+    QString m_label;
+    QString m_description;
+    bool m_dragAndDrop = false;
+    std::optional<QPoint> m_pressedAt; // where a press that may become a drag began
+    bool m_dragged = false;            // the press became a drag, so its release is no click
 };
 
 } // namespace velmora

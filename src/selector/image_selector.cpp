@@ -10,14 +10,30 @@
 
 #include <QColorDialog>
 #include <QComboBox>
+#include <QDropEvent>
 #include <QFileDialog>
 #include <QLineEdit>
+#include <QMimeData>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QUrl>
 
 #include <cstdlib>
 
 namespace velmora {
+
+namespace {
+
+// The first local file among the dropped URLs.
+QString droppedFile(const QMimeData* data)
+{
+    for (const QUrl& url : data->urls())
+        if (url.isLocalFile())
+            return url.toLocalFile();
+    return {};
+}
+
+} // namespace
 
 ImageSelector::ImageSelector(const Widgets& widgets, QObject* parent)
     : QObject(parent), m_w(widgets), m_arrowKeys(new ArrowKeySelection(this))
@@ -55,6 +71,12 @@ ImageSelector::ImageSelector(const Widgets& widgets, QObject* parent)
     connect(area, &PictureArea::mousePressed, this, &ImageSelector::onPicturePressed);
     connect(area, &PictureArea::mouseMoved, this, &ImageSelector::onPictureMoved);
     connect(area, &PictureArea::mouseReleased, this, &ImageSelector::onPictureReleased);
+    area->setAcceptDrops(true);
+    area->installEventFilter(this);
+
+    m_w.firstColorBox->setLabel(QStringLiteral("First spectrum color"));
+    m_w.secondColorBox->setLabel(QStringLiteral("Second spectrum color"));
+
     connect(area, &PictureArea::keyPicked, this, &ImageSelector::pick);
 
     // The first screen shows what the selected option paints.
@@ -221,6 +243,48 @@ void ImageSelector::showPainting()
 void ImageSelector::showChanges()
 {
     m_w.pictureArea->update();
+}
+
+bool ImageSelector::eventFilter(QObject* watched, QEvent* event)
+{
+    const QEvent::Type type = event->type();
+    if (watched != m_w.pictureArea ||
+        (type != QEvent::DragEnter && type != QEvent::DragMove && type != QEvent::Drop))
+        return false;
+    auto* drop = static_cast<QDropEvent*>(event);
+    const QMimeData* data = drop->mimeData();
+    if (droppedFile(data).isEmpty() && !data->hasImage()) {
+        drop->ignore();
+        return true;
+    }
+    drop->setDropAction(Qt::CopyAction);
+    drop->accept();
+    if (type == QEvent::Drop)
+        showDroppedPicture(data);
+    return true;
+}
+
+bool ImageSelector::showDroppedPicture(const QMimeData* data)
+{
+    const QString path = droppedFile(data);
+    QImage picture;
+    if (!path.isEmpty()) {
+        const LoadedPicture loaded = loadPicture(path);
+        if (loaded.image.isNull()) {
+            emit problem(loaded.problem);
+            return false;
+        }
+        m_w.imagePathField->setText(path);
+        picture = loaded.image;
+    } else {
+        picture = data->imageData().value<QImage>();
+        if (picture.isNull())
+            return false;
+    }
+    m_w.loadImageOption->setChecked(true);
+    m_w.refreshButton->setEnabled(false);
+    showPicture(picture);
+    return true;
 }
 
 } // namespace velmora

@@ -16,6 +16,7 @@
 
 class QComboBox;
 class QLineEdit;
+class QMimeData;
 class QPushButton;
 class QRadioButton;
 class QWidget;
@@ -73,11 +74,19 @@ public:
     // A pick at a point of the surface: its shown color becomes current; outside, nothing.
     void pick(QPoint position);
 
+    // A picture dropped on the picture area: a file shows as "Load image:" shows it (the option
+    // selected, the path written), picture data as it is. A file that does not load changes
+    // nothing and is reported. Returns whether a picture is shown.
+    bool showDroppedPicture(const QMimeData* data);
+
 signals:
     // The user picked a color from the shown image.
     void colorPicked(ColorValue color);
     // Something the user asked for failed; one sentence saying what.
     void problem(const QString& sentence);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void chooseColor(ColorBox* swatch);

@@ -1,5 +1,8 @@
 #include "clipboard_commands.h"
 
+#include "color/color_text.h"
+#include "selector/color_box.h"
+#include "selector/color_mime.h"
 #include "selector/picture_area.h"
 
 #include <QAction>
@@ -29,24 +32,47 @@ ClipboardCommands::ClipboardCommands(const Widgets& widgets, QObject* parent)
     connect(m_w.copyHexButton, &QPushButton::clicked, this, &ClipboardCommands::copyHex);
     connect(m_w.copyHexAction, &QAction::triggered, this, &ClipboardCommands::copyHex);
     connect(m_w.copyRgbAction, &QAction::triggered, this, &ClipboardCommands::copyRgb);
+    connect(m_w.copyCssRgbAction, &QAction::triggered, this, &ClipboardCommands::copyCssRgb);
+    connect(m_w.copyCssHslAction, &QAction::triggered, this, &ClipboardCommands::copyCssHsl);
     connect(m_w.copyPictureAction, &QAction::triggered, this, &ClipboardCommands::copyPicture);
+}
+
+// The text, and beside it the color, so that programs that take colors rather than text (Qt and
+// KDE ones) get it too. The field copies offer the color their text names, if any: a hex field
+// left with two digits goes out as text alone.
+void ClipboardCommands::copyText(const QString& text, std::optional<ColorValue> color)
+{
+    clearedClipboard()->setMimeData(colorMimeData(text, color));
 }
 
 void ClipboardCommands::copyHex()
 {
     const bool withHash = m_w.includeHashAction->isChecked();
-    QClipboard* clipboard = clearedClipboard();
     // As the field holds it: short or lower-case texts met while the user types go out as typed.
     const QString hex = m_w.hexField->text();
-    clipboard->setText(withHash ? QStringLiteral("#") + hex : hex);
+    const QString text = withHash ? QStringLiteral("#") + hex : hex;
+    copyText(text, colorFromText(text));
 }
 
 void ClipboardCommands::copyRgb()
 {
-    QClipboard* clipboard = clearedClipboard();
     const auto& [red, green, blue] = m_w.channelFields;
     // The texts as they stand, not numbers: an empty field leaves an empty place.
-    clipboard->setText(QStringLiteral("(%1,%2,%3)").arg(red->text(), green->text(), blue->text()));
+    const QString text = QStringLiteral("(%1,%2,%3)").arg(red->text(), green->text(), blue->text());
+    copyText(text, colorFromText(text));
+}
+
+// The color the swatch shows is a whole color even while a field is being edited.
+void ClipboardCommands::copyCssRgb()
+{
+    const ColorValue color = m_w.swatch->color();
+    copyText(QString::fromStdString(cssRgbText(color)), color);
+}
+
+void ClipboardCommands::copyCssHsl()
+{
+    const ColorValue color = m_w.swatch->color();
+    copyText(QString::fromStdString(cssHslText(color)), color);
 }
 
 void ClipboardCommands::copyPicture()

@@ -1,10 +1,15 @@
 #pragma once
-// Hands the current color to other programs as text on the system clipboard, exactly as the
-// fields hold it, and copies the image selector's picture.
+// Hands the current color to other programs on the system clipboard: as text, exactly as the
+// fields hold it, with the color itself beside it (application/x-color) whenever the text names
+// one; as CSS rgb() and hsl() texts of the swatch's color; and copies the image selector's
+// picture.
+
+#include "color/color_value.h"
 
 #include <QObject>
 
 #include <array>
+#include <optional>
 
 class QAction;
 class QLineEdit;
@@ -12,6 +17,7 @@ class QPushButton;
 
 namespace velmora {
 
+class ColorBox;
 class PictureArea;
 
 class ClipboardCommands : public QObject
@@ -22,11 +28,14 @@ public:
     {
         QLineEdit* hexField;
         std::array<QLineEdit*, 3> channelFields; // red, green, blue
-        QAction* includeHashAction;              // "Include # when copying the hexadecimal value"
+        ColorBox* swatch;
+        QAction* includeHashAction; // "Include # when copying the hexadecimal value"
         PictureArea* pictureArea;
         QPushButton* copyHexButton; // "Copy to clipboard"
         QAction* copyHexAction;     // "Copy hexadecimal value to clipboard"
         QAction* copyRgbAction;     // "Copy RGB values to clipboard as (R,G,B)"
+        QAction* copyCssRgbAction;  // "Copy as CSS rgb(R, G, B) to clipboard"
+        QAction* copyCssHslAction;  // "Copy as CSS hsl(H, S%, L%) to clipboard"
         QAction* copyPictureAction; // "Copy Image Selector picture"
     };
 
@@ -34,9 +43,13 @@ public:
 
     void copyHex();     // the hex field's text, with "#" while the menu item is checked
     void copyRgb();     // "(R,G,B)" from the channel fields' texts
+    void copyCssRgb();  // "rgb(26, 43, 60)"
+    void copyCssHsl();  // "hsl(210, 40%, 17%)"
     void copyPicture(); // what the image selector shows
 
 private:
+    void copyText(const QString& text, std::optional<ColorValue> color);
+
     Widgets m_w;
 };
 

@@ -1,5 +1,6 @@
 #include "color_editor.h"
 
+#include "color_field_input.h"
 #include "selector/color_box.h"
 #include "selector/picture_area.h"
 
@@ -35,6 +36,11 @@ ColorEditor::ColorEditor(const Widgets& widgets, QObject* parent) : QObject(pare
         // user: a click, a drag, the wheel or the keyboard.
         connect(m_w.sliders[i], &QSlider::valueChanged, this, [this, i] { onSliderMoved(i); });
     }
+    new ColorFieldInput(m_w.channelFields, m_w.hexField, *this, this);
+
+    m_w.swatch->setLabel(QStringLiteral("Current color"));
+    m_w.swatch->setColorDragAndDrop(true);
+    connect(m_w.swatch, &ColorBox::colorDropped, this, &ColorEditor::writeColor);
 }
 
 std::optional<std::array<Channel, 3>> ColorEditor::channels() const
@@ -60,6 +66,8 @@ void ColorEditor::updateColor()
     writeText(m_w.hexField,
               toQString(hexByte((*rgb)[0]) + hexByte((*rgb)[1]) + hexByte((*rgb)[2])));
 
+    showClampedValues();
+
     // Nested passes may have rewritten the fields: read them again.
     const auto now = channels();
     if (!now)
@@ -70,6 +78,19 @@ void ColorEditor::updateColor()
     }
     paintStrips(*now);
     emit colorShown(m_w.swatch->color());
+}
+
+// A field whose number lies outside 0..255 shows the value it is read as. Typing such a number
+// changes the hex text, and the chain then rewrites the field; a paste of 300 over 255 leaves the
+// hex text as it was, so without this the field would go on showing 300 (and copy it).
+void ColorEditor::showClampedValues()
+{
+    for (QLineEdit* field : m_w.channelFields) {
+        const std::string text = field->text().toStdString();
+        const auto value = readChannel(text);
+        if (value && parseInt16(text) != value)
+            writeText(field, toQString(formatDecimal(*value)));
+    }
 }
 
 // Column i of strip k shows the current color with channel k set to i, a one-pixel line from

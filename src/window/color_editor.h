@@ -40,8 +40,8 @@ public:
     void updateColor();
 
     // Makes a color current the way a user would: writes red, green and blue into their fields in
-    // turn, each write running its own pass. Used by the stored-color slots and by picking. A value
-    // with a non-zero top byte is no color and changes nothing.
+    // turn, each write running its own pass. Used by the stored-color slots, by picking and by
+    // pasted and dropped colors. A value with a non-zero top byte is no color and changes nothing.
     void writeColor(ColorValue color);
 
     // The three fields read as the editor reads them, or nothing while one is not a number.
@@ -54,6 +54,7 @@ signals:
 private:
     void onHexChanged();
     void onSliderMoved(int channel);
+    void showClampedValues();
     void paintStrips(const std::array<Channel, 3>& rgb);
 
     Widgets m_w;

@@ -73,6 +73,8 @@ struct Controls
     QAction* averageAction = nullptr;
     QAction* copyHexAction = nullptr;
     QAction* copyRgbAction = nullptr;
+    QAction* copyCssRgbAction = nullptr;
+    QAction* copyCssHslAction = nullptr;
     QAction* includeHashAction = nullptr;
     QAction* helpAction = nullptr;
 };

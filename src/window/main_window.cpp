@@ -4,6 +4,7 @@
 #include "clipboard_commands.h"
 #include "color_editor.h"
 #include "layout.h"
+#include "saved_colors.h"
 #include "screen_picker.h"
 #include "selector/image_selector.h"
 #include "stored_colors.h"
@@ -12,6 +13,7 @@
 #include <QFileDialog>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QTimer>
 
 #include <algorithm>
 #include <map>
@@ -202,6 +204,10 @@ void MainWindow::buildMenus()
     m_c.copyRgbAction =
         item(options, "copy_RGB", QStringLiteral("Copy &RGB values to clipboard as (R,G,B)"),
              Qt::CTRL | Qt::SHIFT | Qt::Key_R);
+    m_c.copyCssRgbAction =
+        item(options, "copy_css_rgb", QStringLiteral("Copy as &CSS rgb(R, G, B) to clipboard"));
+    m_c.copyCssHslAction =
+        item(options, "copy_css_hsl", QStringLiteral("Copy as CSS h&sl(H, S%, L%) to clipboard"));
     m_c.includeHashAction =
         item(options, "idiesh", QStringLiteral("&Include # when copying the hexadecimal value"));
     m_c.includeHashAction->setCheckable(true);
@@ -300,7 +306,7 @@ void MainWindow::nameControls()
 void MainWindow::setStartingColors()
 {
     m_c.swatch->setColor(kWhite);
-    m_c.backgroundBand->setColor(0x00FF8080);
+    m_c.backgroundBand->setColor(StoredColors::startState().background);
     m_c.firstColorBox->setColor(kBlack);
     m_c.secondColorBox->setColor(kWhite);
 }
@@ -349,11 +355,14 @@ void MainWindow::createControllers()
     m_clipboard = std::make_unique<ClipboardCommands>(ClipboardCommands::Widgets{
         .hexField = c.hexField,
         .channelFields = {c.redField, c.greenField, c.blueField},
+        .swatch = c.swatch,
         .includeHashAction = c.includeHashAction,
         .pictureArea = c.pictureArea,
         .copyHexButton = c.copyHexButton,
         .copyHexAction = c.copyHexAction,
         .copyRgbAction = c.copyRgbAction,
+        .copyCssRgbAction = c.copyCssRgbAction,
+        .copyCssHslAction = c.copyCssHslAction,
         .copyPictureAction = c.copyPictureAction,
     });
     m_selector = std::make_unique<ImageSelector>(ImageSelector::Widgets{
@@ -420,6 +429,16 @@ void MainWindow::showProblem(const QString& sentence)
     box->open();
 }
 
+void MainWindow::keepColorsBetweenRuns()
+{
+    m_saved = std::make_unique<SavedColors>(*m_stored, m_c.includeHashAction,
+                                            SavedColors::defaultFiles());
+    connect(m_saved.get(), &SavedColors::problem, this, &MainWindow::showProblem);
+    // Said once the window is on the screen, so that the box has a window to stand on.
+    if (const QString sentence = m_saved->restore(); !sentence.isEmpty())
+        QTimer::singleShot(0, this, [this, sentence] { showProblem(sentence); });
+}
+
 void MainWindow::saveStoredColors()
 {
     const QString path = QFileDialog::getSaveFileName(
@@ -438,8 +457,9 @@ void MainWindow::loadStoredColors()
                                      QStringLiteral("GIMP palette (*.gpl);;All files (*)"));
     if (path.isEmpty())
         return;
-    if (const QString failure = m_stored->loadFromFile(path); !failure.isEmpty())
-        showProblem(failure);
+    // Why nothing was loaded, or what was left out.
+    if (const QString sentence = m_stored->loadFromFile(path); !sentence.isEmpty())
+        showProblem(sentence);
 }
 
 void MainWindow::showAbout()

@@ -13,6 +13,7 @@ namespace velmora {
 class ClipboardCommands;
 class ColorEditor;
 class ImageSelector;
+class SavedColors;
 class StoredColors;
 
 class MainWindow : public QMainWindow
@@ -36,6 +37,10 @@ public:
 
     // Tells the user in one sentence what failed, without blocking the window.
     void showProblem(const QString& sentence);
+
+    // Brings back the stored colors of the last run and saves them after every change from now
+    // on (the program does this at start; tests that want a fresh window leave it out).
+    void keepColorsBetweenRuns();
 
 protected:
     void changeEvent(QEvent* event) override;
@@ -61,6 +66,7 @@ private:
     std::unique_ptr<StoredColors> m_stored;
     std::unique_ptr<ClipboardCommands> m_clipboard;
     std::unique_ptr<ImageSelector> m_selector;
+    std::unique_ptr<SavedColors> m_saved;
 };
 
 } // namespace velmora

@@ -1,5 +1,6 @@
 #include "stored_colors.h"
 
+#include "color/color_text.h"
 #include "color/palette_file.h"
 #include "color_editor.h"
 #include "selector/color_box.h"
@@ -11,6 +12,8 @@
 #include <QPushButton>
 #include <QSaveFile>
 
+#include <algorithm>
+#include <string>
 #include <vector>
 
 namespace velmora {
@@ -20,12 +23,22 @@ namespace {
 // A palette of our own is a few hundred bytes; anything this large is not one.
 constexpr qint64 kLargestPaletteFile = 16 * 1024 * 1024;
 
+constexpr ColorValue kStartBackground = 0x00FF8080;
+
 QString displayName(const QString& path)
 {
     return QFileInfo(path).fileName();
 }
 
 } // namespace
+
+StoredColors::State StoredColors::startState()
+{
+    State start{};
+    start.colors.fill(kWhite);
+    start.background = kStartBackground;
+    return start;
+}
 
 StoredColors::StoredColors(const Widgets& widgets, ColorEditor& editor, QObject* parent)
     : QObject(parent), m_w(widgets), m_editor(editor)
@@ -34,8 +47,25 @@ StoredColors::StoredColors(const Widgets& widgets, ColorEditor& editor, QObject*
     connect(m_w.averageAction, &QAction::triggered, this, &StoredColors::storeAverage);
     connect(m_w.setBackgroundAction, &QAction::triggered, this,
             &StoredColors::setBackgroundFromCurrent);
-    for (int i = 0; i < kStoredColorSlots; ++i)
-        connect(m_w.storedSlots[i], &ColorBox::clicked, this, [this, i] { useSlot(i); });
+    for (int i = 0; i < kStoredColorSlots; ++i) {
+        ColorBox* slot = m_w.storedSlots[i];
+        slot->setLabel(QStringLiteral("Stored color %1").arg(i + 1));
+        slot->setColorDragAndDrop(true);
+        connect(slot, &ColorBox::clicked, this, [this, i] { useSlot(i); });
+        connect(slot, &ColorBox::colorDropped, this, [this, i](ColorValue c) { setSlot(i, c); });
+    }
+
+    m_w.backgroundBand->setLabel(QStringLiteral("Background color"));
+    // The swatch tells its contrast against the background, so either color changes the text.
+    connect(m_w.swatch, &ColorBox::colorChanged, this, &StoredColors::describeSwatch);
+    connect(m_w.backgroundBand, &ColorBox::colorChanged, this, &StoredColors::describeSwatch);
+    describeSwatch();
+}
+
+void StoredColors::describeSwatch()
+{
+    m_w.swatch->setDescription(
+        QString::fromStdString(colorDescription(m_w.swatch->color(), m_w.backgroundBand->color())));
 }
 
 std::optional<ColorValue> StoredColors::fieldsColor() const
@@ -71,8 +101,11 @@ void StoredColors::storeAverage()
 
 void StoredColors::setBackgroundFromCurrent()
 {
-    if (const auto color = fieldsColor())
-        m_w.backgroundBand->setColor(*color);
+    const auto color = fieldsColor();
+    if (!color || *color == m_w.backgroundBand->color())
+        return;
+    m_w.backgroundBand->setColor(*color);
+    emit changed();
 }
 
 void StoredColors::useSlot(int slot)
@@ -83,18 +116,60 @@ void StoredColors::useSlot(int slot)
         m_editor.writeColor(m_w.storedSlots[slot]->color());
 }
 
+void StoredColors::setSlot(int slot, ColorValue color)
+{
+    if (slot < 0 || slot >= kStoredColorSlots || !greenOf(color))
+        return;
+    m_w.storedSlots[slot]->setColor(color);
+    m_stored.set(std::size_t(slot));
+    emit changed();
+}
+
 void StoredColors::storeInNextSlot(ColorValue color)
 {
     m_w.storedSlots[m_storeIndex]->setColor(color);
+    m_stored.set(std::size_t(m_storeIndex));
     m_storeIndex = m_storeIndex >= kStoredColorSlots - 1 ? 0 : m_storeIndex + 1;
+    emit changed();
 }
 
-QString StoredColors::saveToFile(const QString& path) const
+StoredColors::State StoredColors::state() const
 {
+    State state{};
+    for (int i = 0; i < kStoredColorSlots; ++i) {
+        state.colors[i] = m_w.storedSlots[i]->color();
+        state.names[i] = m_w.storedSlots[i]->colorName();
+    }
+    state.stored = m_stored;
+    state.storeIndex = m_storeIndex;
+    state.background = m_w.backgroundBand->color();
+    return state;
+}
+
+void StoredColors::setState(const State& state)
+{
+    for (int i = 0; i < kStoredColorSlots; ++i)
+        m_w.storedSlots[i]->setColor(state.colors[i], state.names[i]);
+    m_stored = state.stored;
+    m_storeIndex = std::clamp(state.storeIndex, 0, kStoredColorSlots - 1);
+    m_w.backgroundBand->setColor(state.background);
+}
+
+QString StoredColors::saveToFile(const QString& chosenPath) const
+{
+    // Other programs list palettes by their extension.
+    const QString path =
+        QFileInfo(chosenPath).suffix().isEmpty() ? chosenPath + QStringLiteral(".gpl") : chosenPath;
     std::vector<ColorValue> colors;
-    for (const ColorBox* slot : m_w.storedSlots)
-        colors.push_back(slot->color());
-    const std::string text = writeGimpPalette(colors);
+    std::vector<std::string> names;
+    for (int i = 0; i < kStoredColorSlots; ++i) {
+        if (!holdsStoredColor(i))
+            continue;
+        colors.push_back(m_w.storedSlots[i]->color());
+        names.push_back(m_w.storedSlots[i]->colorName().toStdString());
+    }
+    const std::string text =
+        writeGimpPalette(colors, names, QFileInfo(path).completeBaseName().toStdString());
 
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly) ||
@@ -124,9 +199,20 @@ QString StoredColors::loadFromFile(const QString& path)
 
     // Colors beyond the grid's 32 slots are left out; the slots after the last color turn white.
     const int count = std::min<int>(kStoredColorSlots, int(read.colors.size()));
-    for (int i = 0; i < kStoredColorSlots; ++i)
-        m_w.storedSlots[i]->setColor(i < count ? read.colors[i] : kWhite);
+    for (int i = 0; i < kStoredColorSlots; ++i) {
+        const bool loaded = i < count;
+        m_w.storedSlots[i]->setColor(loaded ? read.colors[i] : kWhite,
+                                     loaded ? QString::fromStdString(read.names[i]) : QString());
+        m_stored.set(std::size_t(i), loaded);
+    }
     m_storeIndex = count % kStoredColorSlots;
+    emit changed();
+    if (read.colors.size() > std::size_t(kStoredColorSlots))
+        return tr("Only the first %1 of the %2 colors in \"%3\" were loaded, as there are %1 "
+                  "slots.")
+            .arg(kStoredColorSlots)
+            .arg(read.colors.size())
+            .arg(displayName(path));
     return {};
 }
 

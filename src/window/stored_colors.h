@@ -1,6 +1,7 @@
 #pragma once
 // The 32 stored-color slots, the shared slot cursor and the background color behind the swatch.
-// The slots' back colors are the stored colors; nothing else holds them.
+// The slots' back colors are the stored colors, with the names palettes give them; nothing else
+// holds them. A slot that no store has written yet is empty and shows white.
 
 #include "color/color_value.h"
 #include "layout.h"
@@ -9,6 +10,7 @@
 #include <QString>
 
 #include <array>
+#include <bitset>
 #include <optional>
 
 class QAction;
@@ -33,29 +35,53 @@ public:
         QAction* setBackgroundAction; // "Set current as background color"
     };
 
+    // Everything the grid keeps besides what the slots show, as saved between runs.
+    struct State
+    {
+        std::array<ColorValue, kStoredColorSlots> colors;
+        std::array<QString, kStoredColorSlots> names;
+        std::bitset<kStoredColorSlots> stored; // slots that hold a stored color
+        int storeIndex;
+        ColorValue background;
+    };
+    static State startState(); // white empty slots, cursor 0, background 0x00FF8080
+
     StoredColors(const Widgets& widgets, ColorEditor& editor, QObject* parent = nullptr);
 
     void storeCurrentColor();
     void storeAverage(); // of the swatch and the background color
     void setBackgroundFromCurrent();
-    void useSlot(int slot); // makes the slot's color current
+    void useSlot(int slot);                   // makes the slot's color current
+    void setSlot(int slot, ColorValue color); // a color dropped on the slot; the cursor stays
 
     int storeIndex() const { return m_storeIndex; }
+    bool holdsStoredColor(int slot) const { return m_stored.test(std::size_t(slot)); }
 
-    // The File menu's palette commands. They return the sentence to show on failure, or an
-    // empty text on success; nothing changes when they fail.
+    State state() const;
+    void setState(const State& state); // emits nothing: this is how a saved state comes back
+
+    // The File menu's palette commands. Saving writes the slots that hold a stored color, with
+    // their names, titled after the file; a name without an extension gets ".gpl". Both return
+    // the sentence to tell the user, or an empty text: why nothing changed, or, for a palette
+    // larger than the grid, that only its first 32 colors were loaded.
     QString saveToFile(const QString& path) const;
-    // Colors fill the slots from 0 on, at most 32 of them; the rest turn white and the next store
-    // writes the first slot after the loaded colors.
+    // Colors fill the slots from 0 on, at most 32 of them; the rest turn white and empty, and
+    // the next store writes the first slot after the loaded colors.
     QString loadFromFile(const QString& path);
+
+signals:
+    // After every change of a slot, the cursor or the background color.
+    void changed();
 
 private:
     std::optional<ColorValue> fieldsColor() const;
     void storeInNextSlot(ColorValue color);
+    void describeSwatch();
 
     Widgets m_w;
     ColorEditor& m_editor;
     int m_storeIndex = 0; // the slot the next store writes, 0..31
+    std::bitset<kStoredColorSlots> m_stored;
 };
 
 } // namespace velmora

@@ -45,6 +45,8 @@ OPTIONS_MENU = [
     "Get average",
     "Copy hexadecimal value to clipboard",
     "Copy RGB values to clipboard as (R,G,B)",
+    "Copy as CSS rgb(R, G, B) to clipboard",
+    "Copy as CSS hsl(H, S%, L%) to clipboard",
     "Include # when copying the hexadecimal value",
     "Pick a color from the screen",
 ]
@@ -246,7 +248,7 @@ class App:
                 "XDG_DATA_HOME": os.path.join(home, ".local", "share"),
                 "XDG_CACHE_HOME": os.path.join(home, ".cache")}
         for path in dirs.values():
-            os.makedirs(path)
+            os.makedirs(path, exist_ok=True)  # a restart finds them
         self.env = dict(os.environ, **dirs, DISPLAY=display, QT_QPA_PLATFORM="xcb",
                         QT_SCALE_FACTOR="1", XDG_RUNTIME_DIR=workdir, LC_ALL="C.UTF-8")
         self.env.update(env or {})

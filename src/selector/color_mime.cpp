@@ -1,0 +1,39 @@
+#include "color_mime.h"
+
+#include "color/color_text.h"
+#include "draw_surface.h"
+
+#include <QColor>
+#include <QMimeData>
+
+namespace velmora {
+
+QMimeData* colorMimeData(const QString& text, std::optional<ColorValue> color)
+{
+    auto* data = new QMimeData;
+    data->setText(text);
+    if (color)
+        data->setColorData(QColor::fromRgb(toRgb(*color)));
+    return data;
+}
+
+std::optional<ColorValue> colorFromMimeData(const QMimeData* data)
+{
+    if (!data)
+        return std::nullopt;
+    if (data->hasColor()) {
+        const auto color = data->colorData().value<QColor>();
+        if (color.isValid())
+            return fromRgb(color.rgb());
+    }
+    if (data->hasText())
+        return colorFromText(data->text());
+    return std::nullopt;
+}
+
+std::optional<ColorValue> colorFromText(const QString& text)
+{
+    return readColorText(text.toStdString());
+}
+
+} // namespace velmora

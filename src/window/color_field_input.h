@@ -1,0 +1,61 @@
+#pragma once
+// Pastes and drops into the channel fields and the hex field, taking colors in the forms other
+// programs hand them over. A paste goes through the fields as typing does, except where the field
+// could not hold what was meant:
+// - hex field: six hex digits (blanks and line breaks around them dropped) replace the field's
+//   text and run the usual chain; any other color text ("#1A2B3C", "rgb(26, 43, 60)",
+//   "26,43,60", application/x-color) sets the color through the channel fields, as a slot click
+//   does; up to five hex digits are an edit and go in where the caret is; anything else leaves
+//   everything as it was.
+// - channel field: a number goes in without the blanks and line breaks around it (a number too
+//   long for the field goes in as the value it stands for, 1000 as 255); a color text with all
+//   three channels sets all three; other text goes in as it is, line breaks as blanks.
+
+#include "color/color_value.h"
+
+#include <QClipboard>
+#include <QObject>
+#include <QString>
+
+#include <array>
+
+class QLineEdit;
+class QMimeData;
+
+namespace velmora {
+
+class ColorEditor;
+
+class ColorFieldInput : public QObject
+{
+    Q_OBJECT
+public:
+    ColorFieldInput(const std::array<QLineEdit*, 3>& channelFields, QLineEdit* hexField,
+                    ColorEditor& editor, QObject* parent = nullptr);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    struct Insertion
+    {
+        enum class Kind { Nothing, SetColor, ReplaceAll, Insert };
+        Kind kind = Kind::Nothing;
+        ColorValue color = 0;
+        QString text;
+    };
+
+    Insertion insertionFor(const QLineEdit* field, const QMimeData* data) const;
+    Insertion hexInsertion(const QString& text) const;
+    Insertion channelInsertion(const QLineEdit* field, const QString& text) const;
+    void apply(QLineEdit* field, const Insertion& insertion);
+    void paste(QLineEdit* field, QClipboard::Mode mode);
+    void showContextMenu(QLineEdit* field, QPoint globalPosition);
+    bool handleDragEvent(QLineEdit* field, QEvent* event);
+
+    std::array<QLineEdit*, 3> m_channelFields;
+    QLineEdit* m_hexField;
+    ColorEditor& m_editor;
+};
+
+} // namespace velmora

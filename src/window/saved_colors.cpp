@@ -1,0 +1,250 @@
+#include "saved_colors.h"
+
+#include "color/color_text.h"
+#include "color/palette_file.h"
+#include "stored_colors.h"
+
+#include <QAction>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <QSettings>
+#include <QStandardPaths>
+
+#include <string>
+#include <vector>
+
+namespace velmora {
+
+namespace {
+
+// One character per slot, "1" for a slot that holds a stored color.
+const QString kStoredKey = QStringLiteral("storedColors/storedSlots");
+const QString kStoreIndexKey = QStringLiteral("storedColors/storeIndex"); // 0..31
+const QString kBackgroundKey = QStringLiteral("storedColors/background"); // #RRGGBB
+const QString kIncludeHashKey = QStringLiteral("copying/includeHash");    // true or false
+
+// Our own palette of 32 lines is about a kilobyte; a larger file is not ours.
+constexpr qint64 kLargestSavedPalette = 1024 * 1024;
+
+// Writes the whole file or leaves the old one as it was; returns why it failed, or an empty
+// text. Kept to this one place so that it can give way to the shared checked writer.
+QString writeWholeFile(const QString& path, const QByteArray& bytes)
+{
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return file.errorString();
+    if (file.write(bytes) != bytes.size() || !file.flush() || file.error() != QFile::NoError) {
+        const QString failure = file.errorString();
+        file.cancelWriting();
+        return failure;
+    }
+    if (!file.commit())
+        return file.errorString();
+    return {};
+}
+
+// "name.bak", or "name.2.bak" and on when an earlier damaged file already lies there.
+QString asideName(const QString& path)
+{
+    QString aside = path + QStringLiteral(".bak");
+    for (int n = 2; QFileInfo::exists(aside); ++n)
+        aside = path + QStringLiteral(".%1.bak").arg(n);
+    return aside;
+}
+
+QString quoted(const QString& path)
+{
+    return QStringLiteral("\"%1\"").arg(QDir::toNativeSeparators(path));
+}
+
+// The file's name alone, where the sentence names its folder elsewhere.
+QString quotedName(const QString& path)
+{
+    return quoted(QFileInfo(path).fileName());
+}
+
+// The slots from the saved palette; an empty text when it is good or there is none.
+QString readPalette(const QString& path, StoredColors::State& state, bool& found)
+{
+    QFile file(path);
+    found = file.exists();
+    if (!found)
+        return {};
+    if (!file.open(QIODevice::ReadOnly))
+        return QStringLiteral("%1 cannot be opened: %2").arg(quotedName(path), file.errorString());
+    const QByteArray bytes = file.read(kLargestSavedPalette + 1);
+    if (bytes.size() > kLargestSavedPalette)
+        return QStringLiteral("%1 is larger than any palette Velmora writes").arg(quotedName(path));
+    const PaletteReadResult read = readGimpPalette(std::string_view(bytes.data(), bytes.size()));
+    if (read.badLine != 0)
+        return QStringLiteral("line %1 of %2 %3")
+            .arg(read.badLine)
+            .arg(quotedName(path), QString::fromStdString(read.problem));
+    if (read.colors.size() != state.colors.size())
+        return QStringLiteral("%1 does not hold %2 colors but %3")
+            .arg(quotedName(path))
+            .arg(state.colors.size())
+            .arg(read.colors.size());
+    for (std::size_t i = 0; i < state.colors.size(); ++i) {
+        state.colors[i] = read.colors[i];
+        state.names[i] = QString::fromStdString(read.names[i]);
+    }
+    return {};
+}
+
+// The rest of the state from the settings; an empty text when they are good or there are none.
+QString readSettings(const QString& path, bool paletteFound, StoredColors::State& state,
+                     bool& includeHash)
+{
+    if (!QFileInfo::exists(path)) {
+        // Nothing says which slots were stored: all that the palette shows count as stored.
+        if (paletteFound)
+            state.stored.set();
+        return {};
+    }
+    const QSettings settings(path, QSettings::IniFormat);
+    if (settings.status() != QSettings::NoError)
+        return QStringLiteral("%1 is not a settings file Velmora reads").arg(quotedName(path));
+    auto wrong = [&path](const QString& key) {
+        return QStringLiteral("the setting %1 in %2 is missing or wrong")
+            .arg(key, quotedName(path));
+    };
+
+    const QString stored = settings.value(kStoredKey).toString();
+    if (stored.size() != int(state.stored.size()) ||
+        stored.count(QLatin1Char('0')) + stored.count(QLatin1Char('1')) != stored.size())
+        return wrong(kStoredKey);
+    for (int i = 0; i < stored.size(); ++i)
+        state.stored.set(std::size_t(i), paletteFound && stored[i] == QLatin1Char('1'));
+
+    bool isNumber = false;
+    const int storeIndex = settings.value(kStoreIndexKey).toString().toInt(&isNumber);
+    if (!isNumber || storeIndex < 0 || storeIndex >= int(state.stored.size()))
+        return wrong(kStoreIndexKey);
+    state.storeIndex = storeIndex;
+
+    const QString background = settings.value(kBackgroundKey).toString();
+    const auto backgroundColor = readColorText(background.toStdString());
+    if (!background.startsWith(QLatin1Char('#')) || background.size() != 7 || !backgroundColor)
+        return wrong(kBackgroundKey);
+    state.background = *backgroundColor;
+
+    const QString hash = settings.value(kIncludeHashKey).toString();
+    if (hash != QLatin1String("true") && hash != QLatin1String("false"))
+        return wrong(kIncludeHashKey);
+    includeHash = hash == QLatin1String("true");
+    return {};
+}
+
+} // namespace
+
+SavedColors::Files SavedColors::defaultFiles()
+{
+    return {QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) +
+                QStringLiteral("/stored colors.gpl"),
+            QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation) +
+                QStringLiteral("/settings.ini")};
+}
+
+SavedColors::SavedColors(StoredColors& stored, QAction* includeHashAction, Files files,
+                         QObject* parent)
+    : QObject(parent), m_stored(stored), m_includeHash(includeHashAction), m_files(std::move(files))
+{
+}
+
+QString SavedColors::restore()
+{
+    StoredColors::State state = StoredColors::startState();
+    bool includeHash = true;
+    bool paletteFound = false;
+    QString damage = readPalette(m_files.palette, state, paletteFound);
+    if (damage.isEmpty())
+        damage = readSettings(m_files.settings, paletteFound, state, includeHash);
+    QString sentence;
+    if (!damage.isEmpty()) {
+        sentence = setAside(damage);
+        state = StoredColors::startState();
+        includeHash = true;
+    }
+    m_stored.setState(state);
+    m_includeHash->setChecked(includeHash);
+
+    connect(&m_stored, &StoredColors::changed, this, &SavedColors::saveAndReport);
+    connect(m_includeHash, &QAction::toggled, this, &SavedColors::saveAndReport);
+    return sentence;
+}
+
+// Both files go aside together: a good palette beside damaged settings would otherwise be
+// written over by the white slots of the fresh start.
+QString SavedColors::setAside(const QString& reason)
+{
+    QStringList kept;
+    for (const QString& path : {m_files.palette, m_files.settings}) {
+        if (!QFileInfo::exists(path))
+            continue;
+        QFile file(path);
+        const QString aside = asideName(path);
+        if (!file.rename(aside)) {
+            m_writable = false;
+            return tr("Velmora could not read its saved stored colors (%1) nor move %2 aside (%3), "
+                      "so it starts with white slots and saves nothing until it is started again.")
+                .arg(reason, quoted(path), file.errorString());
+        }
+        kept << quoted(aside);
+    }
+    return tr("Velmora could not read its saved stored colors (%1), so it starts with white "
+              "slots; the saved files were kept as %2.")
+        .arg(reason, kept.join(QStringLiteral(" and ")));
+}
+
+QString SavedColors::save()
+{
+    if (!m_writable)
+        return {};
+    for (const QString& path : {m_files.palette, m_files.settings}) {
+        const QString folder = QFileInfo(path).absolutePath();
+        if (!QDir().mkpath(folder))
+            return tr("Velmora could not save the stored colors: the folder %1 cannot be made.")
+                .arg(quoted(folder));
+    }
+
+    const StoredColors::State state = m_stored.state();
+    std::vector<std::string> names;
+    for (const QString& name : state.names)
+        names.push_back(name.toStdString());
+    const std::string palette = writeGimpPalette(state.colors, names);
+    if (const QString failure = writeWholeFile(m_files.palette, QByteArray::fromStdString(palette));
+        !failure.isEmpty())
+        return tr("Velmora could not save the stored colors to %1: %2.")
+            .arg(quoted(m_files.palette), failure);
+
+    QString stored;
+    for (std::size_t i = 0; i < state.stored.size(); ++i)
+        stored += state.stored.test(i) ? QLatin1Char('1') : QLatin1Char('0');
+    QSettings settings(m_files.settings, QSettings::IniFormat);
+    settings.setValue(kStoredKey, stored);
+    settings.setValue(kStoreIndexKey, state.storeIndex);
+    settings.setValue(kBackgroundKey, QString::fromStdString(hexColorText(state.background)));
+    settings.setValue(kIncludeHashKey, m_includeHash->isChecked());
+    settings.sync(); // written through a temporary file and renamed, so whole or not at all
+    if (settings.status() != QSettings::NoError)
+        return tr("Velmora could not save its settings to %1.").arg(quoted(m_files.settings));
+    return {};
+}
+
+void SavedColors::saveAndReport()
+{
+    const QString failure = save();
+    if (failure.isEmpty()) {
+        m_failureToldOnce = false;
+        return;
+    }
+    if (!m_failureToldOnce) {
+        m_failureToldOnce = true;
+        emit problem(failure);
+    }
+}
+
+} // namespace velmora

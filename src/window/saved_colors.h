@@ -1,0 +1,55 @@
+#pragma once
+// Keeps the stored colors between runs: the slots with their names, which of them hold a stored
+// color, the store cursor, the background color and the "#" check mark. The slots go into a GIMP
+// palette under the data location, the rest into a few settings under the config location; both
+// are written after every change, each write whole or not at all, and read at start.
+//
+// A saved state that cannot be read never stops the program and is never written over: its files
+// are moved aside ("... .bak"), the window starts as on a first start, and the user is told once.
+
+#include <QObject>
+#include <QString>
+
+class QAction;
+
+namespace velmora {
+
+class StoredColors;
+
+class SavedColors : public QObject
+{
+    Q_OBJECT
+public:
+    struct Files
+    {
+        QString palette;  // GIMP palette of all 32 slots
+        QString settings; // INI file: stored slots, cursor, background, "#" mark
+    };
+    // "stored colors.gpl" under QStandardPaths::AppDataLocation and "settings.ini" under
+    // QStandardPaths::AppConfigLocation.
+    static Files defaultFiles();
+
+    SavedColors(StoredColors& stored, QAction* includeHashAction, Files files,
+                QObject* parent = nullptr);
+
+    // Reads the saved state into the window, then writes after every change. Returns the
+    // sentence to tell the user when the saved state could not be read, or an empty text.
+    QString restore();
+
+signals:
+    // Writing failed; said once, until a write succeeds again.
+    void problem(const QString& sentence);
+
+private:
+    QString save();
+    void saveAndReport();
+    QString setAside(const QString& reason);
+
+    StoredColors& m_stored;
+    QAction* m_includeHash;
+    Files m_files;
+    bool m_writable = true;         // false when damaged files could not be moved aside
+    bool m_failureToldOnce = false; // a failed write was reported and none has succeeded since
+};
+
+} // namespace velmora

@@ -1,0 +1,282 @@
+#include "color/color_text.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <string>
+
+namespace velmora {
+namespace {
+
+constexpr ColorValue rgb(int red, int green, int blue)
+{
+    return red | (green << 8) | (blue << 16);
+}
+
+struct Reading
+{
+    const char* text;
+    ColorValue color;
+};
+
+TEST(ColorText, ReadsEveryCommonForm)
+{
+    constexpr ColorValue navy = rgb(26, 43, 60);
+    const Reading readings[] = {
+        // Hex, with or without "#", either case, blanks and line breaks around.
+        {"#1A2B3C", navy},
+        {"#1a2b3c", navy},
+        {"1a2b3c", navy},
+        {"1A2B3C", navy},
+        {"  #1A2B3C\n", navy},
+        {"\r\n1a2b3c\r\n", navy},
+        {"\t#1A2B3C ", navy},
+        // CSS short form.
+        {"#abc", rgb(0xAA, 0xBB, 0xCC)},
+        {"#ABC", rgb(0xAA, 0xBB, 0xCC)},
+        {"#000", rgb(0, 0, 0)},
+        {"#fff\n", rgb(255, 255, 255)},
+        // CSS rgb(), commas or blanks, numbers or percentages.
+        {"rgb(26, 43, 60)", navy},
+        {"RGB(26,43,60)", navy},
+        {"rgb(26 43 60)", navy},
+        {"rgb( 26 , 43 , 60 )", navy},
+        {"rgb(26.4, 43, 59.5)", navy},
+        {" rgb(26, 43, 60)\n", navy},
+        {"rgb(10% 20% 30%)", rgb(26, 51, 77)}, // 25.5, 51 and 76.5, halves up as in browsers
+        {"rgb(0%, 50%, 100%)", rgb(0, 128, 255)},
+        {"rgb(12.5% 0% 0%)", rgb(32, 0, 0)},
+        // Plain triples.
+        {"(26,43,60)", navy},
+        {"( 26, 43, 60 )", navy},
+        {"26,43,60", navy},
+        {"26, 43, 60", navy},
+        {"26 43 60", navy},
+        {"26\t43\t60", navy},
+        {"26 43 60\n", navy},
+        {"0 0 0", rgb(0, 0, 0)},
+        {"255,255,255", rgb(255, 255, 255)},
+    };
+    for (const Reading& r : readings) {
+        SCOPED_TRACE(testing::Message() << '"' << r.text << '"');
+        const auto color = readColorText(r.text);
+        ASSERT_TRUE(color.has_value());
+        EXPECT_EQ(*color, r.color);
+    }
+}
+
+TEST(ColorText, NearMissesNameNoColor)
+{
+    const char* const nearMisses[] = {
+        "",
+        "   ",
+        "\n",
+        "#",
+        // Hex of the wrong length or with a letter that is no digit.
+        "#1A2B3",
+        "#1A2B3C4",
+        "#1A2B3G",
+        "1A2B3",
+        "1A2B3C4",
+        "1A2B3G",
+        "#abcd",
+        "#ab",
+        // The short form needs its "#"; other prefixes are not taken.
+        "abc",
+        "0x1A2B3C",
+        "&h1A2B3C",
+        "# 1A2B3C",
+        // Two colors, or a color inside other text.
+        "#1A2B3C #FFFFFF",
+        "1A 2B 3C",
+        "color: #1A2B3C;",
+        "1a2b3c\nfoo",
+        // rgb() not quite right.
+        "rgb(26, 43)",
+        "rgb(26, 43, 60, 1)",
+        "rgb(26, 43, 60",
+        "rgb 26, 43, 60",
+        "rgb (26,43,60)",
+        "rgb(256, 0, 0)",
+        "rgb(-1, 0, 0)",
+        "rgb(10%, 20, 30%)",
+        "rgb(101% 0% 0%)",
+        "rgb(26 43 60 / 50%)",
+        "rgba(26, 43, 60, 1)",
+        "rgb(26,43,60)x",
+        "rgb(26, 43 60)",
+        "rgb(1e1, 0, 0)",
+        "rgb(26., 43, 60)",
+        "rgb()",
+        "hsl(210, 40%, 17%)",
+        // Triples not quite right.
+        "(26,43,60",
+        "26,43,60)",
+        "((26,43,60))",
+        "26,43",
+        "26,43,60,70",
+        "26,,43,60",
+        "26, 43 60",
+        "26 43",
+        "26 43 60 70",
+        "256,0,0",
+        "-1,0,0",
+        "+26,43,60",
+        "26.5,43,60",
+        "1e2,0,0",
+        "26;43;60",
+        "(26%,43,60)",
+        "0255,0,0",
+        "26,43,60,",
+        // A single number is a channel, not a color.
+        "12",
+        "255",
+    };
+    for (const char* text : nearMisses) {
+        SCOPED_TRACE(testing::Message() << '"' << text << '"');
+        EXPECT_EQ(readColorText(text), std::nullopt);
+    }
+}
+
+TEST(ColorText, SixHexDigitsAreTheHexFieldsOwnForm)
+{
+    EXPECT_TRUE(isSixHexDigits("1a2B3c"));
+    for (const char* text : {"", "1a2b3", "1a2b3c4", "#1a2b3", " 1a2b3", "1a2b3g"})
+        EXPECT_FALSE(isSixHexDigits(text)) << text;
+}
+
+struct Texts
+{
+    ColorValue color;
+    const char *hex, *css, *hsl;
+};
+
+TEST(ColorText, WritesHexCssRgbAndHsl)
+{
+    const Texts texts[] = {
+        {rgb(0, 0, 0), "#000000", "rgb(0, 0, 0)", "hsl(0, 0%, 0%)"},
+        {rgb(255, 255, 255), "#FFFFFF", "rgb(255, 255, 255)", "hsl(0, 0%, 100%)"},
+        {rgb(26, 43, 60), "#1A2B3C", "rgb(26, 43, 60)", "hsl(210, 40%, 17%)"},
+        {rgb(255, 0, 0), "#FF0000", "rgb(255, 0, 0)", "hsl(0, 100%, 50%)"},
+        {rgb(0, 255, 0), "#00FF00", "rgb(0, 255, 0)", "hsl(120, 100%, 50%)"},
+        {rgb(0, 0, 255), "#0000FF", "rgb(0, 0, 255)", "hsl(240, 100%, 50%)"},
+        {rgb(128, 128, 128), "#808080", "rgb(128, 128, 128)", "hsl(0, 0%, 50%)"},
+        {rgb(128, 128, 255), "#8080FF", "rgb(128, 128, 255)", "hsl(240, 100%, 75%)"},
+        // A hue of 359.76 degrees rounds to 360, which is 0.
+        {rgb(255, 0, 1), "#FF0001", "rgb(255, 0, 1)", "hsl(0, 100%, 50%)"},
+    };
+    for (const Texts& t : texts) {
+        SCOPED_TRACE(t.hex);
+        EXPECT_EQ(hexColorText(t.color), t.hex);
+        EXPECT_EQ(cssRgbText(t.color), t.css);
+        EXPECT_EQ(cssHslText(t.color), t.hsl);
+        // What we write, we read back.
+        EXPECT_EQ(readColorText(hexColorText(t.color)), t.color);
+        EXPECT_EQ(readColorText(cssRgbText(t.color)), t.color);
+    }
+}
+
+// The textbook inverse, to check toHsl against.
+ColorValue fromHsl(const Hsl& hsl)
+{
+    const double chroma = (1 - std::abs(2 * hsl.lightness - 1)) * hsl.saturation;
+    const double h = hsl.hue / 60;
+    const double x = chroma * (1 - std::abs(std::fmod(h, 2) - 1));
+    std::array<double, 3> c{};
+    const int sector = static_cast<int>(h);
+    constexpr std::array<std::array<int, 3>, 6> order = {
+        {{0, 1, 2}, {1, 0, 2}, {1, 2, 0}, {2, 1, 0}, {2, 0, 1}, {0, 2, 1}}};
+    // In each sector one channel has the chroma, one x and one nothing.
+    c[order[sector][0]] = chroma;
+    c[order[sector][1]] = x;
+    const double m = hsl.lightness - chroma / 2;
+    auto channel = [m](double v) { return static_cast<int>(std::lround((v + m) * 255)); };
+    return rgb(channel(c[0]), channel(c[1]), channel(c[2]));
+}
+
+TEST(ColorText, HslGoesBackToTheSameColorAcrossTheCube)
+{
+    for (int r = 0; r < 256; r += 15)
+        for (int g = 0; g < 256; g += 15)
+            for (int b = 0; b < 256; b += 15) {
+                const Hsl hsl = toHsl(rgb(r, g, b));
+                ASSERT_GE(hsl.hue, 0);
+                ASSERT_LT(hsl.hue, 360);
+                ASSERT_GE(hsl.saturation, 0);
+                ASSERT_LE(hsl.saturation, 1 + 1e-12);
+                ASSERT_EQ(fromHsl(hsl), rgb(r, g, b)) << r << " " << g << " " << b;
+            }
+}
+
+TEST(ColorText, ContrastMatchesTheWcagReferenceFigures)
+{
+    EXPECT_DOUBLE_EQ(relativeLuminance(rgb(0, 0, 0)), 0);
+    EXPECT_DOUBLE_EQ(relativeLuminance(rgb(255, 255, 255)), 1);
+    EXPECT_DOUBLE_EQ(contrastRatio(rgb(0, 0, 0), rgb(255, 255, 255)), 21);
+    EXPECT_DOUBLE_EQ(contrastRatio(rgb(255, 255, 255), rgb(0, 0, 0)), 21);
+    EXPECT_DOUBLE_EQ(contrastRatio(rgb(26, 43, 60), rgb(26, 43, 60)), 1);
+
+    struct Figure
+    {
+        ColorValue text, background;
+        const char* ratio;
+    };
+    const Figure figures[] = {
+        {rgb(0, 0, 0), rgb(255, 255, 255), "21.00:1"},
+        {rgb(0x77, 0x77, 0x77), rgb(255, 255, 255), "4.48:1"},
+        {rgb(0x76, 0x76, 0x76), rgb(255, 255, 255), "4.54:1"},
+        {rgb(0x94, 0x94, 0x94), rgb(255, 255, 255), "3.03:1"},
+        {rgb(0x59, 0x59, 0x59), rgb(255, 255, 255), "7.00:1"},
+        {rgb(26, 43, 60), rgb(128, 128, 255), "4.43:1"},
+        {rgb(255, 255, 255), rgb(128, 128, 255), "3.26:1"},
+    };
+    for (const Figure& f : figures)
+        EXPECT_EQ(contrastRatioText(contrastRatio(f.text, f.background)), f.ratio)
+            << hexColorText(f.text) << " on " << hexColorText(f.background);
+}
+
+TEST(ColorText, VerdictsHoldForTheExactRatio)
+{
+    struct Case
+    {
+        double ratio;
+        bool aaNormal, aaLarge, aaaNormal, aaaLarge;
+    };
+    const Case cases[] = {
+        {21, true, true, true, true},        {7, true, true, true, true},
+        {6.99, true, true, false, true},     {4.5, true, true, false, true},
+        {4.4999, false, true, false, false}, {3, false, true, false, false},
+        {2.99, false, false, false, false},  {1, false, false, false, false},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.ratio);
+        const ContrastVerdicts v = contrastVerdicts(k.ratio);
+        EXPECT_EQ(v.aaNormal, k.aaNormal);
+        EXPECT_EQ(v.aaLarge, k.aaLarge);
+        EXPECT_EQ(v.aaaNormal, k.aaaNormal);
+        EXPECT_EQ(v.aaaLarge, k.aaaLarge);
+    }
+}
+
+TEST(ColorText, DescriptionGivesTheFormsAndTheContrast)
+{
+    EXPECT_EQ(colorDescription(rgb(26, 43, 60), rgb(128, 128, 255)),
+              "#1A2B3C\n"
+              "rgb(26, 43, 60)\n"
+              "hsl(210, 40%, 17%)\n"
+              "Contrast with the background color #8080FF: 4.43:1\n"
+              "Normal text: AA fail, AAA fail\n"
+              "Large text: AA pass, AAA fail");
+    EXPECT_EQ(colorDescription(rgb(0, 0, 0), rgb(255, 255, 255)),
+              "#000000\n"
+              "rgb(0, 0, 0)\n"
+              "hsl(0, 0%, 0%)\n"
+              "Contrast with the background color #FFFFFF: 21.00:1\n"
+              "Normal text: AA pass, AAA pass\n"
+              "Large text: AA pass, AAA pass");
+}
+
+} // namespace
+} // namespace velmora

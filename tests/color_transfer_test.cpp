@@ -1,0 +1,504 @@
+// Colors in and out of the real window the ways other programs hand them over: pastes through the
+// real clipboard, drops and drags with real QMimeData, pictures dropped on the selector, and what
+// the swatch and the slots tell a screen reader and in their tooltips.
+
+#include "color/color_text.h"
+#include "test_support.h"
+#include "window/color_editor.h"
+#include "window/controls.h"
+#include "window/main_window.h"
+#include "window/stored_colors.h"
+
+#include <QAccessible>
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QDrag>
+#include <QGuiApplication>
+#include <QMenu>
+#include <QMessageBox>
+#include <QMimeData>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QUrl>
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <memory>
+#include <vector>
+
+namespace velmora {
+namespace {
+
+using test::rgb;
+const ColorValue kNavy = rgb(26, 43, 60); // #1A2B3C
+
+using Fields = std::array<QString, 4>; // red, green, blue, hex
+
+std::unique_ptr<QMimeData> textData(const QString& text)
+{
+    auto data = std::make_unique<QMimeData>();
+    data->setText(text);
+    return data;
+}
+
+std::unique_ptr<QMimeData> colorData(ColorValue color)
+{
+    auto data = std::make_unique<QMimeData>();
+    data->setColorData(QColor::fromRgb(toRgb(color)));
+    return data;
+}
+
+class ColorTransferTest : public testing::Test
+{
+protected:
+    void SetUp() override { ASSERT_TRUE(test::showWindow(window)); }
+
+    Fields fields() const
+    {
+        return {c.redField->text(), c.greenField->text(), c.blueField->text(), c.hexField->text()};
+    }
+    void setColor(ColorValue color) { window.editor().writeColor(color); }
+
+    // Ctrl+V where the caret stands, with nothing selected.
+    static void pasteAtCaret(QLineEdit* field, const QString& text, int caret)
+    {
+        QGuiApplication::clipboard()->setText(text);
+        field->setFocus();
+        field->setCursorPosition(caret);
+        QTest::keySequence(field, QKeySequence::Paste);
+    }
+    static void pasteOver(QLineEdit* field, const QString& text)
+    {
+        QGuiApplication::clipboard()->setText(text);
+        field->setFocus();
+        field->selectAll();
+        QTest::keySequence(field, QKeySequence::Paste);
+    }
+
+    // A drop at the widget's center, entered first as every drop is; whether it was taken.
+    static bool drop(QWidget* target, const QMimeData* data)
+    {
+        const QPointF at = QRectF(target->rect()).center();
+        QDragEnterEvent enter(at.toPoint(), Qt::CopyAction | Qt::MoveAction, data, Qt::LeftButton,
+                              Qt::NoModifier);
+        QApplication::sendEvent(target, &enter);
+        if (!enter.isAccepted())
+            return false;
+        QDropEvent dropped(at, Qt::CopyAction | Qt::MoveAction, data, Qt::LeftButton,
+                           Qt::NoModifier);
+        QApplication::sendEvent(target, &dropped);
+        return dropped.isAccepted();
+    }
+
+    // The message box's sentence once it shows; the box is then closed.
+    QString problemShown()
+    {
+        QMessageBox* box = nullptr;
+        if (!QTest::qWaitFor([&] { return (box = window.findChild<QMessageBox*>("problem")); },
+                             2000))
+            return {};
+        const QString text = box->text();
+        box->close();
+        return text;
+    }
+
+    MainWindow window;
+    const Controls& c = window.controls();
+};
+
+TEST_F(ColorTransferTest, APasteIntoTheHexFieldSetsAColorInEveryCommonForm)
+{
+    const char* const forms[] = {
+        "#1A2B3C",
+        "1a2b3c",
+        "#1A2B3C\n",
+        "  1A2B3C \r\n",
+        "rgb(26, 43, 60)",
+        "RGB(26 43 60)",
+        "(26,43,60)",
+        "26,43,60",
+        "26 43 60",
+        "\n26, 43, 60\n",
+        "rgb(10.2% 16.9% 23.5%)",
+    };
+    for (const char* text : forms) {
+        SCOPED_TRACE(testing::Message() << '"' << text << '"');
+        setColor(kWhite);
+        // The caret in the middle of a full field: the whole color still goes in.
+        pasteAtCaret(c.hexField, text, 3);
+        EXPECT_EQ(fields(), (Fields{"26", "43", "60", "1A2B3C"}));
+        EXPECT_EQ(c.swatch->color(), kNavy);
+    }
+
+    setColor(kWhite);
+    pasteAtCaret(c.hexField, "#abc", 0);
+    EXPECT_EQ(fields(), (Fields{"170", "187", "204", "AABBCC"}));
+
+    // A color picker of another desktop may offer the color alone, without a text.
+    setColor(kWhite);
+    QGuiApplication::clipboard()->setMimeData(colorData(kNavy).release());
+    c.hexField->setFocus();
+    QTest::keySequence(c.hexField, QKeySequence::Paste);
+    EXPECT_EQ(fields(), (Fields{"26", "43", "60", "1A2B3C"}));
+}
+
+TEST_F(ColorTransferTest, AColorPasteGoesThroughTheChannelFieldsAsASlotClickDoes)
+{
+    std::vector<QString> writes;
+    for (QLineEdit* field : {c.redField, c.greenField, c.blueField})
+        QObject::connect(field, &QLineEdit::textChanged, &window,
+                         [&writes, field] { writes.push_back(field->objectName()); });
+    const QSignalSpy passes(&window.editor(), &ColorEditor::colorShown);
+    pasteOver(c.hexField, "#1A2B3C");
+    EXPECT_EQ(writes, (std::vector<QString>{"txtRed", "txtgreen", "txtblue"}));
+    EXPECT_EQ(passes.count(), 3);
+}
+
+TEST_F(ColorTransferTest, APasteOfTheCurrentColorStillPutsAHalfTypedHexTextRight)
+{
+    setColor(kNavy);
+    c.hexField->setText("1A");
+    pasteOver(c.hexField, "#1A2B3C");
+    EXPECT_EQ(fields(), (Fields{"26", "43", "60", "1A2B3C"}));
+}
+
+TEST_F(ColorTransferTest, APasteWithoutAColorLeavesEverythingAsItWas)
+{
+    const char* const texts[] = {"#1A2B3", "#1A2B3C4", "1234567",    "hello",    "rgb(300, 0, 0)",
+                                 "26,43",  "GG3456",   "color: red", "#1A2B3C;", "  \n"};
+    for (const char* text : texts) {
+        SCOPED_TRACE(testing::Message() << '"' << text << '"');
+        setColor(kNavy);
+        int changes = 0;
+        QObject conn;
+        for (QLineEdit* field : {c.redField, c.greenField, c.blueField, c.hexField})
+            QObject::connect(field, &QLineEdit::textChanged, &conn, [&changes] { ++changes; });
+        pasteOver(c.hexField, text);
+        EXPECT_EQ(fields(), (Fields{"26", "43", "60", "1A2B3C"}));
+        EXPECT_EQ(changes, 0);
+        EXPECT_EQ(c.swatch->color(), kNavy);
+    }
+}
+
+TEST_F(ColorTransferTest, TypingAndPastingDigitPiecesKeepTheSixCharacterField)
+{
+    EXPECT_EQ(c.hexField->maxLength(), 6);
+    // Two digits pasted over the first pair are an edit, which sets the color once six stand.
+    c.hexField->setFocus();
+    c.hexField->setSelection(0, 2);
+    QGuiApplication::clipboard()->setText("0C");
+    QTest::keySequence(c.hexField, QKeySequence::Paste);
+    EXPECT_EQ(fields(), (Fields{"12", "255", "255", "0CFFFF"}));
+
+    // Typed, a seventh character goes nowhere.
+    c.hexField->selectAll();
+    QTest::keyClicks(c.hexField, "1A2B3C4");
+    EXPECT_EQ(fields(), (Fields{"26", "43", "60", "1A2B3C"}));
+}
+
+TEST_F(ColorTransferTest, TheFieldsOwnContextMenuPastesColorsToo)
+{
+    QGuiApplication::clipboard()->setText("rgb(26, 43, 60)");
+    QContextMenuEvent menuEvent(QContextMenuEvent::Mouse, c.hexField->rect().center(),
+                                c.hexField->mapToGlobal(c.hexField->rect().center()));
+    QApplication::sendEvent(c.hexField, &menuEvent);
+    QMenu* menu = nullptr;
+    ASSERT_TRUE(QTest::qWaitFor([&] { return (menu = c.hexField->findChild<QMenu*>()); }));
+    QAction* paste = nullptr;
+    for (QAction* item : menu->actions())
+        if (item->text().startsWith("&Paste"))
+            paste = item;
+    ASSERT_NE(paste, nullptr);
+    ASSERT_TRUE(paste->isEnabled());
+    paste->trigger();
+    menu->close();
+    EXPECT_EQ(fields(), (Fields{"26", "43", "60", "1A2B3C"}));
+}
+
+TEST_F(ColorTransferTest, APasteIntoAChannelFieldTakesNumbersWithLineBreaksAndWholeColors)
+{
+    struct Case
+    {
+        QLineEdit* Controls::*field;
+        const char* text;
+        Fields after;
+    };
+    const auto red = &Controls::redField;
+    const auto green = &Controls::greenField;
+    const auto blue = &Controls::blueField;
+    const Case cases[] = {
+        // Line breaks and blanks around a number count for nothing.
+        {green, "12\n", {"255", "12", "255", "FF0CFF"}},
+        {green, "  7 \r\n", {"255", "7", "255", "FF07FF"}},
+        // A clamped value shows as read, even when the hex text does not change.
+        {red, "300", {"255", "255", "255", "FFFFFF"}},
+        {red, "1000", {"255", "255", "255", "FFFFFF"}},
+        {blue, "12.5\n", {"255", "255", "12", "FFFF0C"}},
+        // A whole color sets all three channels from whichever field it is pasted into.
+        {red, "#1A2B3C", {"26", "43", "60", "1A2B3C"}},
+        {blue, "26,43,60\n", {"26", "43", "60", "1A2B3C"}},
+        {green, "rgb(26 43 60)", {"26", "43", "60", "1A2B3C"}},
+        // Other text goes in as it is, line breaks as blanks; the views wait for a number.
+        {green, "1a", {"255", "1a", "255", "FFFFFF"}},
+        {green, "1\n2", {"255", "1 2", "255", "FFFFFF"}},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(testing::Message() << '"' << k.text << '"');
+        setColor(kWhite);
+        pasteOver(c.*k.field, k.text);
+        EXPECT_EQ(fields(), k.after);
+    }
+}
+
+TEST_F(ColorTransferTest, APastedValueBeyondTheRangeIsCopiedAsTheClampedValue)
+{
+    pasteOver(c.redField, "300");
+    EXPECT_EQ(c.redField->text(), "255");
+    ASSERT_TRUE(test::chooseMenuItem(window, c.copyRgbAction));
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), "(255,255,255)");
+
+    setColor(rgb(0, 255, 255));
+    pasteOver(c.redField, "-5");
+    EXPECT_EQ(c.redField->text(), "0");
+}
+
+TEST_F(ColorTransferTest, DropsOnTheHexFieldSetTheColorOrAreRefused)
+{
+    EXPECT_TRUE(drop(c.hexField, textData("rgb(26, 43, 60)").get()));
+    EXPECT_EQ(fields(), (Fields{"26", "43", "60", "1A2B3C"}));
+
+    EXPECT_TRUE(drop(c.hexField, colorData(rgb(1, 2, 3)).get()));
+    EXPECT_EQ(fields(), (Fields{"1", "2", "3", "010203"}));
+
+    EXPECT_FALSE(drop(c.hexField, textData("hello").get()));
+    EXPECT_EQ(fields(), (Fields{"1", "2", "3", "010203"}));
+
+    // A color dropped on a channel field sets all three as well.
+    EXPECT_TRUE(drop(c.greenField, textData("#1A2B3C\n").get()));
+    EXPECT_EQ(fields(), (Fields{"26", "43", "60", "1A2B3C"}));
+}
+
+TEST_F(ColorTransferTest, AColorDroppedOnTheSwatchBecomesTheCurrentColor)
+{
+    // The swatch itself receives what is dropped where it shows.
+    const QPoint center = c.swatch->mapTo(&window, c.swatch->rect().center());
+    EXPECT_EQ(window.childAt(center), c.swatch);
+
+    EXPECT_TRUE(drop(c.swatch, colorData(kNavy).get()));
+    EXPECT_EQ(fields(), (Fields{"26", "43", "60", "1A2B3C"}));
+    EXPECT_TRUE(drop(c.swatch, textData("(1, 2, 3)").get()));
+    EXPECT_EQ(fields(), (Fields{"1", "2", "3", "010203"}));
+    EXPECT_FALSE(drop(c.swatch, textData("not a color").get()));
+    EXPECT_EQ(fields(), (Fields{"1", "2", "3", "010203"}));
+}
+
+TEST_F(ColorTransferTest, AColorDroppedOnASlotStoresItThereAndLeavesTheCursor)
+{
+    StoredColors& stored = window.storedColors();
+    QSignalSpy changes(&stored, &StoredColors::changed);
+    EXPECT_TRUE(drop(c.storedSlots[9], textData("#1A2B3C").get()));
+    EXPECT_EQ(c.storedSlots[9]->color(), kNavy);
+    EXPECT_TRUE(stored.holdsStoredColor(9));
+    EXPECT_EQ(stored.storeIndex(), 0);
+    EXPECT_EQ(changes.count(), 1);
+    EXPECT_EQ(fields(), (Fields{"255", "255", "255", "FFFFFF"})) << "the current color stays";
+
+    EXPECT_TRUE(drop(c.storedSlots[9], colorData(rgb(1, 2, 3)).get()));
+    EXPECT_EQ(c.storedSlots[9]->color(), rgb(1, 2, 3));
+    EXPECT_FALSE(drop(c.storedSlots[3], textData("12").get()));
+    EXPECT_FALSE(stored.holdsStoredColor(3));
+}
+
+class ColorDragTest : public ColorTransferTest
+{
+protected:
+    // Drags with the left button from one box to another. Qt's offscreen platform ends every
+    // drag at once with nothing dropped, so the drag's own data is dropped where the user would
+    // have let go, and the button is released over the box it started from. Returns the formats
+    // and the text the drag carried.
+    QStringList dragBetween(ColorBox* from, QWidget* to)
+    {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); // earlier drags
+        const QPoint start = from->rect().center();
+        QTest::mousePress(from, Qt::LeftButton, {}, start);
+        QTest::mouseMove(from, start + QPoint(QApplication::startDragDistance() + 2, 0));
+        QStringList carried;
+        if (auto* drag = from->findChild<QDrag*>()) {
+            carried = drag->mimeData()->formats() << drag->mimeData()->text();
+            EXPECT_TRUE(drop(to, drag->mimeData()));
+        }
+        QTest::mouseRelease(from, Qt::LeftButton, {}, start);
+        return carried;
+    }
+};
+
+TEST_F(ColorDragTest, DraggingASlotOntoAnotherCopiesItsColor)
+{
+    window.storedColors().setSlot(2, kNavy);
+    const QStringList carried = dragBetween(c.storedSlots[2], c.storedSlots[9]);
+    EXPECT_EQ(carried, (QStringList{"text/plain", "application/x-color", "#1A2B3C"}));
+    EXPECT_EQ(c.storedSlots[9]->color(), kNavy);
+    EXPECT_TRUE(window.storedColors().holdsStoredColor(9));
+    // A drag is no click: the current color stayed.
+    EXPECT_EQ(fields(), (Fields{"255", "255", "255", "FFFFFF"}));
+}
+
+TEST_F(ColorDragTest, DraggingBetweenTheSwatchAndASlot)
+{
+    setColor(kNavy);
+    EXPECT_EQ(dragBetween(c.swatch, c.storedSlots[4]),
+              (QStringList{"text/plain", "application/x-color", "#1A2B3C"}));
+    EXPECT_EQ(c.storedSlots[4]->color(), kNavy);
+
+    window.storedColors().setSlot(5, rgb(1, 2, 3));
+    EXPECT_EQ(dragBetween(c.storedSlots[5], c.swatch),
+              (QStringList{"text/plain", "application/x-color", "#010203"}));
+    EXPECT_EQ(fields(), (Fields{"1", "2", "3", "010203"}));
+
+    // A click without a move is still a click.
+    QTest::mouseClick(c.storedSlots[4], Qt::LeftButton);
+    EXPECT_EQ(fields(), (Fields{"26", "43", "60", "1A2B3C"}));
+}
+
+class PictureDropTest : public ColorTransferTest
+{
+protected:
+    QString writePicture(const QString& name, QRgb fill)
+    {
+        QImage picture(30, 20, QImage::Format_RGB32);
+        picture.fill(fill);
+        const QString path = dir.filePath(name);
+        EXPECT_TRUE(picture.save(path, "PNG"));
+        return path;
+    }
+    QRgb shownPixel() const { return c.pictureArea->surface().shownImage().pixel(150, 120); }
+
+    QTemporaryDir dir;
+};
+
+TEST_F(PictureDropTest, ADroppedFileShowsAsLoadImageWouldShowIt)
+{
+    const QString path = writePicture("dropped.png", qRgb(10, 20, 30));
+    QMimeData data;
+    data.setUrls({QUrl::fromLocalFile(path)});
+    EXPECT_TRUE(drop(c.pictureArea, &data));
+    EXPECT_TRUE(c.loadImageOption->isChecked());
+    EXPECT_EQ(c.imagePathField->text(), path);
+    EXPECT_FALSE(c.refreshButton->isEnabled());
+    EXPECT_EQ(shownPixel(), qRgb(10, 20, 30));
+}
+
+TEST_F(PictureDropTest, DroppedPictureDataShows)
+{
+    QImage picture(4, 4, QImage::Format_RGB32);
+    picture.fill(qRgb(200, 100, 50));
+    QMimeData data;
+    data.setImageData(picture);
+    EXPECT_TRUE(drop(c.pictureArea, &data));
+    EXPECT_TRUE(c.loadImageOption->isChecked());
+    EXPECT_EQ(shownPixel(), qRgb(200, 100, 50));
+}
+
+TEST_F(PictureDropTest, AFileThatIsNoPictureChangesNothingAndSaysSo)
+{
+    const QString path = writePicture("first.png", qRgb(10, 20, 30));
+    QMimeData first;
+    first.setUrls({QUrl::fromLocalFile(path)});
+    ASSERT_TRUE(drop(c.pictureArea, &first));
+
+    const QString notes = dir.filePath("notes.png");
+    QFile file(notes);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("not a picture");
+    file.close();
+    QMimeData second;
+    second.setUrls({QUrl::fromLocalFile(notes)});
+    drop(c.pictureArea, &second);
+    EXPECT_TRUE(problemShown().contains("notes.png"));
+    EXPECT_EQ(c.imagePathField->text(), path);
+    EXPECT_EQ(shownPixel(), qRgb(10, 20, 30));
+
+    // Text and remote addresses are no pictures to take.
+    EXPECT_FALSE(drop(c.pictureArea, textData("/tmp/x.png").get()));
+    QMimeData remote;
+    remote.setUrls({QUrl("https://example.org/x.png")});
+    EXPECT_FALSE(drop(c.pictureArea, &remote));
+}
+
+QString accessibleText(QWidget* widget, QAccessible::Text kind)
+{
+    return QAccessible::queryAccessibleInterface(widget)->text(kind);
+}
+
+TEST_F(ColorTransferTest, BoxesTellWhatTheyAreAndWhichColorTheyHold)
+{
+    EXPECT_EQ(accessibleText(c.storedSlots[4], QAccessible::Name), "Stored color 5, #FFFFFF");
+    EXPECT_EQ(accessibleText(c.swatch, QAccessible::Name), "Current color, #FFFFFF");
+    EXPECT_EQ(accessibleText(c.backgroundBand, QAccessible::Name), "Background color, #8080FF");
+    EXPECT_EQ(accessibleText(c.firstColorBox, QAccessible::Name), "First spectrum color, #000000");
+    EXPECT_EQ(accessibleText(c.secondColorBox, QAccessible::Name),
+              "Second spectrum color, #FFFFFF");
+    EXPECT_EQ(c.storedSlots[4]->toolTip(), "Stored color 5, #FFFFFF");
+
+    setColor(kNavy);
+    QTest::mouseClick(c.storeButton, Qt::LeftButton);
+    EXPECT_EQ(accessibleText(c.storedSlots[0], QAccessible::Name), "Stored color 1, #1A2B3C");
+    EXPECT_EQ(accessibleText(c.swatch, QAccessible::Name), "Current color, #1A2B3C");
+}
+
+TEST_F(ColorTransferTest, SlotsShowTheNamesPalettesGiveTheirColors)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("named.gpl");
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("GIMP Palette\nName: Named\n255 0 0\tSignal red\n0 0 255\t0000FF\n");
+    file.close();
+    ASSERT_EQ(window.storedColors().loadFromFile(path), "");
+    EXPECT_EQ(accessibleText(c.storedSlots[0], QAccessible::Name),
+              "Stored color 1, #FF0000, Signal red");
+    EXPECT_EQ(c.storedSlots[0]->toolTip(), "Stored color 1, #FF0000, Signal red");
+    EXPECT_EQ(accessibleText(c.storedSlots[1], QAccessible::Name), "Stored color 2, #0000FF");
+
+    // A new color in the slot does not keep the old one's name.
+    window.storedColors().setSlot(0, kNavy);
+    EXPECT_EQ(accessibleText(c.storedSlots[0], QAccessible::Name), "Stored color 1, #1A2B3C");
+}
+
+TEST_F(ColorTransferTest, TheSwatchTellsItsFormsAndContrastAfterEveryChange)
+{
+    auto told = [this] {
+        const QString description = accessibleText(c.swatch, QAccessible::Description);
+        EXPECT_EQ(c.swatch->toolTip(), description);
+        return description;
+    };
+    EXPECT_EQ(told(), QString::fromStdString(colorDescription(kWhite, rgb(128, 128, 255))));
+
+    // Each pass of a slot click changes it, down to the slot's color.
+    window.storedColors().setSlot(0, kNavy);
+    std::vector<QString> seen;
+    QObject::connect(&window.editor(), &ColorEditor::colorShown, &window,
+                     [&] { seen.push_back(told()); });
+    QTest::mouseClick(c.storedSlots[0], Qt::LeftButton);
+    ASSERT_EQ(seen.size(), 3u);
+    EXPECT_EQ(seen.back(), "#1A2B3C\n"
+                           "rgb(26, 43, 60)\n"
+                           "hsl(210, 40%, 17%)\n"
+                           "Contrast with the background color #8080FF: 4.43:1\n"
+                           "Normal text: AA fail, AAA fail\n"
+                           "Large text: AA pass, AAA fail");
+    EXPECT_NE(seen[0], seen[1]);
+
+    // A new background changes the contrast.
+    test::typeOver(c.redField, "255");
+    test::typeOver(c.greenField, "255");
+    test::typeOver(c.blueField, "255");
+    ASSERT_TRUE(test::chooseMenuItem(window, c.setBackgroundAction));
+    window.storedColors().useSlot(0);
+    EXPECT_TRUE(told().contains("Contrast with the background color #FFFFFF: 14.44:1"));
+}
+
+} // namespace
+} // namespace velmora

@@ -1,0 +1,211 @@
+#!/usr/bin/env python3
+"""Colors in and out of the real Velmora binary on its own Xvfb display, and stored colors that
+survive a restart: a color another program put on the X clipboard pasted into the hex field, a
+number with its line break pasted into a channel field, the color offered beside the copied text,
+a slot dragged onto another, and the slots, the background color and the "#" mark back after the
+program was quit and started again on the same home.
+
+Uses the helpers of e2e_test.py (Xvfb -displayfd, a temporary home, xdotool input, screenshot
+pixels, xclip).
+
+Usage: colors_e2e.py <path to the velmora binary>
+Exit codes: 0 all checks passed, 1 a check failed, 77 no X server could be started (skipped).
+"""
+
+import os
+import shutil
+import signal
+import struct
+import subprocess
+import sys
+import tempfile
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import e2e_test as e2e  # noqa: E402
+
+NAVY = (26, 43, 60)
+BAND = (250, 240, 230)
+
+
+def offer_text(text, selection="clipboard"):
+    """Puts text on the clipboard (or the primary selection) the way another program does, and
+    waits until it is there."""
+    server = e2e.start(["xclip", "-i", "-quiet", "-selection", selection],
+                       stdin=subprocess.PIPE, stdout=subprocess.DEVNULL,
+                       stderr=subprocess.DEVNULL)
+    server.stdin.write(text.encode())
+    server.stdin.close()
+    e2e.wait_for(f"text on the {selection}", text,
+                 lambda: e2e.run("xclip", "-o", "-selection", selection).stdout)
+
+
+def paste_into(app, name, text):
+    offer_text(text)
+    app.click(name)
+    e2e.run("xdotool", "key", "ctrl+a", "ctrl+v")
+
+
+def clipboard_color():
+    """application/x-color as X11 programs exchange it: red, green, blue, alpha, 16 bits each."""
+    data = subprocess.run(["xclip", "-o", "-selection", "clipboard", "-t", "application/x-color"],
+                          capture_output=True, timeout=10, check=False).stdout
+    if len(data) != 8:
+        return None
+    return tuple(v >> 8 for v in struct.unpack("=4H", data))[:3]
+
+
+def drag(app, source, target):
+    """Presses on one control, moves in steps and lets go over another, as a hand does."""
+    (x0, y0), (x1, y1) = app.center(source), app.center(target)
+    e2e.run("xdotool", "mousemove", str(x0), str(y0), "mousedown", "1")
+    for step in range(1, 11):
+        x, y = x0 + (x1 - x0) * step // 10, y0 + (y1 - y0) * step // 10
+        e2e.run("xdotool", "mousemove", str(x), str(y), "sleep", "0.05")
+    e2e.run("xdotool", "mousemove", str(x1), str(y1), "sleep", "0.2", "mouseup", "1")
+
+
+def quit_app(app):
+    app.menu("File", "Exit")
+    try:
+        app.proc.wait(timeout=e2e.TIMEOUT)
+    except subprocess.TimeoutExpired:
+        raise AssertionError("the window did not close on Exit")
+    if app.proc.returncode != 0:
+        raise AssertionError(f"velmora ended with code {app.proc.returncode}")
+
+
+def run_checks(binary, display, workdir):
+    results = []
+    state = {"app": e2e.App(binary, display, workdir)}
+    clip = e2e.Clipboard()
+
+    def check(name):
+        def wrap(body):
+            try:
+                body(state["app"])
+                results.append((name, None))
+            except Exception as failure:  # each check reports and the next one runs
+                results.append((name, f"{type(failure).__name__}: {failure}"))
+            status = "PASS" if results[-1][1] is None else "FAIL"
+            print(f"{status}  {name}" + ("" if status == "PASS" else f"\n      {results[-1][1]}"),
+                  flush=True)
+        return wrap
+
+    @check("paste #1A2B3C from xclip into the hex field: the color (26,43,60) is set")
+    def _(app):
+        paste_into(app, "hexvalue", "#1A2B3C")
+        e2e.expect_color(app, "pasted #1A2B3C", NAVY)
+        e2e.expect_clipboard(clip, "Copy to clipboard", "#1A2B3C",
+                             lambda: app.click("copyhex_btn"))
+
+    @check("paste rgb(12, 34, 56) with a line break, then 200 with a line break into red")
+    def _(app):
+        paste_into(app, "hexvalue", "rgb(12, 34, 56)\n")
+        e2e.expect_color(app, "pasted rgb()", (12, 34, 56))
+        paste_into(app, "txtRed", "200\n")
+        e2e.expect_color(app, "pasted 200 into red", (200, 34, 56))
+
+    @check("a middle click pastes the selected text another program holds: rgb(1, 2, 3)")
+    def _(app):
+        e2e.set_color(app, NAVY)
+        offer_text("rgb(1, 2, 3)", "primary")
+        x, y = app.center("hexvalue")
+        e2e.run("xdotool", "mousemove", str(x), str(y), "click", "2")
+        e2e.expect_color(app, "middle-click paste", (1, 2, 3))
+
+    @check("a paste that holds no color changes nothing")
+    def _(app):
+        e2e.set_color(app, NAVY)
+        paste_into(app, "hexvalue", "#1A2B3")
+        e2e.expect_color(app, "unchanged", NAVY)
+        e2e.expect_clipboard(clip, "Copy to clipboard", "#1A2B3C",
+                             lambda: app.click("copyhex_btn"))
+
+    @check("a hex copy offers application/x-color (26,43,60) beside the text")
+    def _(app):
+        e2e.set_color(app, NAVY)
+        e2e.expect_clipboard(clip, "Copy to clipboard", "#1A2B3C",
+                             lambda: app.click("copyhex_btn"), compare=str.upper)
+        e2e.wait_for("x-color on the clipboard", NAVY, clipboard_color)
+
+    @check("a slot dragged onto another: slot 5 takes slot 0's color")
+    def _(app):
+        e2e.set_color(app, NAVY)
+        app.click("Command1")  # the first store of the run: slot 0
+        e2e.wait_pixels("slot 0", [(app.center("storage_0"), NAVY)])
+        drag(app, "storage_0", "storage_5")
+        e2e.wait_pixels("slot 5", [(app.center("storage_5"), NAVY),
+                                   (app.center("storage_4"), (255, 255, 255))])
+
+    @check("quit and start again: slots, background color and the '#' mark are back")
+    def _(app):
+        e2e.set_color(app, BAND)
+        app.menu("Options", "Set current as background color")
+        e2e.wait_pixels("band", [(e2e.band_point(app), BAND)])
+        app.menu("Options", "Include # when copying the hexadecimal value")  # now cleared
+        quit_app(app)
+        home = os.path.join(workdir, "home")
+        for saved in (".local/share/Velmora/stored colors.gpl", ".config/Velmora/settings.ini"):
+            if not os.path.isfile(os.path.join(home, saved)):
+                raise AssertionError(f"no {saved} in the home after the run")
+
+        app = state["app"] = e2e.App(binary, display, workdir)
+        e2e.wait_pixels("after the restart", [
+            (app.center("storage_0"), NAVY), (app.center("storage_5"), NAVY),
+            (app.center("storage_1"), (255, 255, 255)), (e2e.band_point(app), BAND),
+            (e2e.swatch_point(app), (255, 255, 255))])
+        app.click("storage_5")
+        e2e.expect_color(app, "slot 5 clicked", NAVY)
+        e2e.expect_clipboard(clip, "Copy to clipboard", "1A2B3C",
+                             lambda: app.click("copyhex_btn"))
+        app.menu("Options", "Include # when copying the hexadecimal value")  # set again
+
+    @check("the next store after the restart goes to slot 1, where the cursor was")
+    def _(app):
+        e2e.set_color(app, (1, 2, 3))
+        app.click("Command1")
+        e2e.wait_pixels("slot 1", [(app.center("storage_1"), (1, 2, 3)),
+                                   (app.center("storage_0"), NAVY)])
+
+    return results, state["app"]
+
+
+def main():
+    if len(sys.argv) != 2:
+        print(__doc__)
+        return 2
+    binary = os.path.abspath(sys.argv[1])
+    for signum in (signal.SIGINT, signal.SIGTERM, signal.SIGHUP):
+        signal.signal(signum, e2e.on_signal)
+    workdir = tempfile.mkdtemp(prefix="velmora-colors-e2e-")
+    os.chmod(workdir, 0o700)
+    try:
+        display, why = e2e.start_xvfb(workdir)
+        if display is None:
+            print(f"SKIPPED: {why}")
+            return e2e.SKIP
+        missing = [t for t in ("xdotool", "xclip", "import") if not shutil.which(t)]
+        if missing:
+            print(f"FAIL: missing tools: {', '.join(missing)} (./dev test installs them)")
+            return 1
+        print(f"Xvfb on {display}; binary {binary}", flush=True)
+        try:
+            results, app = run_checks(binary, display, workdir)
+        except e2e.StartFailure as failure:
+            print(f"FAIL: {failure}")
+            return 1
+        failed = [name for name, failure in results if failure]
+        print(f"colors e2e: {len(results) - len(failed)} of {len(results)} checks passed")
+        if not app.alive():
+            print(f"velmora ended early with code {app.proc.returncode}")
+            failed.append("alive")
+        if app.log():
+            print("velmora's own output:\n" + app.log())
+        return 1 if failed else 0
+    finally:
+        e2e.end_all()
+        shutil.rmtree(workdir, ignore_errors=True)
+
+
+if __name__ == "__main__":
+    sys.exit(main())

@@ -1,0 +1,328 @@
+// The stored colors between runs: windows started one after another on the same data and config
+// locations, as the program starts again after a quit. Every test gets a home of its own in a
+// temporary folder, with Qt's test locations under it, so no test sees another's files and none
+// touches the user's.
+
+#include "color/palette_file.h"
+#include "test_support.h"
+#include "window/controls.h"
+#include "window/main_window.h"
+#include "window/saved_colors.h"
+#include "window/stored_colors.h"
+
+#include <QDir>
+#include <QFile>
+#include <QMessageBox>
+#include <QMimeData>
+#include <QSettings>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace velmora {
+namespace {
+
+using test::rgb;
+const ColorValue kNavy = rgb(26, 43, 60); // #1A2B3C
+
+// What a restart must bring back.
+struct Kept
+{
+    std::vector<ColorValue> colors;
+    std::vector<QString> names;
+    std::vector<bool> stored;
+    int storeIndex;
+    ColorValue background;
+    bool includeHash;
+
+    bool operator==(const Kept&) const = default;
+};
+
+std::ostream& operator<<(std::ostream& out, const Kept& k)
+{
+    out << "cursor " << k.storeIndex << ", background " << k.background << ", hash "
+        << k.includeHash << ", slots";
+    for (std::size_t i = 0; i < k.colors.size(); ++i)
+        out << " " << k.colors[i] << (k.stored[i] ? "*" : "") << k.names[i].toStdString();
+    return out;
+}
+
+QByteArray contents(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+void writeFile(const QString& path, const QByteArray& bytes)
+{
+    ASSERT_TRUE(QDir().mkpath(QFileInfo(path).absolutePath()));
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+}
+
+class SavedColorsTest : public testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(home.isValid());
+        m_realHome = qgetenv("HOME");
+        qputenv("HOME", home.path().toLocal8Bit());
+        QStandardPaths::setTestModeEnabled(true);
+        files = SavedColors::defaultFiles();
+        // Never anything but the temporary home.
+        ASSERT_TRUE(files.palette.startsWith(home.path() + "/.qttest/"))
+            << files.palette.toStdString();
+        ASSERT_TRUE(files.settings.startsWith(home.path() + "/.qttest/"));
+    }
+    void TearDown() override
+    {
+        window.reset();
+        qputenv("HOME", m_realHome);
+    }
+
+    // A run of the program: a window that brings back the last run's colors.
+    MainWindow& start()
+    {
+        window.reset();
+        window = std::make_unique<MainWindow>();
+        window->keepColorsBetweenRuns();
+        EXPECT_TRUE(test::showWindow(*window));
+        return *window;
+    }
+    const Controls& c() const { return window->controls(); }
+    StoredColors& stored() { return window->storedColors(); }
+
+    Kept kept()
+    {
+        Kept k{{},
+               {},
+               {},
+               stored().storeIndex(),
+               c().backgroundBand->color(),
+               c().includeHashAction->isChecked()};
+        for (int i = 0; i < kStoredColorSlots; ++i) {
+            k.colors.push_back(c().storedSlots[i]->color());
+            k.names.push_back(c().storedSlots[i]->colorName());
+            k.stored.push_back(stored().holdsStoredColor(i));
+        }
+        return k;
+    }
+    Kept firstStart()
+    {
+        return {std::vector<ColorValue>(32, kWhite),
+                std::vector<QString>(32),
+                std::vector<bool>(32, false),
+                0,
+                rgb(128, 128, 255),
+                true};
+    }
+
+    void typeColor(ColorValue color)
+    {
+        test::typeOver(c().redField, QString::number(color & 0xFF));
+        test::typeOver(c().greenField, QString::number((color >> 8) & 0xFF));
+        test::typeOver(c().blueField, QString::number((color >> 16) & 0xFF));
+    }
+
+    // The sentences said in message boxes within a short while; the boxes are closed.
+    std::vector<QString> problemsShown()
+    {
+        std::vector<QString> sentences;
+        QTest::qWait(100);
+        while (auto* box = window->findChild<QMessageBox*>("problem")) {
+            sentences.push_back(box->text());
+            box->setObjectName("answered");
+            box->close();
+        }
+        return sentences;
+    }
+
+    QTemporaryDir home;
+    SavedColors::Files files;
+    std::unique_ptr<MainWindow> window;
+
+private:
+    QByteArray m_realHome;
+};
+
+TEST_F(SavedColorsTest, TheFirstStartGivesWhiteSlotsAndSaysNothing)
+{
+    start();
+    EXPECT_EQ(kept(), firstStart());
+    EXPECT_TRUE(problemsShown().empty());
+}
+
+TEST_F(SavedColorsTest, SlotsNamesCursorBackgroundAndMarkComeBackAfterARestart)
+{
+    start();
+    QTemporaryDir dir;
+    const QString palette = dir.filePath("named.gpl");
+    writeFile(palette, "GIMP Palette\n255 0 0\tSignal red\n0 128 0\n0 0 255\tDeep blue\n");
+    ASSERT_EQ(stored().loadFromFile(palette), "");
+    typeColor(kNavy);
+    QTest::mouseClick(c().storeButton, Qt::LeftButton); // slot 3, the cursor moves to 4
+    stored().setSlot(10, rgb(1, 2, 3));                 // as a drop on slot 11 does
+    typeColor(rgb(250, 240, 230));
+    ASSERT_TRUE(test::chooseMenuItem(*window, c().setBackgroundAction));
+    ASSERT_TRUE(test::chooseMenuItem(*window, c().includeHashAction));
+    const Kept before = kept();
+    ASSERT_EQ(before.storeIndex, 4);
+    ASSERT_EQ(before.names[0], "Signal red");
+
+    start();
+    EXPECT_EQ(kept(), before);
+    EXPECT_TRUE(problemsShown().empty());
+    // The current color is not part of what is kept: the editor starts white as always.
+    EXPECT_EQ(c().hexField->text(), "FFFFFF");
+
+    // What comes back is what a save writes: the stored slots only, with their names.
+    const QString out = dir.filePath("out.gpl");
+    ASSERT_EQ(stored().saveToFile(out), "");
+    EXPECT_EQ(contents(out).toStdString(),
+              writeGimpPalette(std::vector<ColorValue>{rgb(255, 0, 0), rgb(0, 128, 0),
+                                                       rgb(0, 0, 255), kNavy, rgb(1, 2, 3)},
+                               std::vector<std::string>{"Signal red", "", "Deep blue"}, "out"));
+}
+
+TEST_F(SavedColorsTest, EveryChangeIsWrittenAtOnce)
+{
+    start();
+    typeColor(kNavy);
+    QTest::mouseClick(c().storeButton, Qt::LeftButton);
+    const PaletteReadResult read = readGimpPalette(contents(files.palette).toStdString());
+    ASSERT_EQ(read.colors.size(), 32u);
+    EXPECT_EQ(read.colors[0], kNavy);
+    EXPECT_EQ(QSettings(files.settings, QSettings::IniFormat).value("storedColors/storeIndex"),
+              "1");
+
+    ASSERT_TRUE(test::chooseMenuItem(*window, c().includeHashAction));
+    EXPECT_EQ(QSettings(files.settings, QSettings::IniFormat).value("copying/includeHash"),
+              "false");
+}
+
+TEST_F(SavedColorsTest, AMissingPaletteGivesWhiteSlotsAndKeepsTheSettings)
+{
+    start();
+    typeColor(kNavy);
+    QTest::mouseClick(c().storeButton, Qt::LeftButton);
+    ASSERT_TRUE(test::chooseMenuItem(*window, c().includeHashAction));
+    window.reset();
+    ASSERT_TRUE(QFile::remove(files.palette));
+
+    start();
+    Kept expected = firstStart();
+    expected.storeIndex = 1;
+    expected.includeHash = false;
+    EXPECT_EQ(kept(), expected);
+    EXPECT_TRUE(problemsShown().empty());
+}
+
+struct Damage
+{
+    const char* what;
+    bool inPalette; // else in the settings
+    QByteArray bytes;
+    const char* reason; // as said in the sentence, after the file's folder
+};
+
+class DamagedStateTest : public SavedColorsTest, public testing::WithParamInterface<Damage>
+{
+};
+
+TEST_P(DamagedStateTest, IsSetAsideAndTheWindowStartsWhite)
+{
+    const Damage& damage = GetParam();
+    start();
+    typeColor(kNavy);
+    QTest::mouseClick(c().storeButton, Qt::LeftButton);
+    window.reset();
+    const QString damaged = damage.inPalette ? files.palette : files.settings;
+    writeFile(damaged, damage.bytes);
+    const QByteArray paletteBefore = contents(files.palette);
+    const QByteArray settingsBefore = contents(files.settings);
+
+    start();
+    EXPECT_EQ(kept(), firstStart());
+    const std::vector<QString> said = problemsShown();
+    ASSERT_EQ(said.size(), 1u) << "said once";
+    EXPECT_TRUE(said[0].startsWith("Velmora could not read its saved stored colors ("))
+        << said[0].toStdString();
+    EXPECT_TRUE(said[0].contains(damage.reason)) << said[0].toStdString();
+    EXPECT_TRUE(said[0].endsWith("so it starts with white slots; the saved files were kept as \"" +
+                                 files.palette + ".bak\" and \"" + files.settings + ".bak\"."))
+        << said[0].toStdString();
+
+    // Both files lie aside as they were, and stay so when the new state is written.
+    typeColor(rgb(1, 2, 3));
+    QTest::mouseClick(c().storeButton, Qt::LeftButton);
+    EXPECT_EQ(contents(files.palette + ".bak"), paletteBefore);
+    EXPECT_EQ(contents(files.settings + ".bak"), settingsBefore);
+    EXPECT_EQ(readGimpPalette(contents(files.palette).toStdString()).colors[0], rgb(1, 2, 3));
+
+    // A second damage does not overwrite the first one's copies.
+    window.reset();
+    writeFile(damaged, damage.bytes);
+    start();
+    ASSERT_EQ(problemsShown().size(), 1u);
+    EXPECT_EQ(contents(files.palette + ".bak"), paletteBefore);
+    EXPECT_EQ(contents(damaged + ".2.bak"), damage.bytes);
+    EXPECT_EQ(kept(), firstStart());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    SavedColors, DamagedStateTest,
+    testing::Values(
+        Damage{"palette_not_a_palette", true, "\x89PNG\r\n\x1a\n",
+               "is not \"GIMP Palette\", so this is not a GIMP palette"},
+        Damage{"palette_bad_line", true, "GIMP Palette\n1 2 3\n4 256 6\n",
+               "has a channel outside 0 to 255"},
+        Damage{"palette_too_short", true, "GIMP Palette\n1 2 3\n", "does not hold 32 colors but 1"},
+        Damage{"settings_cut_off", false,
+               "[storedColors]\nstoredSlots=1000\nstoreIndex=1\nbackground=#8080FF\n",
+               "storedColors/storedSlots"},
+        Damage{"settings_cursor_out_of_range", false,
+               "[storedColors]\nstoredSlots=10000000000000000000000000000000\nstoreIndex=40\n"
+               "background=#8080FF\n[copying]\nincludeHash=true\n",
+               "storedColors/storeIndex"},
+        Damage{"settings_background_no_color", false,
+               "[storedColors]\nstoredSlots=10000000000000000000000000000000\nstoreIndex=1\n"
+               "background=#GG0000\n[copying]\nincludeHash=true\n",
+               "storedColors/background"},
+        Damage{"settings_binary", false, QByteArray("\x00\x01\xff\xfe[\x02=\n", 8),
+               "storedColors/storedSlots"}),
+    [](const testing::TestParamInfo<Damage>& info) { return std::string(info.param.what); });
+
+TEST_F(SavedColorsTest, AFailedWriteIsSaidOnceUntilAWriteWorksAgain)
+{
+    start();
+    // A folder where the palette should be: no file can be put there.
+    ASSERT_TRUE(QDir().mkpath(files.palette));
+    for (int i = 0; i < 3; ++i)
+        QTest::mouseClick(c().storeButton, Qt::LeftButton);
+    const std::vector<QString> said = problemsShown();
+    ASSERT_EQ(said.size(), 1u);
+    EXPECT_TRUE(said[0].startsWith("Velmora could not save the stored colors to \"" +
+                                   files.palette + "\": "))
+        << said[0].toStdString();
+
+    ASSERT_TRUE(QDir(files.palette).removeRecursively());
+    QTest::mouseClick(c().storeButton, Qt::LeftButton);
+    EXPECT_TRUE(problemsShown().empty());
+    EXPECT_EQ(readGimpPalette(contents(files.palette).toStdString()).colors.size(), 32u);
+
+    ASSERT_TRUE(QFile::remove(files.palette));
+    ASSERT_TRUE(QDir().mkpath(files.palette));
+    QTest::mouseClick(c().storeButton, Qt::LeftButton);
+    EXPECT_EQ(problemsShown().size(), 1u) << "a new failure after a success is said again";
+}
+
+} // namespace
+} // namespace velmora
