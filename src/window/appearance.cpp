@@ -1,5 +1,8 @@
 #include "appearance.h"
 
+#include "color/color_text.h"
+#include "selector/draw_surface.h"
+
 #include <QAbstractButton>
 #include <QFontDatabase>
 #include <QLabel>
@@ -7,7 +10,6 @@
 #include <QStyle>
 
 #include <algorithm>
-#include <cmath>
 
 namespace velmora {
 
@@ -62,13 +64,9 @@ QIcon appIcon()
 
 namespace {
 
-double relativeLuminance(QColor color)
+ColorValue toColorValue(QColor color)
 {
-    auto linear = [](double channel) {
-        return channel <= 0.04045 ? channel / 12.92 : std::pow((channel + 0.055) / 1.055, 2.4);
-    };
-    return 0.2126 * linear(color.redF()) + 0.7152 * linear(color.greenF()) +
-           0.0722 * linear(color.blueF());
+    return fromRgb(color.rgb());
 }
 
 QColor mixed(QColor from, QColor to, int step, int steps)
@@ -82,9 +80,7 @@ QColor mixed(QColor from, QColor to, int step, int steps)
 
 double contrastRatio(QColor a, QColor b)
 {
-    const double la = relativeLuminance(a);
-    const double lb = relativeLuminance(b);
-    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+    return contrastRatio(toColorValue(a), toColorValue(b));
 }
 
 QColor readableHue(QColor hue, QColor background)
@@ -94,7 +90,7 @@ QColor readableHue(QColor hue, QColor background)
     constexpr double kReadable = 5.0;
     // Black reaches more contrast than white on any background lighter than this luminance.
     const QColor end =
-        relativeLuminance(background) > 0.179 ? QColor(Qt::black) : QColor(Qt::white);
+        relativeLuminance(toColorValue(background)) > 0.179 ? QColor(Qt::black) : QColor(Qt::white);
     constexpr int kSteps = 255;
     for (int step = 0; step < kSteps; ++step) {
         const QColor candidate = mixed(hue, end, step, kSteps);
