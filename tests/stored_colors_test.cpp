@@ -351,6 +351,14 @@ TEST_F(StoredColorsFileTest, ANameWithoutAnExtensionGetsGpl)
     chooseWithFile(c.saveStoredAction, dir.filePath("plain"));
     EXPECT_TRUE(QFile::exists(dir.filePath("plain.gpl")));
     EXPECT_FALSE(QFile::exists(dir.filePath("plain")));
+    // Saving as "plain" again asks about the file it would replace, "plain.gpl".
+    QString question;
+    test::whenBoxOpens<QMessageBox>([&question](QMessageBox* box) {
+        question = box->text();
+        box->button(QMessageBox::Yes)->click();
+    });
+    chooseWithFile(c.saveStoredAction, dir.filePath("plain"));
+    EXPECT_TRUE(question.contains("plain.gpl")) << question.toStdString();
     // Any other extension is the user's choice and stays.
     ASSERT_EQ(window.storedColors().saveToFile(dir.filePath("colors.txt")), "");
     EXPECT_TRUE(QFile::exists(dir.filePath("colors.txt")));

@@ -9,6 +9,7 @@
 #include <QBuffer>
 #include <QDialog>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QImage>
 #include <QLineEdit>
 #include <QMenu>
@@ -127,9 +128,13 @@ inline void chooseFile(QFileDialog* dialog, const QString& path)
     }
     // The whole path at once: typed key by key, each "/" makes the dialog open that folder in its
     // list and select it.
+    // A dialog with a default suffix reports the name with it, as it will save it.
+    QString expected = path;
+    if (!dialog->defaultSuffix().isEmpty() && QFileInfo(path).suffix().isEmpty())
+        expected += QLatin1Char('.') + dialog->defaultSuffix();
     const bool typed = QTest::qWaitFor([&] {
         nameField->setText(path);
-        return dialog->selectedFiles() == QStringList{path};
+        return dialog->selectedFiles() == QStringList{expected};
     });
     if (typed) {
         QTest::keyClick(nameField, Qt::Key_Return);

@@ -441,11 +441,16 @@ void MainWindow::keepColorsBetweenRuns()
 
 void MainWindow::saveStoredColors()
 {
-    const QString path = QFileDialog::getSaveFileName(
-        this, QStringLiteral("Save stored colors"), QStringLiteral("stored colors.gpl"),
-        QStringLiteral("GIMP palette (*.gpl);;All files (*)"));
-    if (path.isEmpty())
+    // The dialog adds ".gpl" to a name without an extension before it asks about overwriting, so
+    // the question is about the file that will really be written.
+    QFileDialog dialog(this, QStringLiteral("Save stored colors"),
+                       QStringLiteral("stored colors.gpl"),
+                       QStringLiteral("GIMP palette (*.gpl);;All files (*)"));
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setDefaultSuffix(QStringLiteral("gpl"));
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return;
+    const QString path = dialog.selectedFiles().constFirst();
     if (const QString failure = m_stored->saveToFile(path); !failure.isEmpty())
         showProblem(failure);
 }
