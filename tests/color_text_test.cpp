@@ -48,6 +48,14 @@ TEST(ColorText, ReadsEveryCommonForm)
         {"rgb(10% 20% 30%)", rgb(26, 51, 77)}, // 25.5, 51 and 76.5, halves up as in browsers
         {"rgb(0%, 50%, 100%)", rgb(0, 128, 255)},
         {"rgb(12.5% 0% 0%)", rgb(32, 0, 0)},
+        // CSS hsl(), as browsers turn it into RGB.
+        {"hsl(0, 100%, 50%)", rgb(255, 0, 0)},
+        {"hsl(120 100% 25%)", rgb(0, 128, 0)},
+        {"HSL(240deg, 100%, 50%)", rgb(0, 0, 255)},
+        {"hsl(360, 100%, 50%)", rgb(255, 0, 0)},
+        {"hsl(0, 0%, 100%)\n", rgb(255, 255, 255)},
+        {"hsl(210, 40%, 17%)", rgb(26, 43, 61)}, // the copy of #1A2B3C, its percents rounded
+        {"hsl(30, 50%, 60%)", rgb(204, 153, 102)},
         // Plain triples.
         {"(26,43,60)", navy},
         {"( 26, 43, 60 )", navy},
@@ -110,7 +118,13 @@ TEST(ColorText, NearMissesNameNoColor)
         "rgb(1e1, 0, 0)",
         "rgb(26., 43, 60)",
         "rgb()",
-        "hsl(210, 40%, 17%)",
+        // hsl() not quite right.
+        "hsl(210, 40, 17%)",
+        "hsl(210%, 40%, 17%)",
+        "hsl(361, 40%, 17%)",
+        "hsl(210, 101%, 17%)",
+        "hsl(210, 40%)",
+        "hsla(210, 40%, 17%, 1)",
         // Triples not quite right.
         "(26,43,60",
         "26,43,60)",
@@ -175,6 +189,12 @@ TEST(ColorText, WritesHexCssRgbAndHsl)
         // What we write, we read back.
         EXPECT_EQ(readColorText(hexColorText(t.color)), t.color);
         EXPECT_EQ(readColorText(cssRgbText(t.color)), t.color);
+        // hsl() keeps whole percents, so its color comes back within a step of 1% in each channel.
+        const auto fromHslText = readColorText(cssHslText(t.color));
+        ASSERT_TRUE(fromHslText.has_value());
+        for (int shift : {0, 8, 16})
+            EXPECT_LE(std::abs(((*fromHslText >> shift) & 0xFF) - ((t.color >> shift) & 0xFF)), 3)
+                << "channel at bit " << shift;
     }
 }
 

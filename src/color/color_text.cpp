@@ -136,6 +136,41 @@ std::optional<ColorValue> readCssRgb(std::string_view inner)
     return fromChannels(rgb);
 }
 
+// The channels of "hsl(...)": a hue in degrees (0..360, "deg" allowed), then saturation and
+// lightness as percentages 0..100%, turned to RGB as CSS does.
+std::optional<ColorValue> readCssHsl(std::string_view inner)
+{
+    const auto words = threeWords(inner);
+    if (!words)
+        return std::nullopt;
+    std::string_view hueWord = (*words)[0];
+    if (hueWord.ends_with("deg"))
+        hueWord.remove_suffix(3);
+    const auto hue = plainNumber(hueWord, true);
+    if (!hue || *hue > 360)
+        return std::nullopt;
+    std::array<double, 2> percents{};
+    for (int i = 0; i < 2; ++i) {
+        std::string_view word = (*words)[i + 1];
+        if (!word.ends_with('%'))
+            return std::nullopt;
+        word.remove_suffix(1);
+        const auto value = plainNumber(word, true);
+        if (!value || *value > 100)
+            return std::nullopt;
+        percents[i] = *value / 100;
+    }
+    const auto [saturation, lightness] = percents;
+    // CSS Color 4, hsl-to-rgb: f(n) = L - a * max(-1, min(k - 3, 9 - k, 1)), k = (n + H/30) mod 12.
+    const double a = saturation * std::min(lightness, 1 - lightness);
+    auto channel = [&](int n) {
+        const double k = std::fmod(n + *hue / 30, 12);
+        const double f = lightness - a * std::max(-1.0, std::min({k - 3, 9 - k, 1.0}));
+        return roundHalfUp(f * 255);
+    };
+    return fromChannels({channel(0), channel(8), channel(4)});
+}
+
 // "26,43,60", "26 43 60", "(26, 43, 60)": whole numbers 0..255.
 std::optional<ColorValue> readTriple(std::string_view text)
 {
@@ -187,6 +222,11 @@ std::optional<ColorValue> readColorText(std::string_view text)
         if (!text.ends_with(')'))
             return std::nullopt;
         return readCssRgb(text.substr(4, text.size() - 5));
+    }
+    if (startsWithNoCase(text, "hsl(")) {
+        if (!text.ends_with(')'))
+            return std::nullopt;
+        return readCssHsl(text.substr(4, text.size() - 5));
     }
     return readTriple(text);
 }

@@ -17,6 +17,7 @@ namespace velmora {
 //   #abc                CSS short form (#AABBCC); the "#" is needed
 //   rgb(26, 43, 60)     CSS, commas or blanks between the channels (0..255), or all three as
 //   rgb(10% 20% 30%)    percentages (0..100%)
+//   hsl(210, 40%, 17%)  CSS hue in degrees (0..360), saturation and lightness in percent
 //   (26,43,60)          three whole numbers 0..255 between commas or blanks, with or without
 //   26,43,60  26 43 60  parentheses
 // Anything else, a channel out of range included, names no color.

@@ -1,0 +1,32 @@
+// Color texts pasted or dropped from anywhere: the reader never crashes, only ever gives a real
+// color, ignores blanks and line breaks around the text, and reads back every text it writes.
+
+#include "color/color_text.h"
+#include "fuzz_check.h"
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+using namespace velmora;
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    const std::string_view text(reinterpret_cast<const char*>(data), size);
+    const auto color = readColorText(text);
+    if (color) {
+        FUZZ_CHECK((*color & ~0x00FFFFFF) == 0);
+        FUZZ_CHECK(readColorText(" \n" + std::string(text) + "\r\n\t") == color);
+    }
+
+    // Any three bytes of the input as a color: every form we write reads back as that color.
+    if (size >= 3) {
+        const ColorValue c = data[0] | (data[1] << 8) | (data[2] << 16);
+        FUZZ_CHECK(readColorText(hexColorText(c)) == c);
+        FUZZ_CHECK(readColorText(cssRgbText(c)) == c);
+        FUZZ_CHECK(readColorText(hexColorText(c).substr(1)) == c);
+        const double ratio = contrastRatio(c, color.value_or(kWhite));
+        FUZZ_CHECK(ratio >= 1.0 && ratio <= 21.0);
+    }
+    return 0;
+}
