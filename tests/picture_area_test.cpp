@@ -204,9 +204,10 @@ int reported(int i, double scale)
 
 struct DeviceArea
 {
-    QRect rect;         // device pixels reported inside the border, in the window's grab
+    QRect rect;         // device pixels that show the surface
     QPoint inner;       // the surface's top-left pixel in the window, logical
     QPointF areaOrigin; // the area's top-left corner in the window, logical
+    QSize size;         // the surface's
 };
 
 DeviceArea deviceArea(const QWidget* window, const PictureArea* area, double scale)
@@ -214,38 +215,49 @@ DeviceArea deviceArea(const QWidget* window, const PictureArea* area, double sca
     const QPoint origin = area->mapTo(window, QPoint(0, 0));
     const QPoint inner = origin + QPoint(PictureArea::kBorder, PictureArea::kBorder);
     const QSize size = area->surface().size();
-    auto first = [&](int logical) { // the first device pixel reported at logical or beyond
+    auto firstReported = [&](int logical) { // the first device pixel reported at logical or beyond
         int i = int(std::floor(logical * scale)) - 2;
         while (reported(i, scale) < logical)
             ++i;
         return i;
     };
-    const QRect rect(
-        QPoint(first(inner.x()), first(inner.y())),
-        QPoint(first(inner.x() + size.width()) - 1, first(inner.y() + size.height()) - 1));
-    return {rect, inner, QPointF(origin)};
+    // Where the edge falls inside a device pixel, that pixel is inside; where X11 reports a pixel
+    // of the border inside (halves go up), so is that one.
+    auto first = [&](int logical) {
+        return std::min(int(std::floor(logical * scale + 1e-9)), firstReported(logical));
+    };
+    auto last = [&](int logicalEnd) {
+        return std::max(int(std::ceil(logicalEnd * scale - 1e-9)), firstReported(logicalEnd)) - 1;
+    };
+    const QRect rect(QPoint(first(inner.x()), first(inner.y())),
+                     QPoint(last(inner.x() + size.width()), last(inner.y() + size.height())));
+    return {rect, inner, QPointF(origin), size};
 }
 
-// Every device pixel reported inside the border shows the surface pixel a pick there reads,
-// and the ring of device pixels just outside shows no surface pixel.
+// The surface pixel a device pixel inside the border shows and picks: the one of the logical
+// pixel X11 reports it at, or the edge's own where the edge falls inside the device pixel.
+QPoint expectedPixel(const DeviceArea& area, int i, int j, double scale)
+{
+    return {std::clamp(reported(i, scale) - area.inner.x(), 0, area.size.width() - 1),
+            std::clamp(reported(j, scale) - area.inner.y(), 0, area.size.height() - 1)};
+}
+
+// Every device pixel inside the border shows the surface pixel a pick there reads, and the ring
+// of device pixels just outside shows no surface pixel.
 testing::AssertionResult paintsEveryDevicePixel(const QImage& grab, const DeviceArea& area,
                                                 const QImage& surface, double scale)
 {
     const QRect r = area.rect;
     for (int j = r.top() - 1; j <= r.bottom() + 1; ++j)
         for (int i = r.left() - 1; i <= r.right() + 1; ++i) {
-            const int sx = reported(i, scale) - area.inner.x();
-            const int sy = reported(j, scale) - area.inner.y();
-            const bool inside = r.contains(i, j);
-            if (inside != surface.rect().contains(sx, sy))
-                return testing::AssertionFailure() << "device (" << i << ", " << j << ")";
+            const QPoint s = expectedPixel(area, i, j, scale);
             const QRgb shown = grab.pixel(i, j) | 0xff000000u;
-            if (inside && shown != surface.pixel(sx, sy))
+            const bool inside = r.contains(i, j);
+            if (inside && shown != surface.pixel(s))
                 return testing::AssertionFailure()
                        << "device (" << i << ", " << j << ") shows " << std::hex << shown
-                       << " instead of surface (" << std::dec << sx << ", " << sy << ")";
-            if (!inside && shown == surface.pixel(std::clamp(sx, 0, surface.width() - 1),
-                                                  std::clamp(sy, 0, surface.height() - 1)))
+                       << " instead of surface (" << std::dec << s.x() << ", " << s.y() << ")";
+            if (!inside && shown == surface.pixel(s))
                 return testing::AssertionFailure()
                        << "border at device (" << i << ", " << j << ") shows the surface";
         }
@@ -269,6 +281,7 @@ TEST_F(PictureAreaTest, ScaleEveryDevicePixelIsPaintedAndMapsBackToItsPixel)
                 const QPointF local =
                     QPointF(reported(i, scale), reported(j, scale)) - device.areaOrigin;
                 const QPoint p = area->surfacePosition(local);
+                ASSERT_EQ(p, expectedPixel(device, i, j, scale));
                 ASSERT_EQ(grab.pixel(i, j) | 0xff000000u, surface.pixel(p))
                     << name << " device (" << i << ", " << j << ") at " << scale;
             }

@@ -44,10 +44,52 @@ void PictureArea::setKeyboardPicking(bool on)
     setFocusPolicy(on ? Qt::StrongFocus : Qt::NoFocus);
 }
 
+QTransform PictureArea::deviceTransform() const
+{
+    // What a painter on this widget maps with: the widget's place in its window, then the scale.
+    const QPointF offset = mapTo(window(), QPointF(0, 0));
+    const double scale = devicePixelRatioF();
+    return QTransform::fromTranslate(offset.x(), offset.y()) * QTransform::fromScale(scale, scale);
+}
+
+// At a fractional scale the surface's edge can fall inside a device pixel, and X11 reports a
+// pointer on that pixel at the logical pixel beyond the edge. Such a device pixel (first..last,
+// all reported at s) shows, and picks, the edge's surface pixel, so that no device pixel inside
+// the border is left unpainted.
+int PictureArea::surfaceIndex(int s, bool rows, const QTransform& toDevice, int first,
+                              int last) const
+{
+    const int size = rows ? m_surface.height() : m_surface.width();
+    if (s >= 0 && s < size)
+        return s;
+    const int inner = rows ? contentsRect().top() : contentsRect().left();
+    auto device = [&](double logical) {
+        const QPointF p = toDevice.map(QPointF(logical, logical));
+        return rows ? p.y() : p.x();
+    };
+    if (s == -1 && last + 1 > device(inner) + 1e-6)
+        return 0;
+    if (s == size && first < device(inner + size) - 1e-6)
+        return size - 1;
+    return s;
+}
+
 QPoint PictureArea::surfacePosition(QPointF position) const
 {
     const QPoint inner = contentsRect().topLeft();
-    return {logicalPixel(position.x()) - inner.x(), logicalPixel(position.y()) - inner.y()};
+    const QTransform toDevice = deviceTransform();
+    auto index = [&](double logical, int origin, bool rows) {
+        const int reported = logicalPixel(logical);
+        // The device pixels reported at that logical pixel: halves go up.
+        auto device = [&](double l) {
+            const QPointF p = toDevice.map(QPointF(l, l));
+            return rows ? p.y() : p.x();
+        };
+        const int first = static_cast<int>(std::ceil(device(reported - 0.5) - 1e-6));
+        const int last = static_cast<int>(std::ceil(device(reported + 0.5) - 1e-6)) - 1;
+        return surfaceIndex(reported - origin, rows, toDevice, first, last);
+    };
+    return {index(position.x(), inner.x(), false), index(position.y(), inner.y(), true)};
 }
 
 void PictureArea::paintEvent(QPaintEvent* event)
@@ -86,7 +128,8 @@ std::vector<int> PictureArea::deviceToSurface(const QTransform& toDevice, int fi
     std::vector<int> map(static_cast<std::size_t>(count));
     for (int k = 0; k < count; ++k) {
         const QPointF edge = toLogical.map(QPointF(first + k, first + k));
-        const int s = logicalPixel(rows ? edge.y() : edge.x()) - inner;
+        const int s = surfaceIndex(logicalPixel(rows ? edge.y() : edge.x()) - inner, rows, toDevice,
+                                   first + k, first + k);
         map[k] = s >= 0 && s < size ? s : -1;
     }
     return map;

@@ -61,6 +61,8 @@ private:
     std::vector<int> deviceToSurface(const QTransform& toDevice, int first, int count,
                                      bool rows) const;
     QRect deviceSurface(const QTransform& toDevice) const;
+    QTransform deviceTransform() const;
+    int surfaceIndex(int s, bool rows, const QTransform& toDevice, int first, int last) const;
     void paintSurface(QPainter& painter, const QTransform& toDevice) const;
     void paintCross(QPainter& painter, const QTransform& toDevice) const;
 

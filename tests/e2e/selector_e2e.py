@@ -156,18 +156,25 @@ class App:
         return self.device(x + w / 2, y + h / 2)
 
     def inner_rect(self, name, width, height):
-        """Device pixels reported inside a drawing surface's border: (left, top, right, bottom),
-        right and bottom exclusive, in root coordinates."""
+        """Device pixels that show a drawing surface: (left, top, right, bottom), right and bottom
+        exclusive, in root coordinates. Those inside the border, wholly or in part, and any of the
+        border that X11 reports inside (halves go up)."""
         x, y, _, _ = self.logical(name)
 
-        def first(origin, logical):  # the first device pixel reported at logical or beyond
+        def reported_from(logical):  # the first device pixel reported at logical or beyond
             i = math.floor(logical * self.scale) - 2
             while reported(i, self.scale) < logical:
                 i += 1
-            return origin + i
+            return i
+
+        def first(origin, logical):
+            return origin + min(math.floor(logical * self.scale + 1e-9), reported_from(logical))
+
+        def end(origin, logical):
+            return origin + max(math.ceil(logical * self.scale - 1e-9), reported_from(logical))
 
         return (first(self.x, x + BORDER), first(self.y, y + BORDER),
-                first(self.x, x + BORDER + width), first(self.y, y + BORDER + height))
+                end(self.x, x + BORDER + width), end(self.y, y + BORDER + height))
 
     def click(self, x, y, button=1):
         xdotool("mousemove", x, y, "click", button)
@@ -215,8 +222,8 @@ def decode(rgb):
 
 
 def check_area_painted(app, screen, name, width, height, color_of):
-    """Every device pixel reported inside the border shows color_of(sx, sy) of the surface pixel
-    a pick there reads, and the ring just outside shows none of the surface's colors."""
+    """Every device pixel that shows the surface shows color_of(sx, sy) of the surface pixel a
+    pick there reads, and the ring just outside shows none of the surface's colors."""
     left, top, right, bottom = app.inner_rect(name, width, height)
     pixels = screen.grab(left - 1, top - 1, right - left + 2, bottom - top + 2)
     colors = {color_of(sx, sy) for sx in range(width) for sy in range(height)}
@@ -224,8 +231,9 @@ def check_area_painted(app, screen, name, width, height, color_of):
     for (i, j), rgb in pixels.items():
         inside = left <= i < right and top <= j < bottom
         if inside:
-            sx = reported(i - app.x, app.scale) - (lx + BORDER)
-            sy = reported(j - app.y, app.scale) - (ly + BORDER)
+            # The edge's own pixel where the edge falls inside a device pixel.
+            sx = min(max(reported(i - app.x, app.scale) - (lx + BORDER), 0), width - 1)
+            sy = min(max(reported(j - app.y, app.scale) - (ly + BORDER), 0), height - 1)
             if rgb != color_of(sx, sy):
                 raise AssertionError(f"{name}: device ({i}, {j}) shows {rgb}, "
                                      f"expected surface ({sx}, {sy}) {color_of(sx, sy)}")
