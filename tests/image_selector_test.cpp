@@ -58,6 +58,8 @@ QImage plain(QRgb color)
     return image;
 }
 
+constexpr QSize kShown(300, 255);
+
 class ImageSelectorTest : public testing::Test
 {
 protected:
@@ -399,11 +401,11 @@ TEST_F(ImageSelectorTest, FailedLoadKeepsThePictureAndSaysWhatFailedInOneSentenc
 
 TEST_F(ImageSelectorTest, DecodePictureSaysWhyBytesAreNoPicture)
 {
-    const LoadedPicture none = decodePicture(QByteArray());
+    const LoadedPicture none = decodePicture(QByteArray(), kShown);
     EXPECT_TRUE(none.image.isNull());
     EXPECT_FALSE(none.problem.isEmpty());
     const QByteArray png = test::encoded(quadrants(), "PNG");
-    const LoadedPicture loaded = decodePicture(png);
+    const LoadedPicture loaded = decodePicture(png, kShown);
     EXPECT_EQ(loaded.image.size(), QSize(2, 2));
     EXPECT_TRUE(loaded.problem.isEmpty());
 }
@@ -487,7 +489,7 @@ TEST_F(ImageSelectorTest, ClipboardWithoutPictureLeavesTheSelectorAsItWas)
     clickOption(c.clipboardOption);
     EXPECT_EQ(shown(), picture);
     EXPECT_EQ(problems.count(), 0);
-    EXPECT_TRUE(clipboardPicture().isNull());
+    EXPECT_TRUE(clipboardPicture(kShown).image.isNull());
 }
 
 // ---- The swatches and the real color chooser ----

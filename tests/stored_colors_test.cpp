@@ -1,11 +1,13 @@
 #include "window/stored_colors.h"
 
 #include "color/palette_file.h"
+#include "full_disk.h"
 #include "test_support.h"
 #include "window/color_editor.h"
 #include "window/controls.h"
 #include "window/main_window.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileDialog>
 #include <QMessageBox>
@@ -376,7 +378,9 @@ TEST_F(StoredColorsFileTest, FailedLoadsAndSavesLeaveEverythingAsItWas)
 
     const QString nowhere = dir.filePath("no such folder/out.gpl");
     chooseWithFile(c.saveStoredAction, nowhere);
-    EXPECT_TRUE(problemShown().startsWith("Could not save the stored colors to \"out.gpl\": "));
+    EXPECT_EQ(problemShown(), QStringLiteral("Could not save \"out.gpl\" in the folder \"%1\": No "
+                                             "such file or directory.")
+                                  .arg(dir.filePath("no such folder")));
     EXPECT_FALSE(QFile::exists(nowhere));
 
     // Saving over a longer file replaces it whole: no bytes of the old one are left behind.
@@ -388,6 +392,31 @@ TEST_F(StoredColorsFileTest, FailedLoadsAndSavesLeaveEverythingAsItWas)
     const auto now = slotColors();
     EXPECT_EQ(file.readAll().toStdString(),
               writeGimpPalette(std::vector<ColorValue>(now.begin(), now.begin() + 5), {}, "older"));
+}
+
+TEST_F(StoredColorsFileTest, SaveOnAFullDiskKeepsTheOldPaletteAndSaysSo)
+{
+    const QString path = dir.filePath("mine.gpl");
+    const std::string old = writeGimpPalette(std::vector<ColorValue>(32, kBlack));
+    writeFile(path, old);
+    fillSomeSlots();
+    // The dialog asks before replacing the file; the user says yes.
+    test::whenBoxOpens<QMessageBox>([](QMessageBox* box) {
+        if (QAbstractButton* yes = box->button(QMessageBox::Yes))
+            yes->click();
+    });
+    {
+        // A full disk: before, the palette was cut to its first 100 bytes and nothing was said.
+        const test::FileSizeLimit full(100);
+        chooseWithFile(c.saveStoredAction, path);
+    }
+    EXPECT_EQ(problemShown(),
+              QStringLiteral("Could not save \"mine.gpl\" in the folder \"%1\": File too large.")
+                  .arg(dir.path()));
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll().toStdString(), old);
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"mine.gpl"});
 }
 
 } // namespace

@@ -99,7 +99,7 @@ std::string readColorLine(std::string_view line, ColorValue& color, std::string&
 PaletteReadResult readGimpPalette(std::string_view text)
 {
     PaletteReadResult result;
-    auto fail = [&result](int line, std::string problem) {
+    auto fail = [&result](std::int64_t line, std::string problem) {
         result.colors.clear();
         result.names.clear();
         result.badLine = line;
@@ -112,7 +112,8 @@ PaletteReadResult readGimpPalette(std::string_view text)
         text.remove_prefix(kByteOrderMark.size());
 
     bool inHeader = true; // Name and Columns lines belong before the first color
-    for (int number = 1; !text.empty() || number == 1; ++number) {
+    // 64 bits: a text of more than 2^31 lines, a few gigabytes, must not wrap the count.
+    for (std::int64_t number = 1; !text.empty() || number == 1; ++number) {
         const auto end = std::min(text.size(), text.find('\n'));
         std::string_view line = text.substr(0, end);
         text.remove_prefix(std::min(text.size(), end + 1));

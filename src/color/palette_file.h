@@ -15,6 +15,7 @@
 
 #include "color_value.h"
 
+#include <cstdint>
 #include <span>
 #include <string>
 #include <string_view>
@@ -26,7 +27,7 @@ struct PaletteReadResult
 {
     std::vector<ColorValue> colors; // the colors in file order (when badLine == 0)
     std::vector<std::string> names; // one per color, empty for a color without a name
-    int badLine = 0;                // 1-based line of the first problem; 0 when the file is good
+    std::int64_t badLine = 0;       // 1-based line of the first problem; 0 when the file is good
     std::string problem;            // what is wrong on that line; empty when good
 };
 

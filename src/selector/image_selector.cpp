@@ -164,22 +164,18 @@ void ImageSelector::onLoadImageChosen()
         showChanges();
         return;
     }
-    const LoadedPicture loaded = loadPicture(path);
-    if (loaded.image.isNull())
-        emit problem(loaded.problem);
-    else
-        showPicture(loaded.image);
+    showLoaded(loadPicture(path, m_w.pictureArea->surface().size()));
 }
 
 void ImageSelector::onClipboardImageChosen()
 {
-    showPicture(clipboardPicture());
+    showLoaded(clipboardPicture(m_w.pictureArea->surface().size()));
     m_w.refreshButton->setEnabled(true);
 }
 
 void ImageSelector::onRefreshClicked()
 {
-    showPicture(clipboardPicture());
+    showLoaded(clipboardPicture(m_w.pictureArea->surface().size()));
 }
 
 void ImageSelector::onMosaicChosen()
@@ -222,6 +218,14 @@ void ImageSelector::showTwoColorSpectrum()
     paintTwoColorSpectrum(m_w.pictureArea->surface(), m_w.firstColorBox->color(),
                           m_w.secondColorBox->color());
     showPainting();
+}
+
+void ImageSelector::showLoaded(const LoadedPicture& loaded)
+{
+    // A failed load says why and shows nothing: the picture before it stays.
+    if (!loaded.problem.isEmpty())
+        emit problem(loaded.problem);
+    showPicture(loaded.image);
 }
 
 void ImageSelector::showPicture(const QImage& picture)
@@ -269,7 +273,7 @@ bool ImageSelector::showDroppedPicture(const QMimeData* data)
     const QString path = droppedFile(data);
     QImage picture;
     if (!path.isEmpty()) {
-        const LoadedPicture loaded = loadPicture(path);
+        const LoadedPicture loaded = loadPicture(path, m_w.pictureArea->surface().size());
         if (loaded.image.isNull()) {
             emit problem(loaded.problem);
             return false;

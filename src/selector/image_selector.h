@@ -26,6 +26,7 @@ namespace velmora {
 class ArrowKeySelection;
 class ColorBox;
 class PictureArea;
+struct LoadedPicture;
 
 class ImageSelector : public QObject
 {
@@ -91,6 +92,7 @@ protected:
 private:
     void chooseColor(ColorBox* swatch);
     void showTwoColorSpectrum();
+    void showLoaded(const LoadedPicture& loaded);
     void showPicture(const QImage& picture);
     void showPainting();
     void showChanges();

@@ -1,14 +1,25 @@
 #include "picture_source.h"
 
+#include "file_access.h"
+#include "picture_structure.h"
+
 #include <QBuffer>
 #include <QClipboard>
-#include <QFile>
 #include <QGuiApplication>
 #include <QImageReader>
+#include <QMimeData>
 
 namespace velmora {
 
 namespace {
+
+// No file larger than this holds a picture this program could show.
+constexpr qint64 kLargestPictureFile = 512 * 1024 * 1024;
+// The memory one decoded picture may take. Qt's own default, 128 MB, refuses a healthy 36 MP
+// photo; this admits a 16-bit 8000 x 8000 PNG.
+constexpr int kLargestDecodedMegabytes = 512;
+// Pictures with more pixels than this decode at a reduced size where the format can.
+constexpr qint64 kLargestFullDecode = 4096 * 4096;
 
 QString sentence(const QString& what, QString reason)
 {
@@ -17,46 +28,142 @@ QString sentence(const QString& what, QString reason)
     return QStringLiteral("%1 could not be loaded: %2.").arg(what, reason);
 }
 
-// Reads the first picture from the device. A device that no format claims is tried once more as
-// a DIB without its file header, the form Windows tools also keep in .dib files.
-LoadedPicture readFrom(QIODevice& device, const QString& what)
+// Qt's limit raised while one picture decodes; the size was checked against ours beforehand,
+// from the headers, with a reason the user can read.
+class AllocationLimit
 {
-    QImageReader reader(&device);
-    reader.setDecideFormatFromContent(true);
-    reader.setAutoTransform(true);
-    LoadedPicture result{reader.read(), {}};
-    if (result.image.isNull() && reader.error() == QImageReader::UnsupportedFormatError &&
-        device.seek(0)) {
-        QImageReader dib(&device, "dib");
-        result.image = dib.read();
+public:
+    explicit AllocationLimit(int megabytes) { QImageReader::setAllocationLimit(megabytes); }
+    ~AllocationLimit() { QImageReader::setAllocationLimit(m_before); }
+    AllocationLimit(const AllocationLimit&) = delete;
+    AllocationLimit& operator=(const AllocationLimit&) = delete;
+
+private:
+    int m_before = QImageReader::allocationLimit();
+};
+
+qint64 megabytesFor(QSize size, QImage::Format format)
+{
+    const qint64 bits =
+        format == QImage::Format_Invalid ? 32 : QImage::toPixelFormat(format).bitsPerPixel();
+    return qint64(size.width()) * size.height() * bits / 8 / (1024 * 1024);
+}
+
+// An icon holds one picture at several sizes; the largest shows best when stretched.
+void chooseLargestImage(QImageReader& reader)
+{
+    int largest = 0;
+    qint64 largestArea = -1;
+    for (int i = 0; i < reader.imageCount() && reader.jumpToImage(i); ++i) {
+        const qint64 area = qint64(reader.size().width()) * reader.size().height();
+        if (area > largestArea) {
+            largest = i;
+            largestArea = area;
+        }
     }
-    if (result.image.isNull())
-        result.problem = sentence(what, reader.errorString());
-    return result;
+    reader.jumpToImage(largest);
 }
 
-} // namespace
-
-LoadedPicture loadPicture(const QString& path)
+// The size to decode a picture at. A large JPEG is reduced while it decodes, to at least the
+// shown size either way round (a camera's orientation may turn it), its proportions kept. Other
+// formats that take a scaled size decode in full first, which would save nothing.
+QSize decodedSize(QImageReader& reader, QSize full, QSize shownSize)
 {
-    const QString what = QStringLiteral("The picture \"%1\"").arg(path);
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return {{}, sentence(what, file.errorString())};
-    return readFrom(file, what);
+    if (qint64(full.width()) * full.height() <= kLargestFullDecode || reader.format() != "jpeg")
+        return full;
+    const QSize reduced =
+        full.scaled(shownSize.expandedTo(shownSize.transposed()), Qt::KeepAspectRatioByExpanding);
+    reader.setScaledSize(reduced);
+    // The decoder reduces by a factor of eight at most, then scales the rest.
+    return reduced.expandedTo(QSize((full.width() + 7) / 8, (full.height() + 7) / 8));
 }
 
-LoadedPicture decodePicture(const QByteArray& bytes)
+LoadedPicture decode(const QByteArray& bytes, const QString& what, QSize shownSize)
 {
     QBuffer buffer;
     buffer.setData(bytes);
     buffer.open(QIODevice::ReadOnly);
-    return readFrom(buffer, QStringLiteral("The picture"));
+    // Bytes that no format claims are tried as a DIB without its file header, the form Windows
+    // tools also keep in .dib files.
+    const QByteArray claimed = QImageReader::imageFormat(&buffer);
+    const QByteArray format = claimed.isEmpty() ? QByteArrayLiteral("dib") : claimed;
+    QImageReader reader(&buffer, format);
+    reader.setAutoTransform(true);
+    if (reader.imageCount() > 1 && !reader.supportsAnimation())
+        chooseLargestImage(reader);
+
+    const QSize full = reader.size(); // from the headers, before anything is decoded
+    if (full.isValid()) {
+        const QSize decoded = decodedSize(reader, full, shownSize);
+        if (megabytesFor(decoded, reader.imageFormat()) > kLargestDecodedMegabytes)
+            return {{},
+                    QStringLiteral("%1 is too large (%2 x %3 pixels).")
+                        .arg(what)
+                        .arg(full.width())
+                        .arg(full.height())};
+    }
+    if (endsEarly(bytes, format))
+        return {{}, sentence(what, QStringLiteral("its data ends early"))};
+
+    QImage image;
+    if (format == "bmp" || format == "dib") {
+        // Qt's BMP decoder leaves the pixels that run-length data skips as the memory held
+        // them; decoding into black keeps leftovers of earlier pictures off the screen.
+        image = QImage(full, reader.imageFormat());
+        image.fill(0);
+    }
+    const AllocationLimit limit(kLargestDecodedMegabytes);
+    if (!reader.read(&image))
+        return {{},
+                sentence(what, claimed.isEmpty() ? QStringLiteral("Unsupported image format")
+                                                 : reader.errorString())};
+    return {image, {}};
 }
 
-QImage clipboardPicture()
+// The clipboard's picture format to ask for: PNG where offered, it loses nothing; otherwise the
+// first one offered that Qt reads.
+QString pictureType(const QStringList& offered)
 {
-    return QGuiApplication::clipboard()->image();
+    const QString png = QStringLiteral("image/png");
+    if (offered.contains(png))
+        return png;
+    const QList<QByteArray> readable = QImageReader::supportedMimeTypes();
+    for (const QString& type : offered)
+        if (readable.contains(type.toLatin1()))
+            return type;
+    return {};
+}
+
+} // namespace
+
+LoadedPicture loadPicture(const QString& path, QSize shownSize)
+{
+    const QString what = QStringLiteral("The picture \"%1\"").arg(path);
+    const FileRead file = readRegularFile(path, kLargestPictureFile);
+    if (!file.problem.isEmpty())
+        return {{}, sentence(what, file.problem)};
+    return decode(file.bytes, what, shownSize);
+}
+
+LoadedPicture decodePicture(const QByteArray& bytes, QSize shownSize)
+{
+    return decode(bytes, QStringLiteral("The picture"), shownSize);
+}
+
+LoadedPicture clipboardPicture(QSize shownSize)
+{
+    const QMimeData* data = QGuiApplication::clipboard()->mimeData();
+    if (!data)
+        return {};
+    // Each question to an owner that never answers waits out Qt's whole request timeout, and
+    // asking for an image without naming its format makes Qt try a dozen formats in turn.
+    const QStringList offered = data->formats();
+    if (const QString type = pictureType(offered); !type.isEmpty())
+        return decode(data->data(type), QStringLiteral("The picture on the clipboard"), shownSize);
+    // A picture that this program put there is kept as an image, in no file format.
+    if (offered.contains(QStringLiteral("application/x-qt-image")))
+        return {qvariant_cast<QImage>(data->imageData()), {}};
+    return {};
 }
 
 } // namespace velmora

@@ -1,8 +1,15 @@
 #pragma once
 // Where the selector's pictures come from: image files, raw image bytes and the clipboard.
+//
+// Every source decodes the same way: the format judged from the content, so that misnamed files
+// load too; the orientation a camera recorded applied; of an icon's sizes the largest; a large
+// picture decoded at a reduced size where the format allows (JPEG), since only shownSize is ever
+// shown; and data that ends before its picture does counts as no picture at all, because Qt
+// would show the missing part as grey, black or leftover memory.
 
 #include <QByteArray>
 #include <QImage>
+#include <QSize>
 #include <QString>
 
 namespace velmora {
@@ -14,12 +21,14 @@ struct LoadedPicture
     QString problem;
 };
 
-// Decodes the file, the format judged from its content so that misnamed files load too, within
-// Qt's allocation limit. The path is used exactly as given.
-LoadedPicture loadPicture(const QString& path);
+// The path is used exactly as given. Only a regular file is read: a pipe, a device or a folder
+// is refused before it is opened.
+LoadedPicture loadPicture(const QString& path, QSize shownSize);
 // The same decoding for bytes already in memory.
-LoadedPicture decodePicture(const QByteArray& bytes);
-// The picture on the clipboard, or a null image when it holds none.
-QImage clipboardPicture();
+LoadedPicture decodePicture(const QByteArray& bytes, QSize shownSize);
+// The picture on the clipboard. The clipboard's owner is asked once for its formats and then
+// only for a picture it offers, so that an owner that never answers costs one request timeout.
+// A null image without a problem: the clipboard holds no picture.
+LoadedPicture clipboardPicture(QSize shownSize);
 
 } // namespace velmora

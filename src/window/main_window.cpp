@@ -11,8 +11,10 @@
 
 #include <QEvent>
 #include <QFileDialog>
+#include <QFontMetrics>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QScreen>
 #include <QTimer>
 
 #include <algorithm>
@@ -71,6 +73,24 @@ void setTextColor(QLabel* label, QColor color)
     QPalette p = label->palette();
     p.setColor(QPalette::WindowText, color);
     label->setPalette(p);
+}
+
+// The sentence as a message box can show it on a screen that wide: characters that print nothing
+// visible (controls, a binary name's leftovers, direction overrides) as U+FFFD, a word too wide
+// for the screen (a long path) cut in its middle, and the whole kept to ten such lines by cutting
+// its middle, where a long path stands.
+QString shownSentence(const QString& sentence, const QFontMetrics& metrics, int screenWidth)
+{
+    QString text = sentence;
+    for (QChar& c : text)
+        if (!c.isPrint() && !c.isSurrogate()) // surrogates: halves of characters beyond 16 bits
+            c = QChar::ReplacementCharacter;
+    // Room for the box's icon and margins beside the longest line.
+    const int line = std::max(40 * metrics.averageCharWidth(), screenWidth - 200);
+    QStringList words = text.split(u' ');
+    for (QString& word : words)
+        word = metrics.elidedText(word, Qt::ElideMiddle, line);
+    return metrics.elidedText(words.join(u' '), Qt::ElideMiddle, 10 * line);
 }
 
 // The control of the table with that name and type. A mismatch between the table and the code is
@@ -422,8 +442,12 @@ void MainWindow::openPicture(const QString& path)
 void MainWindow::showProblem(const QString& sentence)
 {
     auto* box =
-        new QMessageBox(QMessageBox::Warning, windowTitle(), sentence, QMessageBox::Ok, this);
+        new QMessageBox(QMessageBox::Warning, windowTitle(), QString(), QMessageBox::Ok, this);
     box->setObjectName(QStringLiteral("problem"));
+    // A file name is never markup, and a long or binary one must not push the box off the screen.
+    box->setTextFormat(Qt::PlainText);
+    box->setText(
+        shownSentence(sentence, box->fontMetrics(), screen()->availableGeometry().width()));
     box->setAttribute(Qt::WA_DeleteOnClose);
     box->setWindowModality(Qt::WindowModal);
     box->open();

@@ -4,13 +4,12 @@
 #include "color/palette_file.h"
 #include "color_editor.h"
 #include "selector/color_box.h"
+#include "selector/file_access.h"
 #include "selector/picture_area.h"
 
 #include <QAction>
-#include <QFile>
 #include <QFileInfo>
 #include <QPushButton>
-#include <QSaveFile>
 
 #include <algorithm>
 #include <string>
@@ -170,27 +169,17 @@ QString StoredColors::saveToFile(const QString& chosenPath) const
     }
     const std::string text =
         writeGimpPalette(colors, names, QFileInfo(path).completeBaseName().toStdString());
-
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) ||
-        file.write(text.data(), qint64(text.size())) != qint64(text.size()) || !file.commit()) {
-        return tr("Could not save the stored colors to \"%1\": %2.")
-            .arg(displayName(path), file.errorString());
-    }
-    return {};
+    return writeFileAtomically(path, QByteArray::fromStdString(text));
 }
 
 QString StoredColors::loadFromFile(const QString& path)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    const FileRead file = readRegularFile(path, kLargestPaletteFile);
+    if (!file.problem.isEmpty())
         return tr("Could not load stored colors from \"%1\": %2.")
-            .arg(displayName(path), file.errorString());
-    if (file.size() > kLargestPaletteFile)
-        return tr("Could not load stored colors from \"%1\": the file is larger than 16 MB.")
-            .arg(displayName(path));
-    const QByteArray bytes = file.readAll();
-    const PaletteReadResult read = readGimpPalette(std::string_view(bytes.data(), bytes.size()));
+            .arg(displayName(path), file.problem);
+    const PaletteReadResult read =
+        readGimpPalette(std::string_view(file.bytes.data(), std::size_t(file.bytes.size())));
     if (read.badLine != 0)
         return tr("Could not load stored colors from \"%1\": line %2 %3.")
             .arg(displayName(path))

@@ -1,0 +1,187 @@
+#include "picture_structure.h"
+
+#include <QtEndian>
+
+#include <algorithm>
+#include <cstdlib>
+#include <limits>
+#include <optional>
+
+namespace velmora {
+
+namespace {
+
+quint32 le32(QByteArrayView b, qsizetype at)
+{
+    return qFromLittleEndian<quint32>(b.data() + at);
+}
+quint16 le16(QByteArrayView b, qsizetype at)
+{
+    return qFromLittleEndian<quint16>(b.data() + at);
+}
+quint16 be16(QByteArrayView b, qsizetype at)
+{
+    return qFromBigEndian<quint16>(b.data() + at);
+}
+uchar byteAt(QByteArrayView b, qsizetype at)
+{
+    return static_cast<uchar>(b[at]);
+}
+
+// A BMP info header at `at`, followed by its color masks and table, then the rows of pixels
+// bottom up (or top down), each padded to four bytes.
+struct DibLayout
+{
+    qint64 tablesEnd = 0;  // where the masks and the color table end, from the header's start
+    qint64 pixelBytes = 0; // the size of the pixel data
+};
+
+// The layout where the header is one that Qt's decoder takes; nothing otherwise.
+std::optional<DibLayout> dibLayout(QByteArrayView b, qsizetype at)
+{
+    if (b.size() < at + 16)
+        return std::nullopt;
+    const quint32 headerSize = le32(b, at);
+    const bool core = headerSize == 12; // the old OS/2 header: 16-bit sizes, 3-byte colors
+    if (!core && (headerSize < 40 || b.size() < at + 40))
+        return std::nullopt;
+    const qint64 width = core ? le16(b, at + 4) : qint32(le32(b, at + 4));
+    const qint64 height = core ? le16(b, at + 6) : std::abs(qint64(qint32(le32(b, at + 8))));
+    const int bits = core ? le16(b, at + 10) : le16(b, at + 14);
+    const quint32 compression = core ? 0 : le32(b, at + 16);
+    if (width <= 0 || height <= 0 ||
+        !(bits == 1 || bits == 4 || bits == 8 || bits == 16 || bits == 24 || bits == 32))
+        return std::nullopt;
+
+    DibLayout layout;
+    layout.tablesEnd = headerSize;
+    if (headerSize == 40 && compression == 3) // BI_BITFIELDS: three masks after the header
+        layout.tablesEnd += 12;
+    if (bits <= 8) {
+        const quint32 used = core ? 0 : le32(b, at + 32);
+        layout.tablesEnd += (used != 0 ? used : 1u << bits) * (core ? 3 : 4);
+    }
+    switch (compression) {
+    case 0: // BI_RGB
+    case 3: // BI_BITFIELDS
+    {
+        const qint64 stride = (width * bits + 31) / 32 * 4;
+        constexpr qint64 kMost = std::numeric_limits<qint64>::max();
+        layout.pixelBytes = height > kMost / stride ? kMost : stride * height;
+        return layout;
+    }
+    case 1: // BI_RLE8
+    case 2: // BI_RLE4: the compressed size, where the header gives it
+        layout.pixelBytes = le32(b, at + 20);
+        return layout;
+    default:
+        return std::nullopt;
+    }
+}
+
+bool bmpEndsEarly(QByteArrayView b)
+{
+    constexpr qsizetype kFileHeader = 14; // "BM", file size, two reserved words, pixel offset
+    const auto layout = dibLayout(b, kFileHeader);
+    if (!layout)
+        return false;
+    // Qt reads the pixels from the offset the file header gives, or right after the tables
+    // where that offset points into them.
+    const qint64 pixels = std::max<qint64>(le32(b, 10), kFileHeader + layout->tablesEnd);
+    return b.size() - pixels < layout->pixelBytes;
+}
+
+bool dibEndsEarly(QByteArrayView b)
+{
+    const auto layout = dibLayout(b, 0);
+    return layout && b.size() - layout->tablesEnd < layout->pixelBytes;
+}
+
+// Marker segments up to the first scan, then the end-of-image marker somewhere after it:
+// entropy-coded data never holds FF D9 (an FF there is followed by 00), and the later scans of a
+// progressive picture all come before it.
+bool jpegEndsEarly(QByteArrayView b)
+{
+    qsizetype at = 2; // after the start-of-image marker
+    for (;;) {
+        if (b.size() < at + 4)
+            return true;
+        if (byteAt(b, at) != 0xFF)
+            return false; // damaged: for the decoder to judge
+        const uchar marker = byteAt(b, at + 1);
+        if (marker == 0xDA) // start of scan
+            break;
+        if (marker == 0xD9) // the end before any scan: no picture at all, for the decoder to say
+            return false;
+        if (marker == 0xFF) // fill byte
+            at += 1;
+        else if (marker == 0x01 || (marker >= 0xD0 && marker <= 0xD7)) // no length of their own
+            at += 2;
+        else
+            at += 2 + be16(b, at + 2);
+    }
+    return b.indexOf(QByteArrayView("\xFF\xD9"), at) < 0;
+}
+
+// The header and screen descriptor, a global color table, then extension blocks before the
+// first image: its descriptor, a local color table and the LZW data, in sub-blocks of a length
+// byte and that many bytes, ended by a length of zero.
+bool gifEndsEarly(QByteArrayView b)
+{
+    const auto tableBytes = [](uchar flags) { return flags & 0x80 ? 3 * (2 << (flags & 7)) : 0; };
+    const auto skipSubBlocks = [&b](qsizetype& at) {
+        while (at < b.size()) {
+            const int length = byteAt(b, at);
+            at += 1 + length;
+            if (length == 0)
+                return true;
+        }
+        return false;
+    };
+    if (b.size() < 13)
+        return true;
+    qsizetype at = 13 + tableBytes(byteAt(b, 10));
+    while (at < b.size()) {
+        switch (byteAt(b, at)) {
+        case 0x21: // extension: its label, then sub-blocks
+            at += 2;
+            if (!skipSubBlocks(at))
+                return true;
+            break;
+        case 0x2C: // the first image
+            if (b.size() < at + 11)
+                return true;
+            at += 10 + tableBytes(byteAt(b, at + 9)) + 1;
+            return !skipSubBlocks(at);
+        default: // the trailer before any image, or damage: for the decoder to judge
+            return false;
+        }
+    }
+    return true;
+}
+
+// A C array of bytes: "{ 0x00, 0x3c, ... };".
+bool xbmEndsEarly(QByteArrayView b)
+{
+    const qsizetype open = b.indexOf('{');
+    return open >= 0 && b.indexOf('}', open) < 0;
+}
+
+} // namespace
+
+bool endsEarly(QByteArrayView bytes, QByteArrayView format)
+{
+    if (format == "bmp")
+        return bmpEndsEarly(bytes);
+    if (format == "dib")
+        return dibEndsEarly(bytes);
+    if (format == "jpeg" || format == "jpg")
+        return jpegEndsEarly(bytes);
+    if (format == "gif")
+        return gifEndsEarly(bytes);
+    if (format == "xbm")
+        return xbmEndsEarly(bytes);
+    return false;
+}
+
+} // namespace velmora

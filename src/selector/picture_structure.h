@@ -1,0 +1,15 @@
+#pragma once
+// Whether picture data holds all that its own headers promise. Qt's BMP, GIF, JPEG and XBM
+// decoders show a picture whose data ends early as if it had loaded: a BMP with rows of leftover
+// memory in it, a GIF or JPEG grey or black where the data is missing.
+
+#include <QByteArrayView>
+
+namespace velmora {
+
+// True where the bytes, read as the format (Qt's name for it: "bmp", "dib" for a BMP without its
+// file header, "gif", "jpeg", "xbm"), end before their first picture does. False for other
+// formats, and for data too damaged to tell: the decoder judges those.
+bool endsEarly(QByteArrayView bytes, QByteArrayView format);
+
+} // namespace velmora

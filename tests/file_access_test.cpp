@@ -1,0 +1,166 @@
+// Reading and writing the user's files: names that are no regular file are refused at once, reads
+// stop at their limit, and a save on a full disk, over a pipe or after a killed save keeps the old
+// file byte for byte and says so.
+#include "selector/file_access.h"
+
+#include "full_disk.h"
+#include "hang_guard.h"
+#include "qstring_printer.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+
+#include <sys/stat.h>
+
+namespace velmora {
+namespace {
+
+using namespace std::chrono_literals;
+
+class FileAccessTest : public testing::Test
+{
+protected:
+    void SetUp() override { ASSERT_TRUE(dir.isValid()); }
+
+    QString write(const QString& name, const QByteArray& bytes)
+    {
+        const QString path = dir.filePath(name);
+        QFile file(path);
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+        return path;
+    }
+    QString fifo(const QString& name)
+    {
+        const QString path = dir.filePath(name);
+        EXPECT_EQ(mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+        return path;
+    }
+    static QByteArray contents(const QString& path)
+    {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(unreadable)");
+    }
+    QStringList names() const
+    {
+        return QDir(dir.path())
+            .entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name);
+    }
+
+    QTemporaryDir dir;
+};
+
+TEST_F(FileAccessTest, ReadingRefusesWhatIsNoRegularFileWithoutOpeningIt)
+{
+    const QString pipe = fifo(QStringLiteral("pipe without a writer"));
+    const QString link = dir.filePath(QStringLiteral("link to the pipe"));
+    ASSERT_TRUE(QFile::link(pipe, link));
+    for (const QString& path :
+         {pipe, link, dir.path(), QStringLiteral("/dev/zero"), QStringLiteral("/dev/urandom")}) {
+        // Before, a pipe blocked in open() for ever and a device was read until memory ran out.
+        const test::HangGuard guard("reading " + path.toStdString(), 10s);
+        const FileRead read = readRegularFile(path, 16 * 1024 * 1024);
+        EXPECT_EQ(read.problem, QStringLiteral("it is not a file")) << path.toStdString();
+        EXPECT_TRUE(read.bytes.isEmpty());
+    }
+}
+
+TEST_F(FileAccessTest, ReadingStopsAtTheLimit)
+{
+    constexpr qint64 kLimit = 1024 * 1024;
+    const QByteArray full(kLimit, 'x');
+    EXPECT_EQ(readRegularFile(write(QStringLiteral("at the limit"), full), kLimit).bytes, full);
+    const FileRead over = readRegularFile(write(QStringLiteral("over"), full + 'x'), kLimit);
+    EXPECT_EQ(over.problem, QStringLiteral("the file is larger than 1 MB"));
+    EXPECT_TRUE(over.bytes.isEmpty());
+
+    const FileRead empty = readRegularFile(write(QStringLiteral("empty"), {}), kLimit);
+    EXPECT_EQ(empty.problem, QString());
+    EXPECT_TRUE(empty.bytes.isEmpty());
+    EXPECT_EQ(readRegularFile(dir.filePath(QStringLiteral("missing")), kLimit).problem,
+              QStringLiteral("No such file or directory"));
+}
+
+TEST_F(FileAccessTest, SavingReplacesTheWholeFile)
+{
+    const QString path = write(QStringLiteral("mine.gpl"), QByteArray(5000, 'o'));
+    EXPECT_EQ(writeFileAtomically(path, "new"), QString());
+    EXPECT_EQ(contents(path), "new");
+    EXPECT_EQ(writeFileAtomically(dir.filePath(QStringLiteral("fresh.gpl")), "made"), QString());
+    EXPECT_EQ(contents(dir.filePath(QStringLiteral("fresh.gpl"))), "made");
+    EXPECT_EQ(names(), (QStringList{"fresh.gpl", "mine.gpl"}));
+}
+
+// A full disk, faked with the file-size limit: the buffered bytes fail only in the final flush,
+// which QSaveFile::commit() ignores. Before, the old file was replaced by its first `limit` bytes
+// (0 bytes at a limit of 0) and the save reported success.
+TEST_F(FileAccessTest, SavingOnAFullDiskKeepsTheOldFileByteForByte)
+{
+    const QByteArray old(564, 'o');
+    const QByteArray replacement(2000, 'n');
+    for (const rlim_t limit : {rlim_t(0), rlim_t(1), rlim_t(100), rlim_t(1999)}) {
+        SCOPED_TRACE(limit);
+        const QString path = write(QStringLiteral("old.gpl"), old);
+        QString sentence;
+        {
+            const test::FileSizeLimit full(limit);
+            sentence = writeFileAtomically(path, replacement);
+        }
+        EXPECT_EQ(sentence,
+                  QStringLiteral("Could not save \"old.gpl\" in the folder \"%1\": File too large.")
+                      .arg(dir.path()));
+        EXPECT_EQ(contents(path), old);
+        EXPECT_EQ(names(), QStringList{"old.gpl"}) << "no temporary file is left behind";
+    }
+    EXPECT_EQ(writeFileAtomically(dir.filePath(QStringLiteral("old.gpl")), replacement), "")
+        << "with the limit back, the same save succeeds";
+}
+
+TEST_F(FileAccessTest, SavingRefusesAPipeOrAFolderAndLeavesThemAsTheyWere)
+{
+    const QString pipe = fifo(QStringLiteral("pipe.gpl"));
+    const QString folder = dir.filePath(QStringLiteral("folder.gpl"));
+    ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("folder.gpl")));
+    for (const QString& path : {pipe, folder}) {
+        const test::HangGuard guard("saving over " + path.toStdString(), 10s);
+        EXPECT_EQ(writeFileAtomically(path, "colors"),
+                  QStringLiteral("Could not save \"%1\" in the folder \"%2\": it is not a file.")
+                      .arg(QFileInfo(path).fileName(), dir.path()));
+    }
+    // QSaveFile alone renames its file over the pipe (or, run as root, over /dev/null).
+    struct stat status = {};
+    ASSERT_EQ(lstat(QFile::encodeName(pipe).constData(), &status), 0);
+    EXPECT_TRUE(S_ISFIFO(status.st_mode));
+    EXPECT_TRUE(QFileInfo(folder).isDir());
+}
+
+TEST_F(FileAccessTest, ASaveRemovesWhatAKilledSaveOfTheSameNameLeftBehind)
+{
+    const QString path = write(QStringLiteral("mine.gpl"), "old");
+    // Named as QSaveFile names its temporary files: the name, a dot, six random letters.
+    const QStringList leftovers = {"mine.gpl.HkMSvD", "mine.gpl.pGDvwt"};
+    // Names a person may have given, or that belong to another file.
+    const QStringList others = {"mine.gpl.backup", "mine.gpl.BACKUP", "mine.gpl.HkMSvDx",
+                                "mine.gpl.HkM5vD", "mine.gplxHkMSvD", "other.gpl.HkMSvD",
+                                "mine.gpl.HkMSv",  "mine.gpl"};
+    for (const QString& name : leftovers + others.mid(0, 7))
+        write(name, "left");
+    ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("mine.gpl.DiRecT")));
+    ASSERT_TRUE(QFile::link(dir.filePath("other.gpl.HkMSvD"), dir.filePath("mine.gpl.LiNkEd")));
+
+    EXPECT_EQ(writeFileAtomically(path, "new"), QString());
+    QStringList expected = others + QStringList{"mine.gpl.DiRecT", "mine.gpl.LiNkEd"};
+    expected.sort();
+    EXPECT_EQ(names(), expected);
+    EXPECT_EQ(contents(path), "new");
+    EXPECT_EQ(contents(dir.filePath("mine.gpl.backup")), "left");
+}
+
+} // namespace
+} // namespace velmora

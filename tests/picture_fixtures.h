@@ -1,0 +1,168 @@
+#pragma once
+// Pictures made in memory for the tests: what Qt writes through QImageWriter, and GIF, run-length
+// BMP and multi-size ICO put together here byte by byte, since Qt writes none of those.
+
+#include <QBuffer>
+#include <QByteArray>
+#include <QImage>
+#include <QImageWriter>
+#include <QtEndian>
+
+#include <functional>
+#include <vector>
+
+namespace velmora::test {
+
+// Every pixel differs from its neighbours, so that a missing or misplaced part shows.
+inline QImage gradient(QSize size)
+{
+    QImage image(size, QImage::Format_RGB32);
+    for (int y = 0; y < size.height(); ++y) {
+        auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
+        for (int x = 0; x < size.width(); ++x)
+            line[x] = qRgb(x * 255 / size.width(), y * 255 / size.height(), (x * 7 + y * 3) & 0xFF);
+    }
+    return image;
+}
+
+inline QByteArray encoded(const QImage& image, const char* format,
+                          const std::function<void(QImageWriter&)>& options = {})
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    QImageWriter writer(&buffer, format);
+    if (options)
+        options(writer);
+    writer.write(image);
+    return bytes;
+}
+
+template <typename T> void append(QByteArray& bytes, T value)
+{
+    const T little = qToLittleEndian(value);
+    bytes.append(reinterpret_cast<const char*>(&little), sizeof little);
+}
+
+// A GIF of the picture reduced to 256 colors. The LZW data uses 9-bit codes only, a clear code
+// before the code table would grow past them: valid, if not small.
+inline QByteArray gif(const QImage& picture)
+{
+    const QImage image = picture.convertToFormat(QImage::Format_Indexed8, Qt::ThresholdDither);
+    QByteArray bytes("GIF89a");
+    append<quint16>(bytes, quint16(image.width()));
+    append<quint16>(bytes, quint16(image.height()));
+    bytes.append("\xF7\x00\x00", 3); // a global table of 256 colors
+    for (int i = 0; i < 256; ++i) {
+        const QRgb color = i < image.colorCount() ? image.color(i) : 0;
+        bytes.append(char(qRed(color))).append(char(qGreen(color))).append(char(qBlue(color)));
+    }
+    bytes.append(char(0x2C));
+    append<quint32>(bytes, 0); // left, top
+    append<quint16>(bytes, quint16(image.width()));
+    append<quint16>(bytes, quint16(image.height()));
+    bytes.append(char(0)).append(char(8)); // no local table; 8-bit LZW codes
+
+    QByteArray data;
+    quint32 pending = 0;
+    int pendingBits = 0;
+    const auto code = [&](quint32 value) {
+        pending |= value << pendingBits;
+        for (pendingBits += 9; pendingBits >= 8; pendingBits -= 8, pending >>= 8)
+            data.append(char(pending & 0xFF));
+    };
+    int sinceClear = 250;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) {
+            if (++sinceClear > 250) {
+                code(256); // clear
+                sinceClear = 1;
+            }
+            code(image.pixelIndex(x, y));
+        }
+    code(257); // end of information
+    if (pendingBits > 0)
+        data.append(char(pending & 0xFF));
+    for (qsizetype at = 0; at < data.size(); at += 255) {
+        const QByteArray block = data.mid(at, 255);
+        bytes.append(char(block.size())).append(block);
+    }
+    bytes.append(char(0)).append(char(0x3B)); // end of the data, trailer
+    return bytes;
+}
+
+// An 8-bit run-length BMP of the given rows (bottom row first), each a list of (count, index)
+// runs; a negative count skips that many pixels, which such a file leaves unwritten.
+inline QByteArray rle8Bmp(int width, int height, const std::vector<QRgb>& colors,
+                          const std::vector<std::vector<std::pair<int, int>>>& rows)
+{
+    QByteArray data;
+    for (const auto& row : rows) {
+        for (const auto& [count, index] : row) {
+            if (count < 0)
+                data.append('\0').append('\2').append(char(-count)).append('\0'); // delta
+            else
+                data.append(char(count)).append(char(index));
+        }
+        data.append('\0').append('\0'); // end of line
+    }
+    data.append('\0').append('\1'); // end of bitmap: any rows left are skipped
+    QByteArray bytes("BM");
+    const quint32 offset = 14 + 40 + 256 * 4;
+    append<quint32>(bytes, offset + quint32(data.size()));
+    append<quint32>(bytes, 0);
+    append<quint32>(bytes, offset);
+    append<quint32>(bytes, 40);
+    append<qint32>(bytes, width);
+    append<qint32>(bytes, height);
+    append<quint16>(bytes, 1);
+    append<quint16>(bytes, 8);
+    append<quint32>(bytes, 1); // BI_RLE8
+    append<quint32>(bytes, quint32(data.size()));
+    for (int i = 0; i < 4; ++i)
+        append<quint32>(bytes, 0); // resolution, colors used (all 256), important
+    for (int i = 0; i < 256; ++i)
+        append<quint32>(bytes, i < int(colors.size()) ? colors[i] & 0xFFFFFF : 0);
+    return bytes + data;
+}
+
+// A BMP header that promises a picture of that size, with no pixels after it.
+inline QByteArray bmpHeaderOnly(int width, int height)
+{
+    QByteArray bytes("BM");
+    append<quint32>(bytes, 54);
+    append<quint32>(bytes, 0);
+    append<quint32>(bytes, 54);
+    append<quint32>(bytes, 40);
+    append<qint32>(bytes, width);
+    append<qint32>(bytes, height);
+    append<quint16>(bytes, 1);
+    append<quint16>(bytes, 24);
+    for (int i = 0; i < 6; ++i)
+        append<quint32>(bytes, 0);
+    return bytes;
+}
+
+// An icon with one PNG entry per picture, in the order given.
+inline QByteArray icon(const std::vector<QImage>& pictures)
+{
+    QByteArray bytes;
+    append<quint16>(bytes, 0);
+    append<quint16>(bytes, 1);
+    append<quint16>(bytes, quint16(pictures.size()));
+    QByteArray images;
+    quint32 offset = 6 + 16 * quint32(pictures.size());
+    for (const QImage& picture : pictures) {
+        const QByteArray png = encoded(picture, "png");
+        bytes.append(char(picture.width() & 0xFF)).append(char(picture.height() & 0xFF));
+        bytes.append('\0').append('\0');
+        append<quint16>(bytes, 1);
+        append<quint16>(bytes, 32);
+        append<quint32>(bytes, quint32(png.size()));
+        append<quint32>(bytes, offset + quint32(images.size()));
+        images += png;
+    }
+    return bytes + images;
+}
+
+} // namespace velmora::test

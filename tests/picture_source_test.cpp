@@ -1,0 +1,314 @@
+// The picture loader on its own: data that ends early is refused in every format Qt would show it
+// from, large pictures decode reduced or say why not, a camera's orientation and an icon's largest
+// size are used from files and from the clipboard alike, and the clipboard is asked for its
+// formats once.
+#include "selector/picture_source.h"
+#include "selector/picture_structure.h"
+
+#include "picture_fixtures.h"
+#include "qstring_printer.h"
+
+#include <QClipboard>
+#include <QFile>
+#include <QGuiApplication>
+#include <QMimeData>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace velmora {
+namespace {
+
+using test::encoded;
+
+constexpr QSize kShown(300, 255);
+
+class PictureSourceTest : public testing::Test
+{
+protected:
+    void SetUp() override { ASSERT_TRUE(dir.isValid()); }
+
+    QString write(const QString& name, const QByteArray& bytes)
+    {
+        const QString path = dir.filePath(name);
+        QFile file(path);
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+        return path;
+    }
+
+    QTemporaryDir dir;
+};
+
+QByteArray withThumbnail(const QByteArray& jpeg, const QByteArray& thumbnail)
+{
+    // An APP1 segment right after the start marker, as cameras keep their preview: it holds an
+    // end-of-image marker of its own long before the picture's data.
+    const qsizetype length = thumbnail.size() + 2; // big-endian, counting itself
+    const QByteArray segment = QByteArray("\xFF\xE1", 2) + char(length >> 8) + char(length & 0xFF);
+    return jpeg.left(2) + segment + thumbnail + jpeg.mid(2);
+}
+
+struct Format
+{
+    const char* name;
+    QByteArray bytes;
+    bool checkedByUs; // whether Qt would show it cut short, so that the check is ours
+};
+
+std::vector<Format> everyFormat()
+{
+    const QImage picture = test::gradient({64, 48});
+    const QByteArray bmp = encoded(picture.convertToFormat(QImage::Format_RGB888), "bmp");
+    const QByteArray jpeg = encoded(picture, "jpeg");
+    const QImage mono = picture.convertToFormat(QImage::Format_Mono);
+    return {
+        {"24-bit BMP", bmp, true},
+        {"8-bit BMP", encoded(picture.convertToFormat(QImage::Format_Indexed8), "bmp"), true},
+        {"1-bit BMP", encoded(mono, "bmp"), true},
+        {"BMP without its file header", bmp.mid(14), true},
+        {"run-length BMP",
+         test::rle8Bmp(64, 4, {qRgb(0, 0, 0), qRgb(255, 0, 0)},
+                       std::vector<std::vector<std::pair<int, int>>>(4, {{64, 1}})),
+         true},
+        {"baseline JPEG", jpeg, true},
+        {"progressive JPEG",
+         encoded(picture, "jpeg", [](QImageWriter& w) { w.setProgressiveScanWrite(true); }), true},
+        {"JPEG with a thumbnail", withThumbnail(jpeg, encoded(picture.scaled(16, 12), "jpeg")),
+         true},
+        {"GIF", test::gif(picture), true},
+        {"XBM", encoded(mono, "xbm"), true},
+        {"PNG", encoded(picture, "png"), false},
+        {"ICO", test::icon({picture.scaled(32, 32)}), false},
+        {"PPM", encoded(picture, "ppm"), false},
+        {"XPM", encoded(picture.convertToFormat(QImage::Format_Indexed8), "xpm"), false},
+    };
+}
+
+// Before, BMP, GIF, JPEG and XBM cut anywhere in their pixel data showed as loaded, the rest
+// filled with grey, black or (BMP) whatever the memory held.
+TEST_F(PictureSourceTest, DataThatEndsEarlyIsNoPictureInAnyFormat)
+{
+    for (const Format& format : everyFormat()) {
+        SCOPED_TRACE(format.name);
+        const QString whole = write(QStringLiteral("whole"), format.bytes);
+        const LoadedPicture loaded = loadPicture(whole, kShown);
+        EXPECT_EQ(loaded.problem, QString());
+        EXPECT_FALSE(loaded.image.isNull());
+        for (const double kept : {0.9, 0.5}) {
+            const QString cut = write(QStringLiteral("cut"),
+                                      format.bytes.left(qsizetype(format.bytes.size() * kept)));
+            const LoadedPicture refused = loadPicture(cut, kShown);
+            EXPECT_TRUE(refused.image.isNull()) << kept;
+            if (format.checkedByUs)
+                EXPECT_EQ(refused.problem,
+                          QStringLiteral("The picture \"%1\" could not be loaded: its data ends "
+                                         "early.")
+                              .arg(cut));
+            else
+                EXPECT_TRUE(refused.problem.startsWith(
+                    QStringLiteral("The picture \"%1\" could not be loaded: ").arg(cut)))
+                    << refused.problem.toStdString();
+        }
+    }
+}
+
+TEST(PictureStructure, TellsEndsOnlyWhereTheHeadersPromiseMore)
+{
+    const QImage picture = test::gradient({64, 48});
+    const QByteArray jpeg = encoded(picture, "jpeg");
+    const QByteArray thumbnailed = withThumbnail(jpeg, encoded(picture.scaled(16, 12), "jpeg"));
+    const QByteArray gif = test::gif(picture);
+    struct Case
+    {
+        const char* what;
+        QByteArray bytes;
+        const char* format;
+        bool early;
+    };
+    const Case cases[] = {
+        // The thumbnail's end marker comes before the scan: it does not end the picture.
+        {"JPEG cut after its thumbnail", thumbnailed.left(thumbnailed.size() - 200), "jpeg", true},
+        {"JPEG with bytes after its end", jpeg + QByteArray(100, '\0'), "jpeg", false},
+        {"GIF without its trailer", gif.left(gif.size() - 1), "gif", false},
+        {"GIF cut in its last sub-block", gif.left(gif.size() - 3), "gif", true},
+        {"BMP header alone", test::bmpHeaderOnly(10, 10), "bmp", true},
+        {"BMP header of a zero width", test::bmpHeaderOnly(0, 10), "bmp", false},
+        {"PNG cut short", encoded(picture, "png").left(100), "png", false},
+    };
+    for (const Case& item : cases)
+        EXPECT_EQ(endsEarly(item.bytes, item.format), item.early) << item.what;
+}
+
+// Run-length data may skip pixels, and Qt's decoder left them as the memory held them: after a
+// picture of another color was freed, its color showed there.
+TEST_F(PictureSourceTest, PixelsThatRunLengthDataSkipsAreBlackNotLeftoverMemory)
+{
+    const QByteArray bmp = test::rle8Bmp(8, 4, {qRgb(10, 20, 30), qRgb(255, 0, 0)},
+                                         {{{8, 1}}, {{-4, 0}, {4, 1}}}); // rows 2 and 3 skipped
+    const QString path = write(QStringLiteral("skips.bmp"), bmp);
+    for (const QRgb leftover : {qRgb(0, 255, 0), qRgb(0, 0, 255)}) {
+        {
+            QImage earlier(8, 4, QImage::Format_Indexed8);
+            earlier.fill(7); // an index whose color the file leaves black
+            earlier.setColor(7, leftover);
+        }
+        const LoadedPicture loaded = loadPicture(path, kShown);
+        ASSERT_FALSE(loaded.image.isNull()) << loaded.problem.toStdString();
+        const QImage& image = loaded.image;
+        EXPECT_EQ(image.pixel(0, 3), qRgb(255, 0, 0)); // the bottom row, first in the file
+        EXPECT_EQ(image.pixel(0, 2), qRgb(10, 20, 30)) << "skipped by the delta";
+        EXPECT_EQ(image.pixel(4, 2), qRgb(255, 0, 0));
+        for (int y : {0, 1})
+            for (int x = 0; x < 8; ++x)
+                EXPECT_EQ(image.pixelIndex(x, y), 0) << x << "," << y;
+    }
+}
+
+TEST_F(PictureSourceTest, LargePicturesDecodeReducedOrSayWhyNot)
+{
+    // 36 megapixels: before, "Unable to read image data." from Qt's 128 MB allocation limit.
+    const QString photo =
+        write(QStringLiteral("photo.jpg"), encoded(test::gradient({7360, 4912}), "jpeg",
+                                                   [](QImageWriter& w) { w.setQuality(90); }));
+    const LoadedPicture reduced = loadPicture(photo, kShown);
+    EXPECT_EQ(reduced.problem, QString());
+    // At least the shown size either way round, its proportions kept, far below the full size.
+    EXPECT_GE(reduced.image.height(), 300);
+    EXPECT_LT(reduced.image.width(), 1000);
+    EXPECT_NEAR(double(reduced.image.width()) / reduced.image.height(), 7360.0 / 4912, 0.01);
+    // The colors of the full picture at the same place, within what JPEG and scaling change.
+    const QRgb middle = reduced.image.pixel(reduced.image.width() / 2, reduced.image.height() / 2);
+    EXPECT_NEAR(qRed(middle), 127, 6);
+    EXPECT_NEAR(qGreen(middle), 127, 6);
+
+    // PNG cannot decode reduced; 8000 x 8000 fits in memory all the same.
+    QImage square(8000, 8000, QImage::Format_RGB32);
+    square.fill(qRgb(1, 2, 3));
+    const LoadedPicture full =
+        loadPicture(write(QStringLiteral("square.png"), encoded(square, "png")), kShown);
+    EXPECT_EQ(full.problem, QString());
+    EXPECT_EQ(full.image.size(), QSize(8000, 8000));
+
+    // Told from the header alone, before any memory is taken.
+    // The largest BMP that Qt's decoder takes at all, 1 GB once decoded.
+    const QString huge = write(QStringLiteral("huge.bmp"), test::bmpHeaderOnly(16384, 16384));
+    EXPECT_EQ(loadPicture(huge, kShown).problem,
+              QStringLiteral("The picture \"%1\" is too large (16384 x 16384 pixels).").arg(huge));
+}
+
+// Rotated 90 degrees by its orientation tag: the left half (red) comes out on top.
+QByteArray sidewaysJpeg()
+{
+    QImage picture(40, 20, QImage::Format_RGB32);
+    picture.fill(qRgb(255, 0, 0));
+    for (int y = 0; y < 20; ++y)
+        for (int x = 20; x < 40; ++x)
+            picture.setPixel(x, y, qRgb(0, 0, 255));
+    return encoded(picture, "jpeg", [](QImageWriter& w) {
+        w.setTransformation(QImageIOHandler::TransformationRotate90);
+    });
+}
+
+bool isRedAt(const QImage& image, int x, int y)
+{
+    const QRgb c = image.pixel(x, y);
+    return qRed(c) > 200 && qBlue(c) < 60;
+}
+
+// Counts what is asked of it, as an owner in another program would see the requests.
+class CountingMimeData : public QMimeData
+{
+public:
+    QStringList formats() const override
+    {
+        ++formatRequests;
+        return QMimeData::formats();
+    }
+    mutable int formatRequests = 0;
+    mutable QStringList dataRequests;
+
+protected:
+    QVariant retrieveData(const QString& type, QMetaType as) const override
+    {
+        dataRequests.append(type);
+        return QMimeData::retrieveData(type, as);
+    }
+};
+
+CountingMimeData* offer(const std::vector<std::pair<QString, QByteArray>>& items)
+{
+    auto* data = new CountingMimeData;
+    for (const auto& [type, bytes] : items)
+        data->setData(type, bytes);
+    QGuiApplication::clipboard()->setMimeData(data); // the clipboard owns it from here
+    data->formatRequests = 0;
+    data->dataRequests.clear();
+    return data;
+}
+
+TEST_F(PictureSourceTest, OrientationAndTheLargestIconSizeAreUsedFromFilesAndTheClipboard)
+{
+    const QByteArray icon =
+        test::icon({test::gradient({16, 16}), test::gradient({48, 48}), test::gradient({32, 32})});
+    const QImage fromFile =
+        loadPicture(write(QStringLiteral("sideways.jpg"), sidewaysJpeg()), kShown).image;
+    ASSERT_EQ(fromFile.size(), QSize(20, 40));
+    EXPECT_TRUE(isRedAt(fromFile, 10, 5));
+    EXPECT_FALSE(isRedAt(fromFile, 10, 35));
+    EXPECT_EQ(loadPicture(write(QStringLiteral("sizes.ico"), icon), kShown).image.size(),
+              QSize(48, 48));
+
+    // Before, image/jpeg from the clipboard showed unrotated, and an icon as its first entry.
+    offer({{QStringLiteral("image/jpeg"), sidewaysJpeg()}});
+    const QImage pasted = clipboardPicture(kShown).image;
+    ASSERT_EQ(pasted.size(), QSize(20, 40));
+    EXPECT_TRUE(isRedAt(pasted, 10, 5));
+    offer({{QStringLiteral("image/vnd.microsoft.icon"), icon}});
+    EXPECT_EQ(clipboardPicture(kShown).image.size(), QSize(48, 48));
+}
+
+TEST(ClipboardPicture, AsksForTheFormatsOnceAndOnlyForAPictureOffered)
+{
+    const QByteArray png = encoded(test::gradient({4, 3}), "png");
+    struct Case
+    {
+        const char* what;
+        std::vector<std::pair<QString, QByteArray>> offered;
+        QStringList fetched;
+        QString problem;
+        QSize shown;
+    };
+    const Case cases[] = {
+        {"nothing", {}, {}, {}, {}},
+        {"text only", {{"text/plain", "#1A2B3C"}}, {}, {}, {}},
+        {"a picture", {{"image/png", png}}, {"image/png"}, {}, {4, 3}},
+        {"two forms of it",
+         {{"image/jpeg", sidewaysJpeg()}, {"image/png", png}},
+         {"image/png"},
+         {},
+         {4, 3}},
+        {"a picture in no form Qt reads", {{"image/x-unknown", png}}, {}, {}, {}},
+        {"a broken picture",
+         {{"image/png", png.left(30)}},
+         {"image/png"},
+         "The picture on the clipboard could not be loaded: Unable to read image data.",
+         {}},
+    };
+    for (const Case& item : cases) {
+        SCOPED_TRACE(item.what);
+        const CountingMimeData* data = offer(item.offered);
+        const LoadedPicture picture = clipboardPicture(kShown);
+        // Each question costs a full timeout when the owner never answers; before, a missing
+        // picture cost a dozen of them.
+        EXPECT_EQ(data->formatRequests, 1);
+        EXPECT_EQ(data->dataRequests, item.fetched);
+        EXPECT_EQ(picture.problem, item.problem);
+        EXPECT_EQ(picture.image.isNull() ? QSize() : picture.image.size(), item.shown);
+    }
+}
+
+} // namespace
+} // namespace velmora
