@@ -4,6 +4,8 @@
 
 #include <array>
 #include <cctype>
+#include <cstdint>
+#include <new>
 #include <string>
 #include <vector>
 
@@ -145,6 +147,27 @@ INSTANTIATE_TEST_SUITE_P(
             name += std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
         return name;
     });
+
+// More than 2^31 lines: before, the count wrapped and the problem was on "line -2147483634".
+TEST(PaletteFile, LineNumbersPastTwoToThe31KeepCounting)
+{
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "2 GB of blank lines take minutes with the sanitizers' checks";
+#endif
+    constexpr std::size_t kBlankLines = (std::size_t(1) << 31) + 5;
+    std::string text;
+    try {
+        text.reserve(kBlankLines + 32);
+    } catch (const std::bad_alloc&) {
+        GTEST_SKIP() << "no 2 GB to spare for the text";
+    }
+    text = "GIMP Palette\n";
+    text.append(kBlankLines, '\n');
+    text += "not a color\n";
+    const PaletteReadResult read = readGimpPalette(text);
+    EXPECT_EQ(read.badLine, std::int64_t(kBlankLines) + 2);
+    EXPECT_EQ(read.problem, kNotNumbers);
+}
 
 } // namespace
 } // namespace velmora

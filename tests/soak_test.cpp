@@ -1,18 +1,23 @@
 // Thousands of random user actions on the real window, from a fixed seed: keys and pastes into
 // every field, slider clicks, keys and wheel turns, slot clicks, menu commands, options, buttons,
-// the two dialogs answered as a user would, picks with real mouse events and width changes.
-// After each action the editor's views must agree with the channel fields, no stored color may
-// carry a top byte, and nothing may crash or hang.
+// the two dialogs answered as a user would, picks with real mouse events and width changes, and
+// stored colors saved to and loaded from real files named in the real file dialog (some of them
+// a named pipe or a malformed palette). After each action the editor's views must agree with the
+// channel fields, no stored color may carry a top byte, a saved file must hold the slots and a
+// loaded one give them back, a failed load must change no slot, and nothing may crash or hang.
 //
 //   VELMORA_SOAK_SEED=123 VELMORA_SOAK_ACTIONS=20000 tests/soak_test   another seed, more actions
 
 #include "color/color_value.h"
+#include "color/palette_file.h"
 #include "window/main_window.h"
 
 #include <QApplication>
 #include <QClipboard>
 #include <QColorDialog>
 #include <QDialog>
+#include <QFile>
+#include <QFileDialog>
 #include <QImage>
 #include <QKeySequence>
 #include <QMessageBox>
@@ -29,12 +34,15 @@
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
+#include <map>
 #include <mutex>
 #include <optional>
 #include <random>
 #include <string>
 #include <thread>
 #include <vector>
+
+#include <sys/stat.h>
 
 namespace velmora {
 namespace {
@@ -123,12 +131,49 @@ private:
     QTimer m_timer;
 };
 
+// Names a file in the next file dialog as a user types it, and says yes when the dialog asks
+// whether to replace a file of that name.
+class FileDialogAnswerer
+{
+public:
+    explicit FileDialogAnswerer(QString path) : m_path(std::move(path))
+    {
+        QObject::connect(&m_timer, &QTimer::timeout, [this] { answer(); });
+        m_timer.start(5);
+    }
+
+private:
+    void answer()
+    {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (auto* dialog = qobject_cast<QFileDialog*>(modal)) {
+            auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+            name->setText(m_path);
+            // From a timer of its own: the question about replacing a file opens inside the
+            // key press, and this timer does not fire again until its own call returns.
+            QTimer::singleShot(0, name, [name] { QTest::keyClick(name, Qt::Key_Return); });
+        } else if (auto* box = qobject_cast<QMessageBox*>(modal)) {
+            if (QAbstractButton* yes = box->button(QMessageBox::Yes))
+                yes->click();
+        }
+    }
+
+    QString m_path;
+    QTimer m_timer;
+};
+
 class Soak
 {
 public:
     explicit Soak(unsigned seed) : m_random(seed), c(m_window.controls())
     {
         m_window.show();
+        m_pipePath = m_dir.filePath(QStringLiteral("soak pipe.gpl"));
+        mkfifo(QFile::encodeName(m_pipePath).constData(), 0600);
+        m_malformedPath = m_dir.filePath(QStringLiteral("soak malformed.gpl"));
+        QFile malformed(m_malformedPath);
+        if (malformed.open(QIODevice::WriteOnly))
+            malformed.write("GIMP Palette\n1 2 3\n4 5\n");
         m_picturePath = m_dir.filePath(QStringLiteral("soak picture.png"));
         QImage picture(7, 5, QImage::Format_RGB32);
         for (int y = 0; y < picture.height(); ++y)
@@ -154,7 +199,7 @@ public:
             {6, &Soak::keyOnSlider},    {3, &Soak::turnWheelOnSlider}, {8, &Soak::clickSlot},
             {8, &Soak::menuCommand},    {8, &Soak::clickOption},       {8, &Soak::clickButton},
             {2, &Soak::clickSwatch},    {3, &Soak::chooseCellSize},    {4, &Soak::loadPicture},
-            {12, &Soak::pick},
+            {12, &Soak::pick},          {2, &Soak::savePalette},       {3, &Soak::loadPalette},
         };
         int total = 0;
         for (const auto& [weight, action] : actions)
@@ -177,6 +222,8 @@ public:
     // The first invariant that does not hold, or nothing.
     std::optional<std::string> brokenInvariant() const
     {
+        if (m_paletteProblem)
+            return m_paletteProblem;
         for (int i = 0; i < 32; ++i)
             if (c.storedSlots[i]->color() & 0xFF000000)
                 return "slot " + std::to_string(i) + " holds " + hex(c.storedSlots[i]->color());
@@ -432,6 +479,55 @@ private:
                 }};
     }
 
+    std::vector<ColorValue> slotColors() const
+    {
+        std::vector<ColorValue> colors;
+        for (const ColorBox* slot : c.storedSlots)
+            colors.push_back(slot->color());
+        return colors;
+    }
+
+    // One of three files, each saved over again and again: the file must hold what the slots
+    // held.
+    Step savePalette()
+    {
+        const QString path = m_dir.filePath(QStringLiteral("soak %1.gpl").arg(number(1, 3)));
+        return {"save stored colors to " + quoted(path), [=, this] {
+                    const FileDialogAnswerer answer(path);
+                    c.saveStoredAction->trigger();
+                    const std::vector<ColorValue> colors = slotColors();
+                    QFile file(path);
+                    if (!file.open(QIODevice::ReadOnly) ||
+                        file.readAll().toStdString() != writeGimpPalette(colors))
+                        m_paletteProblem = "the saved file does not hold the slots";
+                    m_saved[path] = colors;
+                    ++m_paletteSaves;
+                }};
+    }
+
+    // A saved file gives its colors back; a pipe, a malformed palette or a name never saved
+    // changes no slot.
+    Step loadPalette()
+    {
+        std::vector<QString> paths = {m_pipePath, m_malformedPath};
+        for (const auto& [path, colors] : m_saved)
+            paths.push_back(path);
+        const QString path = pickOne(paths);
+        return {"load stored colors from " + quoted(path), [=, this] {
+                    const std::vector<ColorValue> before = slotColors();
+                    {
+                        const FileDialogAnswerer answer(path);
+                        c.loadStoredAction->trigger();
+                    }
+                    const auto saved = m_saved.find(path);
+                    const std::vector<ColorValue> expected =
+                        saved != m_saved.end() ? saved->second : before;
+                    if (slotColors() != expected)
+                        m_paletteProblem = "the slots after the load are not the expected ones";
+                    ++m_paletteLoads;
+                }};
+    }
+
     // A press, a few moves with the button held (anywhere, also outside), a release; or moves
     // with no button held.
     Step pick()
@@ -477,11 +573,19 @@ private:
     const Controls& c;
     QTemporaryDir m_dir;
     QString m_picturePath;
+    QString m_pipePath;
+    QString m_malformedPath;
+    std::map<QString, std::vector<ColorValue>> m_saved; // what each file was last saved with
+    std::optional<std::string> m_paletteProblem;
+    int m_paletteSaves = 0;
+    int m_paletteLoads = 0;
     QString m_lastHexTyped = QStringLiteral("FFFFFF");
     mutable int m_viewChecks = 0;
 
 public:
     int viewChecks() const { return m_viewChecks; }
+    int paletteLoads() const { return m_paletteLoads; }
+    int paletteSaves() const { return m_paletteSaves; }
 };
 
 TEST(Soak, RandomUserActionsKeepTheEditorInStep)
@@ -502,8 +606,10 @@ TEST(Soak, RandomUserActionsKeepTheEditorInStep)
                    << "): " << *broken;
     }
     std::printf("soak: %d actions from seed %u, every invariant held; the fields held plain "
-                "numbers, so every view was checked, after %d of them; %d dialogs answered\n",
-                actions, seed, soak.viewChecks(), DialogAnswerer::answered);
+                "numbers, so every view was checked, after %d of them; %d dialogs answered; "
+                "%d palette saves and %d loads checked\n",
+                actions, seed, soak.viewChecks(), DialogAnswerer::answered, soak.paletteSaves(),
+                soak.paletteLoads());
 }
 
 } // namespace

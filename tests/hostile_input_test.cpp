@@ -1,0 +1,208 @@
+// Hostile names and files through the real window, in one table: a picture path typed into the
+// field and loaded with "Load image:", a palette named in the real file dialog of "Load Stored
+// Colors...". Each answers at once with its sentence, shown as plain text in a box that fits on
+// the screen, and leaves the picture and the stored colors as they were. The time each case
+// took is printed; a case that hangs ends the program with its name.
+#include "window/controls.h"
+#include "window/main_window.h"
+
+#include "hang_guard.h"
+#include "picture_fixtures.h"
+#include "qstring_printer.h"
+#include "window_user.h"
+
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFileDialog>
+#include <QLabel>
+#include <QMessageBox>
+#include <QScreen>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdio>
+#include <functional>
+#include <vector>
+
+#include <sys/stat.h>
+
+namespace velmora {
+namespace {
+
+using namespace std::chrono_literals;
+
+class HostileInputTest : public testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(test::showWindow(window));
+        ASSERT_TRUE(dir.isValid());
+        loadPicture(
+            write(QStringLiteral("before.png"), test::encoded(test::gradient({30, 20}), "png")));
+        ASSERT_EQ(problemShown(), QString());
+        for (int i = 0; i < 5; ++i) {
+            test::typeOver(c.redField, QString::number(40 * i));
+            QTest::mouseClick(c.storeButton, Qt::LeftButton);
+        }
+    }
+
+    QString write(const QString& name, const QByteArray& bytes)
+    {
+        const QString path = dir.filePath(name);
+        QFile file(path);
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+        return path;
+    }
+    QString fifo(const QString& name)
+    {
+        const QString path = dir.filePath(name);
+        EXPECT_EQ(mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+        return path;
+    }
+
+    void loadPicture(const QString& path)
+    {
+        c.imagePathField->setText(path);
+        QTest::mouseClick(c.loadImageOption, Qt::LeftButton, {},
+                          QPoint(6, c.loadImageOption->height() / 2));
+    }
+    void loadPalette(const QString& path)
+    {
+        test::whenBoxOpens<QFileDialog>([path](QFileDialog* dialog) {
+            auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+            ASSERT_NE(name, nullptr);
+            name->setText(path);
+            QTest::keyClick(name, Qt::Key_Return);
+        });
+        ASSERT_TRUE(test::chooseMenuItem(window, c.loadStoredAction));
+    }
+
+    // The text of the problem box, checked to be plain text on the screen; the box is closed.
+    QString problemShown()
+    {
+        QMessageBox* box = nullptr;
+        if (!QTest::qWaitFor([&] { return (box = window.findChild<QMessageBox*>("problem")); },
+                             200))
+            return {};
+        const auto* label = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+        EXPECT_TRUE(label && label->textFormat() == Qt::PlainText);
+        EXPECT_TRUE(box->screen()->availableGeometry().contains(box->frameGeometry()))
+            << box->frameGeometry().width() << " x " << box->frameGeometry().height();
+        const QString text = label ? label->text() : QString();
+        box->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        return text;
+    }
+
+    std::vector<ColorValue> slotColors() const
+    {
+        std::vector<ColorValue> colors;
+        for (const ColorBox* slot : c.storedSlots)
+            colors.push_back(slot->color());
+        return colors;
+    }
+    QImage shown() const { return c.pictureArea->surface().shownImage().copy(); }
+
+    MainWindow window;
+    const Controls& c = window.controls();
+    QTemporaryDir dir;
+};
+
+TEST_F(HostileInputTest, EachAnswersWithItsSentenceAndChangesNothing)
+{
+    const QByteArray bmp =
+        test::encoded(test::gradient({200, 150}).convertToFormat(QImage::Format_RGB888), "bmp");
+    const QByteArray jpeg = test::encoded(test::gradient({200, 150}), "jpeg");
+    const QByteArray gif = test::gif(test::gradient({200, 150}));
+    const QString notAFile = QStringLiteral("it is not a file");
+    const QString picture = QStringLiteral("The picture \"%1\" could not be loaded: %2.");
+    const QString palette = QStringLiteral("Could not load stored colors from \"%1\": %2.");
+    const QString missing = QStringLiteral("No such file or directory");
+    const QString markup = QStringLiteral("<img src=%1>").arg(dir.filePath("before.png"));
+
+    struct Case
+    {
+        const char* what;
+        std::function<void()> act;
+        QString sentence; // what the box says; empty where the picture is taken
+    };
+    const QString pipe = fifo(QStringLiteral("pipe"));
+    const QString cutBmp = write(QStringLiteral("cut.bmp"), bmp.left(bmp.size() / 2));
+    const QString cutJpeg = write(QStringLiteral("cut.jpg"), jpeg.left(jpeg.size() / 2));
+    const QString cutGif = write(QStringLiteral("cut.gif"), gif.left(gif.size() / 2));
+    const QString bold = dir.filePath(QStringLiteral("<b>bold.png"));
+    const QString noPalette = write(QStringLiteral("<b>bold.gpl"), jpeg);
+    const QString photo =
+        write(QStringLiteral("photo.jpg"), test::encoded(test::gradient({7360, 4912}), "jpeg"));
+    const std::vector<Case> cases = {
+        {"picture: a named pipe without a writer", [&] { loadPicture(pipe); },
+         picture.arg(pipe, notAFile)},
+        {"picture: a folder", [&] { loadPicture(dir.path()); }, picture.arg(dir.path(), notAFile)},
+        {"picture: /dev/zero", [&] { loadPicture("/dev/zero"); },
+         picture.arg("/dev/zero", notAFile)},
+        {"picture: /dev/urandom", [&] { loadPicture("/dev/urandom"); },
+         picture.arg("/dev/urandom", notAFile)},
+        {"picture: a BMP cut in half", [&] { loadPicture(cutBmp); },
+         picture.arg(cutBmp, "its data ends early")},
+        {"picture: a JPEG cut in half", [&] { loadPicture(cutJpeg); },
+         picture.arg(cutJpeg, "its data ends early")},
+        {"picture: a GIF cut in half", [&] { loadPicture(cutGif); },
+         picture.arg(cutGif, "its data ends early")},
+        {"picture: markup in the name", [&] { loadPicture(bold); }, picture.arg(bold, missing)},
+        {"picture: an image tag for a path", [&] { loadPicture(markup); },
+         picture.arg(markup, missing)},
+        {"palette: a named pipe without a writer", [&] { loadPalette(pipe); },
+         palette.arg("pipe", notAFile)},
+        {"palette: /dev/zero", [&] { loadPalette("/dev/zero"); }, palette.arg("zero", notAFile)},
+        {"palette: /dev/urandom", [&] { loadPalette("/dev/urandom"); },
+         palette.arg("urandom", notAFile)},
+        {"palette: a picture with markup in its name", [&] { loadPalette(noPalette); },
+         palette.arg("<b>bold.gpl",
+                     "line 1 is not \"GIMP Palette\", so this is not a GIMP palette")},
+        {"picture: a 36 MP photo", [&] { loadPicture(photo); }, {}},
+    };
+    for (const Case& item : cases) {
+        SCOPED_TRACE(item.what);
+        const QImage picture = shown();
+        const auto stored = slotColors();
+        QElapsedTimer clock;
+        clock.start();
+        {
+            const test::HangGuard guard(item.what, 20s);
+            item.act();
+        }
+        const QString said = problemShown();
+        std::printf("hostile input: %-45s answered in %4lld ms\n", item.what, clock.elapsed());
+        EXPECT_EQ(said, item.sentence);
+        EXPECT_EQ(slotColors(), stored);
+        if (item.sentence.isEmpty())
+            EXPECT_NE(shown(), picture) << "the photo shows";
+        else
+            EXPECT_EQ(shown(), picture);
+    }
+}
+
+TEST_F(HostileInputTest, ALongOrBinaryNameIsCutInTheMiddleAndTheBoxStaysOnTheScreen)
+{
+    // Control characters, a direction override, and a folder name longer than any line.
+    const QString name = QStringLiteral("start\n\x1b[31m\u202Egnp.") + QString(3000, u'x') +
+                         QStringLiteral("\tend.png");
+    loadPicture(dir.filePath(name));
+    const QString said = problemShown();
+    EXPECT_TRUE(said.startsWith(QStringLiteral("The picture \"") + dir.path().left(10)))
+        << said.toStdString();
+    EXPECT_TRUE(said.endsWith(QStringLiteral("end.png\" could not be loaded: File name too "
+                                             "long.")))
+        << said.toStdString();
+    EXPECT_TRUE(said.contains(QChar(0x2026))) << "cut in the middle";
+    EXPECT_LT(said.size(), 600);
+    for (const QChar ch : said)
+        EXPECT_TRUE(ch.isPrint()) << "U+" << std::hex << int(ch.unicode());
+}
+
+} // namespace
+} // namespace velmora
