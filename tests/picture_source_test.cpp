@@ -310,5 +310,19 @@ TEST(ClipboardPicture, AsksForTheFormatsOnceAndOnlyForAPictureOffered)
     }
 }
 
+TEST(ClipboardText, AsksForTheFormatsOnceAndOnlyForTextOffered)
+{
+    const CountingMimeData* text = offer({{"text/plain", "#1A2B3C\n"}});
+    EXPECT_EQ(clipboardText(), QStringLiteral("#1A2B3C\n"));
+    EXPECT_EQ(text->formatRequests, 1);
+    EXPECT_EQ(text->dataRequests, QStringList{"text/plain"});
+
+    const CountingMimeData* picture =
+        offer({{"image/png", encoded(test::gradient({4, 3}), "png")}});
+    EXPECT_EQ(clipboardText(), QString());
+    EXPECT_EQ(picture->formatRequests, 1);
+    EXPECT_EQ(picture->dataRequests, QStringList());
+}
+
 } // namespace
 } // namespace velmora

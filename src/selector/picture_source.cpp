@@ -166,4 +166,16 @@ LoadedPicture clipboardPicture(QSize shownSize)
     return {};
 }
 
+QString clipboardText(QClipboard::Mode mode)
+{
+    const QMimeData* data = QGuiApplication::clipboard()->mimeData(mode);
+    if (!data)
+        return {};
+    const QStringList offered = data->formats();
+    for (const char* type : {"text/plain;charset=utf-8", "text/plain"})
+        if (offered.contains(QLatin1String(type)))
+            return QString::fromUtf8(data->data(QLatin1String(type)));
+    return {};
+}
+
 } // namespace velmora

@@ -8,6 +8,7 @@
 // would show the missing part as grey, black or leftover memory.
 
 #include <QByteArray>
+#include <QClipboard>
 #include <QImage>
 #include <QSize>
 #include <QString>
@@ -30,5 +31,9 @@ LoadedPicture decodePicture(const QByteArray& bytes, QSize shownSize);
 // only for a picture it offers, so that an owner that never answers costs one request timeout.
 // A null image without a problem: the clipboard holds no picture.
 LoadedPicture clipboardPicture(QSize shownSize);
+// The clipboard's plain text, asked for in the same way: formats once, then the text only when
+// one is offered. QClipboard::text() asks up to three times (15 s against an owner that never
+// answers); a paste into a field should read through this instead.
+QString clipboardText(QClipboard::Mode mode = QClipboard::Clipboard);
 
 } // namespace velmora
