@@ -4,7 +4,9 @@
 // and stretches it onto the selector.
 //
 // Peak memory is the process's peak resident size during one showing, above what it held
-// before: Linux resets the peak when "5" is written to /proc/self/clear_refs.
+// before: Linux resets the peak when "5" is written to /proc/self/clear_refs. Every large block
+// is mapped and unmapped on its own (a fixed mmap threshold), so that what one showing freed is
+// not counted, or hidden, in the next.
 
 #include "selector/draw_surface.h"
 #include "selector/picture_source.h"
@@ -21,6 +23,8 @@
 #include <fstream>
 #include <functional>
 #include <string>
+
+#include <malloc.h>
 
 namespace velmora {
 namespace {
@@ -66,6 +70,7 @@ qint64 statusKilobytes(const std::string& field)
 // Runs show once per iteration and reports the largest rise of the peak resident size.
 void measure(benchmark::State& state, const std::function<void(DrawSurface&)>& show)
 {
+    mallopt(M_MMAP_THRESHOLD, 128 * 1024);
     DrawSurface surface(kShown, kWhite);
     photoPath();
     qint64 peakRise = 0;
