@@ -160,7 +160,9 @@ std::optional<ColorValue> readCssHsl(std::string_view inner)
             return std::nullopt;
         percents[i] = *value / 100;
     }
-    const auto [saturation, lightness] = percents;
+    // Named copies, not a structured binding: clang 14 (the fuzz build) cannot capture one.
+    const double saturation = percents[0];
+    const double lightness = percents[1];
     // CSS Color 4, hsl-to-rgb: f(n) = L - a * max(-1, min(k - 3, 9 - k, 1)), k = (n + H/30) mod 12.
     const double a = saturation * std::min(lightness, 1 - lightness);
     auto channel = [&](int n) {
