@@ -1,7 +1,8 @@
 // Any file a user might open as a palette, through the window's own loading and saving path with
 // real files on disk: either it is taken, the slots then show its first 32 colors, and saving
-// them and loading the saved file gives the same slots back; or it is refused with a sentence
-// and no slot changes. The reader alone must also survive a write and a second read unchanged.
+// them and loading the saved file gives the same slots back (and a second save the same bytes);
+// or it is refused with a sentence and no slot changes. The reader alone must also survive a
+// write and a second read unchanged.
 
 #include "color/palette_file.h"
 #include "fuzz_check.h"
@@ -46,25 +47,27 @@ void checkReaderAlone(std::string_view text)
     FUZZ_CHECK(read.problem.empty());
     for (const ColorValue color : read.colors)
         FUZZ_CHECK((color & 0xFF000000) == 0);
-    const std::string written = writeGimpPalette(read.colors);
+    const std::string written = writeGimpPalette(read.colors, read.names);
     const PaletteReadResult again = readGimpPalette(written);
     FUZZ_CHECK(again.badLine == 0);
     FUZZ_CHECK(again.colors == read.colors);
-    FUZZ_CHECK(writeGimpPalette(again.colors) == written);
+    FUZZ_CHECK(writeGimpPalette(again.colors, again.names) == written);
 }
 
 } // namespace
 
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
 {
-    setenv("QT_QPA_PLATFORM", "offscreen", 1);
-    static QApplication app(*argc, *argv);
-    window = new MainWindow;
     // In memory where the system has it: every save is synced to disk.
     const QString shm = QStringLiteral("/dev/shm");
     folder = new QTemporaryDir(QDir(shm).exists() ? shm + QStringLiteral("/palette-fuzz-XXXXXX")
                                                   : QString());
-    return folder->isValid() ? 0 : 1;
+    if (!folder->isValid())
+        return 1;
+    setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    static QApplication app(*argc, *argv);
+    window = new MainWindow;
+    return 0;
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
@@ -80,26 +83,37 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     StoredColors& stored = window->storedColors();
     const std::vector<ColorValue> before = slotColors();
-    const QString failure = stored.loadFromFile(input);
+    const QString said = stored.loadFromFile(input);
     const PaletteReadResult read = readGimpPalette(text);
-    if (!failure.isEmpty()) {
-        FUZZ_CHECK(read.badLine != 0);
-        FUZZ_CHECK(failure.startsWith(QStringLiteral("Could not load stored colors from")));
+    if (read.badLine != 0) {
+        FUZZ_CHECK(said.startsWith(QStringLiteral("Could not load stored colors from")));
         FUZZ_CHECK(slotColors() == before);
         return 0;
     }
-    FUZZ_CHECK(read.badLine == 0);
+    // Taken: only a palette larger than the grid is told about, the first 32 of its colors.
+    FUZZ_CHECK(said.isEmpty() == (read.colors.size() <= 32));
     const std::vector<ColorValue> loaded = slotColors();
     const std::size_t count = std::min<std::size_t>(read.colors.size(), 32);
-    for (std::size_t i = 0; i < loaded.size(); ++i)
+    for (std::size_t i = 0; i < loaded.size(); ++i) {
         FUZZ_CHECK(loaded[i] == (i < count ? read.colors[i] : kWhite));
+        FUZZ_CHECK(stored.holdsStoredColor(int(i)) == (i < count));
+    }
 
     const QString saved = folder->filePath(QStringLiteral("saved.gpl"));
+    const auto savedBytes = [&saved] {
+        QFile file(saved);
+        FUZZ_CHECK(file.open(QIODevice::ReadOnly));
+        return file.readAll();
+    };
     FUZZ_CHECK(stored.saveToFile(saved).isEmpty());
-    QFile file(saved);
-    FUZZ_CHECK(file.open(QIODevice::ReadOnly));
-    FUZZ_CHECK(file.readAll().toStdString() == writeGimpPalette(loaded));
+    const QByteArray first = savedBytes();
+    const PaletteReadResult written =
+        readGimpPalette(std::string_view(first.data(), std::size_t(first.size())));
+    FUZZ_CHECK(written.badLine == 0);
+    FUZZ_CHECK(written.colors == std::vector<ColorValue>(loaded.begin(), loaded.begin() + count));
     FUZZ_CHECK(stored.loadFromFile(saved).isEmpty());
     FUZZ_CHECK(slotColors() == loaded);
+    FUZZ_CHECK(stored.saveToFile(saved).isEmpty());
+    FUZZ_CHECK(savedBytes() == first);
     return 0;
 }

@@ -9,7 +9,7 @@
 #include "hang_guard.h"
 #include "picture_fixtures.h"
 #include "qstring_printer.h"
-#include "window_user.h"
+#include "test_support.h"
 
 #include <QElapsedTimer>
 #include <QFile>
@@ -202,6 +202,57 @@ TEST_F(HostileInputTest, ALongOrBinaryNameIsCutInTheMiddleAndTheBoxStaysOnTheScr
     EXPECT_LT(said.size(), 600);
     for (const QChar ch : said)
         EXPECT_TRUE(ch.isPrint()) << "U+" << std::hex << int(ch.unicode());
+}
+
+// Every question to a clipboard owner that never answers costs Qt's whole timeout (5 s): each
+// user action must ask for the formats once, and then only for what is offered. Before, a paste
+// asked for the formats twice and the text twice (15 s against such an owner), and "Show image
+// from clipboard" without a picture asked 13 times (65 s).
+TEST_F(HostileInputTest, EachClipboardActionAsksForTheFormatsOnce)
+{
+    const QByteArray png = test::encoded(test::gradient({4, 3}), "png");
+    struct Case
+    {
+        const char* what;
+        std::vector<std::pair<QString, QByteArray>> offered;
+        std::function<void()> act;
+        QStringList fetched;
+    };
+    const auto pasteInto = [](QLineEdit* field) {
+        return [field] {
+            field->setFocus();
+            field->selectAll();
+            QTest::keyClick(field, Qt::Key_V, Qt::ControlModifier);
+        };
+    };
+    const auto choose = [](QAbstractButton* button) {
+        return [button] { QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(6, 6)); };
+    };
+    const std::vector<Case> cases = {
+        {"a color pasted into the hex field",
+         {{"text/plain", "#1A2B3C"}},
+         pasteInto(c.hexField),
+         {"text/plain"}},
+        {"a picture pasted into the red field", {{"image/png", png}}, pasteInto(c.redField), {}},
+        {"a path pasted into the path field",
+         {{"text/plain", "x.png"}},
+         pasteInto(c.imagePathField),
+         {"text/plain"}},
+        {"Show image from clipboard with text only",
+         {{"text/plain", "x"}},
+         choose(c.clipboardOption),
+         {}},
+        {"Refresh with a picture", {{"image/png", png}}, choose(c.refreshButton), {"image/png"}},
+    };
+    for (const Case& item : cases) {
+        SCOPED_TRACE(item.what);
+        const test::CountingMimeData* data = test::offer(item.offered);
+        item.act();
+        EXPECT_EQ(data->formatRequests, 1);
+        EXPECT_EQ(data->dataRequests, item.fetched);
+    }
+    EXPECT_EQ(c.hexField->text(), "1A2B3C");
+    EXPECT_EQ(c.imagePathField->text(), "x.png");
 }
 
 } // namespace

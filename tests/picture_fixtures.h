@@ -2,10 +2,15 @@
 // Pictures made in memory for the tests: what Qt writes through QImageWriter, and GIF, run-length
 // BMP and multi-size ICO put together here byte by byte, since Qt writes none of those.
 
+#include "test_support.h"
+
 #include <QBuffer>
 #include <QByteArray>
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QImage>
 #include <QImageWriter>
+#include <QMimeData>
 #include <QtEndian>
 
 #include <functional>
@@ -25,15 +30,15 @@ inline QImage gradient(QSize size)
     return image;
 }
 
-inline QByteArray encoded(const QImage& image, const char* format,
-                          const std::function<void(QImageWriter&)>& options = {})
+// As test::encoded, with the writer's options set first (quality, progressive, orientation).
+inline QByteArray encodedWith(const QImage& image, const char* format,
+                              const std::function<void(QImageWriter&)>& options)
 {
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
     QImageWriter writer(&buffer, format);
-    if (options)
-        options(writer);
+    options(writer);
     writer.write(image);
     return bytes;
 }
@@ -163,6 +168,38 @@ inline QByteArray icon(const std::vector<QImage>& pictures)
         images += png;
     }
     return bytes + images;
+}
+
+// Clipboard data that counts what it is asked, as an owner in another program sees the
+// requests.
+class CountingMimeData : public QMimeData
+{
+public:
+    QStringList formats() const override
+    {
+        ++formatRequests;
+        return QMimeData::formats();
+    }
+    mutable int formatRequests = 0;
+    mutable QStringList dataRequests;
+
+protected:
+    QVariant retrieveData(const QString& type, QMetaType as) const override
+    {
+        dataRequests.append(type);
+        return QMimeData::retrieveData(type, as);
+    }
+};
+
+inline CountingMimeData* offer(const std::vector<std::pair<QString, QByteArray>>& items)
+{
+    auto* data = new CountingMimeData;
+    for (const auto& [type, bytes] : items)
+        data->setData(type, bytes);
+    QGuiApplication::clipboard()->setMimeData(data); // the clipboard owns it from here
+    data->formatRequests = 0;
+    data->dataRequests.clear();
+    return data;
 }
 
 } // namespace velmora::test

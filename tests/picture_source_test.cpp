@@ -21,7 +21,10 @@
 namespace velmora {
 namespace {
 
+using test::CountingMimeData;
 using test::encoded;
+using test::encodedWith;
+using test::offer;
 
 constexpr QSize kShown(300, 255);
 
@@ -75,7 +78,8 @@ std::vector<Format> everyFormat()
          true},
         {"baseline JPEG", jpeg, true},
         {"progressive JPEG",
-         encoded(picture, "jpeg", [](QImageWriter& w) { w.setProgressiveScanWrite(true); }), true},
+         encodedWith(picture, "jpeg", [](QImageWriter& w) { w.setProgressiveScanWrite(true); }),
+         true},
         {"JPEG with a thumbnail", withThumbnail(jpeg, encoded(picture.scaled(16, 12), "jpeg")),
          true},
         {"GIF", test::gif(picture), true},
@@ -171,8 +175,8 @@ TEST_F(PictureSourceTest, LargePicturesDecodeReducedOrSayWhyNot)
 {
     // 36 megapixels: before, "Unable to read image data." from Qt's 128 MB allocation limit.
     const QString photo =
-        write(QStringLiteral("photo.jpg"), encoded(test::gradient({7360, 4912}), "jpeg",
-                                                   [](QImageWriter& w) { w.setQuality(90); }));
+        write(QStringLiteral("photo.jpg"), encodedWith(test::gradient({7360, 4912}), "jpeg",
+                                                       [](QImageWriter& w) { w.setQuality(90); }));
     const LoadedPicture reduced = loadPicture(photo, kShown);
     EXPECT_EQ(reduced.problem, QString());
     // At least the shown size either way round, its proportions kept, far below the full size.
@@ -207,7 +211,7 @@ QByteArray sidewaysJpeg()
     for (int y = 0; y < 20; ++y)
         for (int x = 20; x < 40; ++x)
             picture.setPixel(x, y, qRgb(0, 0, 255));
-    return encoded(picture, "jpeg", [](QImageWriter& w) {
+    return encodedWith(picture, "jpeg", [](QImageWriter& w) {
         w.setTransformation(QImageIOHandler::TransformationRotate90);
     });
 }
@@ -216,37 +220,6 @@ bool isRedAt(const QImage& image, int x, int y)
 {
     const QRgb c = image.pixel(x, y);
     return qRed(c) > 200 && qBlue(c) < 60;
-}
-
-// Counts what is asked of it, as an owner in another program would see the requests.
-class CountingMimeData : public QMimeData
-{
-public:
-    QStringList formats() const override
-    {
-        ++formatRequests;
-        return QMimeData::formats();
-    }
-    mutable int formatRequests = 0;
-    mutable QStringList dataRequests;
-
-protected:
-    QVariant retrieveData(const QString& type, QMetaType as) const override
-    {
-        dataRequests.append(type);
-        return QMimeData::retrieveData(type, as);
-    }
-};
-
-CountingMimeData* offer(const std::vector<std::pair<QString, QByteArray>>& items)
-{
-    auto* data = new CountingMimeData;
-    for (const auto& [type, bytes] : items)
-        data->setData(type, bytes);
-    QGuiApplication::clipboard()->setMimeData(data); // the clipboard owns it from here
-    data->formatRequests = 0;
-    data->dataRequests.clear();
-    return data;
 }
 
 TEST_F(PictureSourceTest, OrientationAndTheLargestIconSizeAreUsedFromFilesAndTheClipboard)
@@ -310,17 +283,15 @@ TEST(ClipboardPicture, AsksForTheFormatsOnceAndOnlyForAPictureOffered)
     }
 }
 
-TEST(ClipboardText, AsksForTheFormatsOnceAndOnlyForTextOffered)
+TEST(OfferedText, IsFetchedOnlyWhereOffered)
 {
     const CountingMimeData* text = offer({{"text/plain", "#1A2B3C\n"}});
-    EXPECT_EQ(clipboardText(), QStringLiteral("#1A2B3C\n"));
-    EXPECT_EQ(text->formatRequests, 1);
+    EXPECT_EQ(offeredText(*text, text->formats()), QStringLiteral("#1A2B3C\n"));
     EXPECT_EQ(text->dataRequests, QStringList{"text/plain"});
 
     const CountingMimeData* picture =
         offer({{"image/png", encoded(test::gradient({4, 3}), "png")}});
-    EXPECT_EQ(clipboardText(), QString());
-    EXPECT_EQ(picture->formatRequests, 1);
+    EXPECT_EQ(offeredText(*picture, picture->formats()), QString());
     EXPECT_EQ(picture->dataRequests, QStringList());
 }
 

@@ -4,6 +4,7 @@
 // touches the user's.
 
 #include "color/palette_file.h"
+#include "hang_guard.h"
 #include "test_support.h"
 #include "window/controls.h"
 #include "window/main_window.h"
@@ -20,14 +21,18 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include <sys/stat.h>
+
 namespace velmora {
 namespace {
 
+using namespace std::chrono_literals;
 using test::rgb;
 const ColorValue kNavy = rgb(26, 43, 60); // #1A2B3C
 
@@ -300,6 +305,31 @@ INSTANTIATE_TEST_SUITE_P(
                "storedColors/storedSlots"}),
     [](const testing::TestParamInfo<Damage>& info) { return std::string(info.param.what); });
 
+// A named pipe where a kept file belongs: before, the window hung at start in open() for ever.
+TEST_F(SavedColorsTest, APipeWhereAFileIsKeptIsSetAsideAndTheWindowStartsWhite)
+{
+    for (const QString& path : {files.palette, files.settings}) {
+        SCOPED_TRACE(path.toStdString());
+        writeFile(files.palette, writeGimpPalette(std::vector<ColorValue>(32, kNavy)).c_str());
+        ASSERT_TRUE(QDir().mkpath(QFileInfo(path).absolutePath()));
+        QFile::remove(path);
+        ASSERT_EQ(mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+        {
+            const test::HangGuard guard("a start with a pipe for " + path.toStdString(), 20s);
+            start();
+        }
+        EXPECT_EQ(kept(), firstStart());
+        const std::vector<QString> said = problemsShown();
+        ASSERT_EQ(said.size(), 1u);
+        EXPECT_TRUE(said[0].contains(QFileInfo(path).fileName() + "\" cannot be read: it is not "
+                                                                  "a file") ||
+                    said[0].contains(QFileInfo(path).fileName() + "\" is not a file"))
+            << said[0].toStdString();
+        for (const QString& aside : QDir(QFileInfo(path).absolutePath()).entryList({"*.bak"}))
+            QFile::remove(QFileInfo(path).absolutePath() + "/" + aside);
+    }
+}
+
 TEST_F(SavedColorsTest, AFailedWriteIsSaidOnceUntilAWriteWorksAgain)
 {
     start();
@@ -309,9 +339,10 @@ TEST_F(SavedColorsTest, AFailedWriteIsSaidOnceUntilAWriteWorksAgain)
         QTest::mouseClick(c().storeButton, Qt::LeftButton);
     const std::vector<QString> said = problemsShown();
     ASSERT_EQ(said.size(), 1u);
-    EXPECT_TRUE(said[0].startsWith("Velmora could not save the stored colors to \"" +
-                                   files.palette + "\": "))
-        << said[0].toStdString();
+    EXPECT_EQ(said[0].toStdString(),
+              QStringLiteral("Could not save \"%1\" in the folder \"%2\": it is not a file.")
+                  .arg(QFileInfo(files.palette).fileName(), QFileInfo(files.palette).absolutePath())
+                  .toStdString());
 
     ASSERT_TRUE(QDir(files.palette).removeRecursively());
     QTest::mouseClick(c().storeButton, Qt::LeftButton);

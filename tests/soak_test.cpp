@@ -11,6 +11,7 @@
 #include "color/color_value.h"
 #include "color/palette_file.h"
 #include "window/main_window.h"
+#include "window/stored_colors.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -487,20 +488,27 @@ private:
         return colors;
     }
 
-    // One of three files, each saved over again and again: the file must hold what the slots
-    // held.
+    // One of three files, each saved over again and again: the file must hold the colors of the
+    // slots that hold a stored color, in order, and loading it must give them back, the other
+    // slots white.
     Step savePalette()
     {
         const QString path = m_dir.filePath(QStringLiteral("soak %1.gpl").arg(number(1, 3)));
         return {"save stored colors to " + quoted(path), [=, this] {
                     const FileDialogAnswerer answer(path);
                     c.saveStoredAction->trigger();
-                    const std::vector<ColorValue> colors = slotColors();
+                    std::vector<ColorValue> stored;
+                    for (int i = 0; i < 32; ++i)
+                        if (m_window.storedColors().holdsStoredColor(i))
+                            stored.push_back(c.storedSlots[i]->color());
                     QFile file(path);
-                    if (!file.open(QIODevice::ReadOnly) ||
-                        file.readAll().toStdString() != writeGimpPalette(colors))
-                        m_paletteProblem = "the saved file does not hold the slots";
-                    m_saved[path] = colors;
+                    const QByteArray bytes = file.open(QIODevice::ReadOnly) ? file.readAll() : "";
+                    const PaletteReadResult read =
+                        readGimpPalette(std::string_view(bytes.data(), std::size_t(bytes.size())));
+                    if (read.badLine != 0 || read.colors != stored)
+                        m_paletteProblem = "the saved file does not hold the stored slots";
+                    stored.resize(32, kWhite);
+                    m_saved[path] = stored;
                     ++m_paletteSaves;
                 }};
     }

@@ -8,12 +8,16 @@
 #include "picture_source.h"
 #include "spectra.h"
 
+#include <QClipboard>
 #include <QColorDialog>
 #include <QComboBox>
 #include <QDropEvent>
 #include <QFileDialog>
+#include <QGuiApplication>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QMimeData>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QUrl>
@@ -73,6 +77,7 @@ ImageSelector::ImageSelector(const Widgets& widgets, QObject* parent)
     connect(area, &PictureArea::mouseReleased, this, &ImageSelector::onPictureReleased);
     area->setAcceptDrops(true);
     area->installEventFilter(this);
+    m_w.imagePathField->installEventFilter(this);
 
     m_w.firstColorBox->setLabel(QStringLiteral("First spectrum color"));
     m_w.secondColorBox->setLabel(QStringLiteral("Second spectrum color"));
@@ -249,8 +254,30 @@ void ImageSelector::showChanges()
     m_w.pictureArea->update();
 }
 
+// The path field's own paste asks the clipboard up to four times, each a whole timeout against
+// an owner that never answers; this asks for the formats once and the text only when offered.
+bool ImageSelector::pastePath(QEvent* event)
+{
+    QClipboard::Mode mode = QClipboard::Clipboard;
+    if (event->type() == QEvent::MouseButtonRelease &&
+        static_cast<QMouseEvent*>(event)->button() == Qt::MiddleButton &&
+        QGuiApplication::clipboard()->supportsSelection()) {
+        mode = QClipboard::Selection; // the X11 primary selection
+        m_w.imagePathField->deselect();
+    } else if (event->type() != QEvent::KeyPress ||
+               !static_cast<QKeyEvent*>(event)->matches(QKeySequence::Paste)) {
+        return false;
+    }
+    if (const QMimeData* data = QGuiApplication::clipboard()->mimeData(mode))
+        if (const QString text = offeredText(*data, data->formats()); !text.isEmpty())
+            m_w.imagePathField->insert(text);
+    return true;
+}
+
 bool ImageSelector::eventFilter(QObject* watched, QEvent* event)
 {
+    if (watched == m_w.imagePathField)
+        return pastePath(event);
     const QEvent::Type type = event->type();
     if (watched != m_w.pictureArea ||
         (type != QEvent::DragEnter && type != QEvent::DragMove && type != QEvent::Drop))
@@ -271,23 +298,20 @@ bool ImageSelector::eventFilter(QObject* watched, QEvent* event)
 bool ImageSelector::showDroppedPicture(const QMimeData* data)
 {
     const QString path = droppedFile(data);
-    QImage picture;
-    if (!path.isEmpty()) {
-        const LoadedPicture loaded = loadPicture(path, m_w.pictureArea->surface().size());
-        if (loaded.image.isNull()) {
-            emit problem(loaded.problem);
-            return false;
-        }
+    const QSize shown = m_w.pictureArea->surface().size();
+    const LoadedPicture loaded =
+        path.isEmpty()
+            ? offeredPicture(*data, data->formats(), QStringLiteral("The dropped picture"), shown)
+            : loadPicture(path, shown);
+    if (!loaded.problem.isEmpty())
+        emit problem(loaded.problem);
+    if (loaded.image.isNull())
+        return false;
+    if (!path.isEmpty())
         m_w.imagePathField->setText(path);
-        picture = loaded.image;
-    } else {
-        picture = data->imageData().value<QImage>();
-        if (picture.isNull())
-            return false;
-    }
     m_w.loadImageOption->setChecked(true);
     m_w.refreshButton->setEnabled(false);
-    showPicture(picture);
+    showPicture(loaded.image);
     return true;
 }
 

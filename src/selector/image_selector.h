@@ -90,6 +90,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    bool pastePath(QEvent* event);
     void chooseColor(ColorBox* swatch);
     void showTwoColorSpectrum();
     void showLoaded(const LoadedPicture& loaded);

@@ -150,32 +150,32 @@ LoadedPicture decodePicture(const QByteArray& bytes, QSize shownSize)
     return decode(bytes, QStringLiteral("The picture"), shownSize);
 }
 
+LoadedPicture offeredPicture(const QMimeData& data, const QStringList& offered, const QString& what,
+                             QSize shownSize)
+{
+    if (const QString type = pictureType(offered); !type.isEmpty())
+        return decode(data.data(type), what, shownSize);
+    // A picture that this program put there is kept as an image, in no file format.
+    if (offered.contains(QStringLiteral("application/x-qt-image")))
+        return {qvariant_cast<QImage>(data.imageData()), {}};
+    return {};
+}
+
+QString offeredText(const QMimeData& data, const QStringList& offered)
+{
+    for (const char* type : {"text/plain;charset=utf-8", "text/plain"})
+        if (offered.contains(QLatin1String(type)))
+            return QString::fromUtf8(data.data(QLatin1String(type)));
+    return {};
+}
+
 LoadedPicture clipboardPicture(QSize shownSize)
 {
     const QMimeData* data = QGuiApplication::clipboard()->mimeData();
     if (!data)
         return {};
-    // Each question to an owner that never answers waits out Qt's whole request timeout, and
-    // asking for an image without naming its format makes Qt try a dozen formats in turn.
-    const QStringList offered = data->formats();
-    if (const QString type = pictureType(offered); !type.isEmpty())
-        return decode(data->data(type), QStringLiteral("The picture on the clipboard"), shownSize);
-    // A picture that this program put there is kept as an image, in no file format.
-    if (offered.contains(QStringLiteral("application/x-qt-image")))
-        return {qvariant_cast<QImage>(data->imageData()), {}};
-    return {};
-}
-
-QString clipboardText(QClipboard::Mode mode)
-{
-    const QMimeData* data = QGuiApplication::clipboard()->mimeData(mode);
-    if (!data)
-        return {};
-    const QStringList offered = data->formats();
-    for (const char* type : {"text/plain;charset=utf-8", "text/plain"})
-        if (offered.contains(QLatin1String(type)))
-            return QString::fromUtf8(data->data(QLatin1String(type)));
-    return {};
+    return offeredPicture(*data, data->formats(), QStringLiteral("The picture on the clipboard"),
+                          shownSize);
 }
 
 } // namespace velmora

@@ -8,10 +8,12 @@
 // would show the missing part as grey, black or leftover memory.
 
 #include <QByteArray>
-#include <QClipboard>
 #include <QImage>
 #include <QSize>
 #include <QString>
+#include <QStringList>
+
+class QMimeData;
 
 namespace velmora {
 
@@ -27,13 +29,18 @@ struct LoadedPicture
 LoadedPicture loadPicture(const QString& path, QSize shownSize);
 // The same decoding for bytes already in memory.
 LoadedPicture decodePicture(const QByteArray& bytes, QSize shownSize);
-// The picture on the clipboard. The clipboard's owner is asked once for its formats and then
-// only for a picture it offers, so that an owner that never answers costs one request timeout.
-// A null image without a problem: the clipboard holds no picture.
+// What a clipboard or a drop offers, read so that an owner in another program that never
+// answers costs one request timeout: the caller asks for the formats once (data.formats()) and
+// hands them in, and only a format that is offered is fetched, once. Every further question to
+// such an owner waits out Qt's whole timeout again; QMimeData::hasText() and text() together ask
+// three times, imageData() asks for a dozen picture formats in turn.
+//
+// The picture among the formats: a null image without a problem when none is offered.
+LoadedPicture offeredPicture(const QMimeData& data, const QStringList& offered, const QString& what,
+                             QSize shownSize);
+// The plain text among the formats, or an empty text.
+QString offeredText(const QMimeData& data, const QStringList& offered);
+// The picture on the clipboard, read as offeredPicture reads it.
 LoadedPicture clipboardPicture(QSize shownSize);
-// The clipboard's plain text, asked for in the same way: formats once, then the text only when
-// one is offered. QClipboard::text() asks up to three times (15 s against an owner that never
-// answers); a paste into a field should read through this instead.
-QString clipboardText(QClipboard::Mode mode = QClipboard::Clipboard);
 
 } // namespace velmora

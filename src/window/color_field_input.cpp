@@ -3,6 +3,7 @@
 #include "color/color_text.h"
 #include "color_editor.h"
 #include "selector/color_mime.h"
+#include "selector/picture_source.h"
 
 #include <QAction>
 #include <QContextMenuEvent>
@@ -75,10 +76,13 @@ ColorFieldInput::Insertion ColorFieldInput::insertionFor(const QLineEdit* field,
 {
     if (!data)
         return {};
-    const QString text = data->hasText() ? data->text() : QString();
+    // Asked once: each question to a clipboard owner that never answers waits out Qt's timeout.
+    const QStringList offered = data->formats();
+    const QString text = offeredText(*data, offered);
     Insertion insertion = field == m_hexField ? hexInsertion(text) : channelInsertion(field, text);
     // A color with no usable text beside it, as color pickers of other desktops offer it.
-    if (insertion.kind == Insertion::Kind::Nothing && data->hasColor())
+    if (insertion.kind == Insertion::Kind::Nothing &&
+        offered.contains(QStringLiteral("application/x-color")))
         if (const auto color = colorFromMimeData(data))
             insertion = {Insertion::Kind::SetColor, *color, {}};
     return insertion;

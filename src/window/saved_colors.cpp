@@ -2,13 +2,13 @@
 
 #include "color/color_text.h"
 #include "color/palette_file.h"
+#include "selector/file_access.h"
 #include "stored_colors.h"
 
 #include <QAction>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QSettings>
 #include <QStandardPaths>
 
@@ -27,23 +27,6 @@ const QString kIncludeHashKey = QStringLiteral("copying/includeHash");    // tru
 
 // Our own palette of 32 lines is about a kilobyte; a larger file is not ours.
 constexpr qint64 kLargestSavedPalette = 1024 * 1024;
-
-// Writes the whole file or leaves the old one as it was; returns why it failed, or an empty
-// text. Kept to this one place so that it can give way to the shared checked writer.
-QString writeWholeFile(const QString& path, const QByteArray& bytes)
-{
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return file.errorString();
-    if (file.write(bytes) != bytes.size() || !file.flush() || file.error() != QFile::NoError) {
-        const QString failure = file.errorString();
-        file.cancelWriting();
-        return failure;
-    }
-    if (!file.commit())
-        return file.errorString();
-    return {};
-}
 
 // "name.bak", or "name.2.bak" and on when an earlier damaged file already lies there.
 QString asideName(const QString& path)
@@ -68,15 +51,14 @@ QString quotedName(const QString& path)
 // The slots from the saved palette; an empty text when it is good or there is none.
 QString readPalette(const QString& path, StoredColors::State& state, bool& found)
 {
-    QFile file(path);
-    found = file.exists();
+    found = QFileInfo::exists(path);
     if (!found)
         return {};
-    if (!file.open(QIODevice::ReadOnly))
-        return QStringLiteral("%1 cannot be opened: %2").arg(quotedName(path), file.errorString());
-    const QByteArray bytes = file.read(kLargestSavedPalette + 1);
-    if (bytes.size() > kLargestSavedPalette)
-        return QStringLiteral("%1 is larger than any palette Velmora writes").arg(quotedName(path));
+    // Never a pipe or a device put there: the window would wait for it at every start.
+    const FileRead file = readRegularFile(path, kLargestSavedPalette);
+    if (!file.problem.isEmpty())
+        return QStringLiteral("%1 cannot be read: %2").arg(quotedName(path), file.problem);
+    const QByteArray& bytes = file.bytes;
     const PaletteReadResult read = readGimpPalette(std::string_view(bytes.data(), bytes.size()));
     if (read.badLine != 0)
         return QStringLiteral("line %1 of %2 %3")
@@ -104,6 +86,8 @@ QString readSettings(const QString& path, bool paletteFound, StoredColors::State
             state.stored.set();
         return {};
     }
+    if (!QFileInfo(path).isFile()) // QSettings would wait on a pipe for ever
+        return QStringLiteral("%1 is not a file").arg(quotedName(path));
     const QSettings settings(path, QSettings::IniFormat);
     if (settings.status() != QSettings::NoError)
         return QStringLiteral("%1 is not a settings file Velmora reads").arg(quotedName(path));
@@ -215,10 +199,10 @@ QString SavedColors::save()
     for (const QString& name : state.names)
         names.push_back(name.toStdString());
     const std::string palette = writeGimpPalette(state.colors, names);
-    if (const QString failure = writeWholeFile(m_files.palette, QByteArray::fromStdString(palette));
+    if (const QString failure =
+            writeFileAtomically(m_files.palette, QByteArray::fromStdString(palette));
         !failure.isEmpty())
-        return tr("Velmora could not save the stored colors to %1: %2.")
-            .arg(quoted(m_files.palette), failure);
+        return failure;
 
     QString stored;
     for (std::size_t i = 0; i < state.stored.size(); ++i)

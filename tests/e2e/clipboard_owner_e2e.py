@@ -4,8 +4,9 @@
 The real binary runs on its own Xvfb display (from Xvfb -displayfd) with a temporary home. A
 second X client takes the CLIPBOARD selection and then never answers a request, as a hung
 program does; it only writes down what it is asked. "Show image from clipboard" must ask it for
-its formats (TARGETS) once and nothing more, then the window must take the next click at once:
-"Refresh" asks once again. Before, each of them asked 13 times, 5 s each.
+its formats (TARGETS) once and nothing more, then the window must take the next action at once:
+"Refresh" and a paste into the hex field and into the path field each ask once again. Before,
+"Show image from clipboard" and "Refresh" asked 13 times, 5 s each, and a paste 3 times.
 
 Usage: clipboard_owner_e2e.py <path to the velmora binary>
 Exit codes: 0 passed, 1 failed, 77 no X server could be started (skipped).
@@ -168,10 +169,12 @@ def start_xvfb():
 def check(app_window, owner):
     failures = []
 
-    def action(name, control):
+    def action(name, control, keys=None):
         begun = time.monotonic()
         x, y = screen_center(app_window, control)
         run("xdotool", "mousemove", str(x), str(y), "click", "1")
+        if keys:
+            run("xdotool", "key", keys)
         # Two of Qt's timeouts and more: a second request would have come by then.
         time.sleep(2 * QT_TIMEOUT + 2)
         requests = owner.asked_since(begun)
@@ -186,6 +189,8 @@ def check(app_window, owner):
 
     action("Show image from clipboard", "Option1")
     action("Refresh", "picrefresh")
+    action("Paste into the hex field", "hexvalue", "ctrl+v")
+    action("Paste into the path field", "image_address", "ctrl+v")
     return failures
 
 
