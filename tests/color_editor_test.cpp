@@ -312,9 +312,9 @@ TEST_F(ColorEditorTest, PastesIntoTheFieldsFollowTheFeedbackChain)
         Case{hex,   "abcdef", {"171", "205", "239"},  "ABCDEF", {171, 205, 239},  3, 4, {1, 1, 1}},
         // Changing no channel, the hex text stays as typed.
         Case{hex,   "ffffff", kStartFields,           "ffffff", kWhiteRgb,        0, 1, {0, 0, 0}},
-        // Fewer than six digits go in as an edit and write nothing.
-        Case{hex,   "12345",  kStartFields,           "12345",  kWhiteRgb,        0, 1, {0, 0, 0}},
-        // A paste that holds no color leaves the field and every view as they were.
+        // A paste that holds no color leaves the field and every view as they were: fewer than
+        // six digits over the whole text included.
+        Case{hex,   "12345",  kStartFields,           "FFFFFF", kWhiteRgb,        0, 0, {0, 0, 0}},
         Case{hex,   "GG3456", kStartFields,           "FFFFFF", kWhiteRgb,        0, 0, {0, 0, 0}},
         Case{hex,   "12G456", kStartFields,           "FFFFFF", kWhiteRgb,        0, 0, {0, 0, 0}},
         Case{hex,   "1234G6", kStartFields,           "FFFFFF", kWhiteRgb,        0, 0, {0, 0, 0}},

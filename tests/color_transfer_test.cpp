@@ -166,8 +166,10 @@ TEST_F(ColorTransferTest, APasteOfTheCurrentColorStillPutsAHalfTypedHexTextRight
 
 TEST_F(ColorTransferTest, APasteWithoutAColorLeavesEverythingAsItWas)
 {
-    const char* const texts[] = {"#1A2B3", "#1A2B3C4", "1234567",    "hello",    "rgb(300, 0, 0)",
-                                 "26,43",  "GG3456",   "color: red", "#1A2B3C;", "  \n"};
+    const char* const texts[] = {"#1A2B3", "#1A2B3C4", "1234567", "hello", "rgb(300, 0, 0)",
+                                 "26,43", "GG3456", "color: red", "#1A2B3C;", "  \n",
+                                 // Digits that leave the field short of six are no color either.
+                                 "300", "12\n", "1A2B3"};
     for (const char* text : texts) {
         SCOPED_TRACE(testing::Message() << '"' << text << '"');
         setColor(kNavy);

@@ -27,6 +27,18 @@ bool isHexEditPiece(const QString& text)
     return !text.isEmpty() && text.size() < 6 && std::all_of(text.begin(), text.end(), isHexDigit);
 }
 
+// The field's text once text is inserted at its caret or over its selection, cut to its length.
+QString afterInsert(const QLineEdit* field, const QString& text)
+{
+    QString result = field->text();
+    const int start = field->hasSelectedText() ? field->selectionStart() : field->cursorPosition();
+    const int removed = field->hasSelectedText() ? int(field->selectedText().size()) : 0;
+    result.remove(start, removed);
+    const int room = std::max(0, field->maxLength() - int(result.size()));
+    result.insert(start, text.left(room));
+    return result;
+}
+
 } // namespace
 
 ColorFieldInput::ColorFieldInput(const std::array<QLineEdit*, 3>& channelFields,
@@ -46,7 +58,9 @@ ColorFieldInput::Insertion ColorFieldInput::hexInsertion(const QString& text) co
         return {Kind::ReplaceAll, 0, trimmed};
     if (const auto color = colorFromText(text))
         return {Kind::SetColor, *color, {}};
-    if (isHexEditPiece(trimmed))
+    // A few digits that complete the field's six, as when a pair is selected and pasted over;
+    // digits that leave it short are no color, and a paste of no color changes nothing.
+    if (isHexEditPiece(trimmed) && isSixHexDigits(afterInsert(m_hexField, trimmed).toStdString()))
         return {Kind::Insert, 0, trimmed};
     return {};
 }
