@@ -242,44 +242,55 @@ class DamagedStateTest : public SavedColorsTest, public testing::WithParamInterf
 {
 };
 
-TEST_P(DamagedStateTest, IsSetAsideAndTheWindowStartsWhite)
+TEST_P(DamagedStateTest, IsSetAsideAloneAndTheOtherFileStillCounts)
 {
     const Damage& damage = GetParam();
     start();
     typeColor(kNavy);
     QTest::mouseClick(c().storeButton, Qt::LeftButton);
+    c().setBackgroundAction->trigger();
+    c().includeHashAction->trigger();
     window.reset();
     const QString damaged = damage.inPalette ? files.palette : files.settings;
+    const QString other = damage.inPalette ? files.settings : files.palette;
     writeFile(damaged, damage.bytes);
-    const QByteArray paletteBefore = contents(files.palette);
-    const QByteArray settingsBefore = contents(files.settings);
 
     start();
-    EXPECT_EQ(kept(), firstStart());
+    Kept expected = firstStart();
+    if (damage.inPalette) { // white slots; the settings still hold the rest
+        expected.storeIndex = 1;
+        expected.background = kNavy;
+        expected.includeHash = false;
+    } else { // the palette's colors, every one counted as stored; the rest starts afresh
+        expected.colors[0] = kNavy;
+        expected.stored.assign(32, true);
+    }
+    EXPECT_EQ(kept(), expected);
     const std::vector<QString> said = problemsShown();
     ASSERT_EQ(said.size(), 1u) << "said once";
-    EXPECT_TRUE(said[0].startsWith("Velmora could not read its saved stored colors ("))
-        << said[0].toStdString();
+    const QString opening = damage.inPalette ? "Velmora could not read its saved stored colors ("
+                                             : "Velmora could not read its saved settings (";
+    EXPECT_TRUE(said[0].startsWith(opening)) << said[0].toStdString();
     EXPECT_TRUE(said[0].contains(damage.reason)) << said[0].toStdString();
-    EXPECT_TRUE(said[0].endsWith("so it starts with white slots; the saved files were kept as \"" +
-                                 files.palette + ".bak\" and \"" + files.settings + ".bak\"."))
+    EXPECT_TRUE(said[0].endsWith("the saved file was kept as \"" + damaged + ".bak\"."))
         << said[0].toStdString();
 
-    // Both files lie aside as they were, and stay so when the new state is written.
+    // The damaged file lies aside as it was, alone, and stays so when the new state is written.
     typeColor(rgb(1, 2, 3));
     QTest::mouseClick(c().storeButton, Qt::LeftButton);
-    EXPECT_EQ(contents(files.palette + ".bak"), paletteBefore);
-    EXPECT_EQ(contents(files.settings + ".bak"), settingsBefore);
-    EXPECT_EQ(readGimpPalette(contents(files.palette).toStdString()).colors[0], rgb(1, 2, 3));
+    EXPECT_EQ(contents(damaged + ".bak"), damage.bytes);
+    EXPECT_FALSE(QFile::exists(other + ".bak"));
+    const PaletteReadResult read = readGimpPalette(contents(files.palette).toStdString());
+    ASSERT_EQ(read.colors.size(), 32u);
+    EXPECT_EQ(read.colors[damage.inPalette ? 1 : 0], rgb(1, 2, 3));
 
-    // A second damage does not overwrite the first one's copies.
+    // A second damage does not overwrite the first one's copy.
     window.reset();
     writeFile(damaged, damage.bytes);
     start();
     ASSERT_EQ(problemsShown().size(), 1u);
-    EXPECT_EQ(contents(files.palette + ".bak"), paletteBefore);
+    EXPECT_EQ(contents(damaged + ".bak"), damage.bytes);
     EXPECT_EQ(contents(damaged + ".2.bak"), damage.bytes);
-    EXPECT_EQ(kept(), firstStart());
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -306,7 +317,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const testing::TestParamInfo<Damage>& info) { return std::string(info.param.what); });
 
 // A named pipe where a kept file belongs: before, the window hung at start in open() for ever.
-TEST_F(SavedColorsTest, APipeWhereAFileIsKeptIsSetAsideAndTheWindowStartsWhite)
+TEST_F(SavedColorsTest, APipeWhereAFileIsKeptIsSetAsideAndNeverWaitedOn)
 {
     for (const QString& path : {files.palette, files.settings}) {
         SCOPED_TRACE(path.toStdString());
@@ -318,7 +329,12 @@ TEST_F(SavedColorsTest, APipeWhereAFileIsKeptIsSetAsideAndTheWindowStartsWhite)
             const test::HangGuard guard("a start with a pipe for " + path.toStdString(), 20s);
             start();
         }
-        EXPECT_EQ(kept(), firstStart());
+        Kept expected = firstStart();
+        if (path == files.settings) { // the palette beside it is good and counts, all stored
+            expected.colors.assign(32, kNavy);
+            expected.stored.assign(32, true);
+        }
+        EXPECT_EQ(kept(), expected);
         const std::vector<QString> said = problemsShown();
         ASSERT_EQ(said.size(), 1u);
         EXPECT_TRUE(said[0].contains(QFileInfo(path).fileName() + "\" cannot be read: it is not "

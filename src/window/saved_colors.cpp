@@ -143,12 +143,26 @@ QString SavedColors::restore()
     StoredColors::State state = StoredColors::startState();
     bool includeHash = true;
     bool paletteFound = false;
-    QString damage = readPalette(m_files.palette, state, paletteFound);
-    if (damage.isEmpty())
-        damage = readSettings(m_files.settings, paletteFound, state, includeHash);
     QString sentence;
-    if (!damage.isEmpty()) {
-        sentence = setAside(damage);
+    // A damaged file goes aside alone: what the other one keeps (the slots, or the background
+    // and the "#" mark) is still good and is read as if the damaged one were missing.
+    if (const QString damage = readPalette(m_files.palette, state, paletteFound);
+        !damage.isEmpty()) {
+        sentence = setAside(damage, m_files.palette);
+        state = StoredColors::startState();
+        paletteFound = false;
+    }
+    const StoredColors::State fromPalette = state;
+    if (const QString damage = readSettings(m_files.settings, paletteFound, state, includeHash);
+        !damage.isEmpty() && m_writable) {
+        const QString settingsSentence = setAside(damage, m_files.settings);
+        sentence = sentence.isEmpty() ? settingsSentence : sentence;
+        state = fromPalette;
+        includeHash = true;
+        if (paletteFound) // nothing says which slots were stored: all that the palette shows
+            state.stored.set();
+    }
+    if (!m_writable) {
         state = StoredColors::startState();
         includeHash = true;
     }
@@ -160,27 +174,25 @@ QString SavedColors::restore()
     return sentence;
 }
 
-// Both files go aside together: a good palette beside damaged settings would otherwise be
-// written over by the white slots of the fresh start.
-QString SavedColors::setAside(const QString& reason)
+// The damaged file is moved aside, never written over; the fresh start saves anew beside it.
+QString SavedColors::setAside(const QString& reason, const QString& path)
 {
-    QStringList kept;
-    for (const QString& path : {m_files.palette, m_files.settings}) {
-        if (!QFileInfo::exists(path))
-            continue;
-        QFile file(path);
-        const QString aside = asideName(path);
-        if (!file.rename(aside)) {
-            m_writable = false;
-            return tr("Velmora could not read its saved stored colors (%1) nor move %2 aside (%3), "
-                      "so it starts with white slots and saves nothing until it is started again.")
-                .arg(reason, quoted(path), file.errorString());
-        }
-        kept << quoted(aside);
+    QFile file(path);
+    const QString aside = asideName(path);
+    if (!file.rename(aside)) {
+        m_writable = false;
+        return tr("Velmora could not read its saved stored colors (%1) nor move %2 aside (%3), "
+                  "so it starts with white slots and saves nothing until it is started again.")
+            .arg(reason, quoted(path), file.errorString());
     }
-    return tr("Velmora could not read its saved stored colors (%1), so it starts with white "
-              "slots; the saved files were kept as %2.")
-        .arg(reason, kept.join(QStringLiteral(" and ")));
+    const bool palette = path == m_files.palette;
+    return palette ? tr("Velmora could not read its saved stored colors (%1), so it starts with "
+                        "white slots; the saved file was kept as %2.")
+                         .arg(reason, quoted(aside))
+                   : tr("Velmora could not read its saved settings (%1), so the background "
+                        "color, the \"#\" mark and the store position start afresh; the saved "
+                        "file was kept as %2.")
+                         .arg(reason, quoted(aside));
 }
 
 QString SavedColors::save()

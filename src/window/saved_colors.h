@@ -43,7 +43,7 @@ signals:
 private:
     QString save();
     void saveAndReport();
-    QString setAside(const QString& reason);
+    QString setAside(const QString& reason, const QString& path);
 
     StoredColors& m_stored;
     QAction* m_includeHash;
