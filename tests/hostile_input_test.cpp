@@ -51,18 +51,9 @@ protected:
 
     QString write(const QString& name, const QByteArray& bytes)
     {
-        const QString path = dir.filePath(name);
-        QFile file(path);
-        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(bytes);
-        return path;
+        return test::writeFile(dir, name, bytes);
     }
-    QString fifo(const QString& name)
-    {
-        const QString path = dir.filePath(name);
-        EXPECT_EQ(mkfifo(QFile::encodeName(path).constData(), 0600), 0);
-        return path;
-    }
+    QString fifo(const QString& name) { return test::makeFifo(dir, name); }
 
     void loadPicture(const QString& path)
     {

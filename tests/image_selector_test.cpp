@@ -90,11 +90,7 @@ protected:
     }
     QString write(const QString& name, const QByteArray& bytes)
     {
-        const QString path = dir.filePath(name);
-        QFile file(path);
-        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(bytes);
-        return path;
+        return test::writeFile(dir, name, bytes);
     }
 
     // Loads a picture the way a user does: types its path and selects "Load image:".

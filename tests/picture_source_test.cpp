@@ -7,6 +7,7 @@
 
 #include "picture_fixtures.h"
 #include "qstring_printer.h"
+#include "test_support.h"
 
 #include <QClipboard>
 #include <QFile>
@@ -35,11 +36,7 @@ protected:
 
     QString write(const QString& name, const QByteArray& bytes)
     {
-        const QString path = dir.filePath(name);
-        QFile file(path);
-        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(bytes);
-        return path;
+        return test::writeFile(dir, name, bytes);
     }
 
     QTemporaryDir dir;
