@@ -298,6 +298,28 @@ TEST_F(StoredColorsFileTest, SavedColorsLoadBackIntoTheirSlots)
     EXPECT_EQ(storeIndex(), 5) << "the next store writes the slot after the loaded colors";
 }
 
+// Names are kept as the file holds them: a save of what was loaded loads and saves the same again,
+// whatever characters the names hold.
+TEST_F(StoredColorsFileTest, NamesSurviveEverySaveAndLoad)
+{
+    const QString path = dir.filePath("names.gpl");
+    writeFile(path, "GIMP Palette\n1 2 3\t\xEF\xBB\xBF \xEF\xBB\xBFmarked\n4 5 6\tgr\xC3\xBCn\n");
+    ASSERT_EQ(window.storedColors().loadFromFile(path), "");
+    const QChar mark(0xFEFF);
+    EXPECT_EQ(c.storedSlots[0]->colorName(), mark + QStringLiteral(" ") + mark + "marked");
+    EXPECT_EQ(c.storedSlots[1]->colorName(), QString::fromUtf8("gr\xC3\xBCn"));
+
+    const QString once = dir.filePath("once.gpl");
+    const QString twice = dir.filePath("twice.gpl");
+    ASSERT_EQ(window.storedColors().saveToFile(once), "");
+    ASSERT_EQ(window.storedColors().loadFromFile(once), "");
+    ASSERT_EQ(window.storedColors().saveToFile(twice), "");
+    QFile first(once), second(twice);
+    ASSERT_TRUE(first.open(QIODevice::ReadOnly) && second.open(QIODevice::ReadOnly));
+    // The titles differ with the file names; every color line is the same.
+    EXPECT_EQ(first.readAll().replace("once", "twice"), second.readAll());
+}
+
 TEST_F(StoredColorsFileTest, AShortPaletteFillsTheFirstSlotsAndWhitensTheRest)
 {
     fillSomeSlots();

@@ -71,7 +71,7 @@ QString readPalette(const QString& path, StoredColors::State& state, bool& found
             .arg(read.colors.size());
     for (std::size_t i = 0; i < state.colors.size(); ++i) {
         state.colors[i] = read.colors[i];
-        state.names[i] = QString::fromStdString(read.names[i]);
+        state.names[i] = paletteName(read.names[i]);
     }
     return {};
 }

@@ -191,7 +191,7 @@ QString StoredColors::loadFromFile(const QString& path)
     for (int i = 0; i < kStoredColorSlots; ++i) {
         const bool loaded = i < count;
         m_w.storedSlots[i]->setColor(loaded ? read.colors[i] : kWhite,
-                                     loaded ? QString::fromStdString(read.names[i]) : QString());
+                                     loaded ? paletteName(read.names[i]) : QString());
         m_stored.set(std::size_t(i), loaded);
     }
     m_storeIndex = count % kStoredColorSlots;

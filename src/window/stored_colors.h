@@ -8,6 +8,7 @@
 
 #include <QObject>
 #include <QString>
+#include <QStringDecoder>
 
 #include <array>
 #include <bitset>
@@ -17,6 +18,14 @@ class QAction;
 class QPushButton;
 
 namespace velmora {
+
+// A color name as a palette file holds it, in UTF-8. A byte-order mark at its start is kept as a
+// character: QString::fromStdString would drop it, and the next save would write another name.
+inline QString paletteName(const std::string& name)
+{
+    QStringDecoder decode(QStringDecoder::Utf8, QStringDecoder::Flag::ConvertInitialBom);
+    return decode(QByteArrayView(name.data(), qsizetype(name.size())));
+}
 
 class ColorBox;
 class ColorEditor;
