@@ -14,11 +14,8 @@ Exit codes: 0 passed, 1 failed, 77 no X server could be started (skipped).
 
 import ctypes
 import os
-import shutil
-import signal
 import subprocess
 import sys
-import tempfile
 import threading
 import time
 
@@ -131,38 +128,17 @@ def check(app, owner):
 
 
 def main():
-    if len(sys.argv) != 2:
-        print(__doc__)
-        return 2
-    binary = os.path.abspath(sys.argv[1])
-    for signum in (signal.SIGINT, signal.SIGTERM, signal.SIGHUP):
-        signal.signal(signum, e2e.on_signal)
-    workdir = tempfile.mkdtemp(prefix="velmora-clipboard-e2e-")
-    os.chmod(workdir, 0o700)
-    try:
-        display, why = e2e.start_xvfb(workdir)
-        if display is None:
-            print(f"SKIPPED: {why}")
-            return e2e.SKIP
-        missing = [t for t in ("xdotool", "import") if not shutil.which(t)]
-        if missing:
-            print(f"FAIL: missing tools: {', '.join(missing)} (./dev test installs them)")
-            return 1
+    def body(binary, display, workdir):
         owner = Owner(display)
-        try:
-            app = e2e.App(binary, display, workdir)
-        except e2e.StartFailure as failure:
-            print(f"FAIL: {failure}")
-            return 1
+        app = e2e.App(binary, display, workdir)
         failures = check(app, owner)
         if not app.alive():
             failures.append(f"velmora ended with code {app.proc.returncode}")
         for failure in failures:
             print(f"FAIL: {failure}")
         return 1 if failures else 0
-    finally:
-        e2e.end_all()
-        shutil.rmtree(workdir, ignore_errors=True)
+
+    return e2e.run_on_own_display(__doc__, "velmora-clipboard-e2e-", ("xdotool", "import"), body)
 
 
 if __name__ == "__main__":

@@ -13,12 +13,9 @@ Exit codes: 0 all checks passed, 1 a check failed, 77 no X server could be start
 """
 
 import os
-import shutil
-import signal
 import struct
 import subprocess
 import sys
-import tempfile
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import e2e_test as e2e  # noqa: E402
@@ -171,40 +168,12 @@ def run_checks(binary, display, workdir):
 
 
 def main():
-    if len(sys.argv) != 2:
-        print(__doc__)
-        return 2
-    binary = os.path.abspath(sys.argv[1])
-    for signum in (signal.SIGINT, signal.SIGTERM, signal.SIGHUP):
-        signal.signal(signum, e2e.on_signal)
-    workdir = tempfile.mkdtemp(prefix="velmora-colors-e2e-")
-    os.chmod(workdir, 0o700)
-    try:
-        display, why = e2e.start_xvfb(workdir)
-        if display is None:
-            print(f"SKIPPED: {why}")
-            return e2e.SKIP
-        missing = [t for t in ("xdotool", "xclip", "import") if not shutil.which(t)]
-        if missing:
-            print(f"FAIL: missing tools: {', '.join(missing)} (./dev test installs them)")
-            return 1
-        print(f"Xvfb on {display}; binary {binary}", flush=True)
-        try:
-            results, app = run_checks(binary, display, workdir)
-        except e2e.StartFailure as failure:
-            print(f"FAIL: {failure}")
-            return 1
-        failed = [name for name, failure in results if failure]
-        print(f"colors e2e: {len(results) - len(failed)} of {len(results)} checks passed")
-        if not app.alive():
-            print(f"velmora ended early with code {app.proc.returncode}")
-            failed.append("alive")
-        if app.log():
-            print("velmora's own output:\n" + app.log())
-        return 1 if failed else 0
-    finally:
-        e2e.end_all()
-        shutil.rmtree(workdir, ignore_errors=True)
+    def body(binary, display, workdir):
+        results, app = run_checks(binary, display, workdir)
+        return e2e.report("colors e2e", results, app)
+
+    return e2e.run_on_own_display(__doc__, "velmora-colors-e2e-", ("xdotool", "xclip", "import"),
+                                  body)
 
 
 if __name__ == "__main__":

@@ -764,42 +764,57 @@ def run_checks(app, workdir):
     return results
 
 
-def main():
+def run_on_own_display(doc, prefix, tools, body, screen="1024x768x24"):
+    """What every end-to-end script does around its checks: takes the binary from the command
+    line, starts its own Xvfb in a private work folder, checks the tools it needs, runs
+    body(binary, display, workdir) and gives its exit code; skipped where no X server starts.
+    Every child process ends with the script, even when it is killed."""
     if len(sys.argv) != 2:
-        print(__doc__)
+        print(doc)
         return 2
     binary = os.path.abspath(sys.argv[1])
     for signum in (signal.SIGINT, signal.SIGTERM, signal.SIGHUP):
         signal.signal(signum, on_signal)
-    workdir = tempfile.mkdtemp(prefix="velmora-e2e-")
+    workdir = tempfile.mkdtemp(prefix=prefix)
     os.chmod(workdir, 0o700)
     try:
-        display, why = start_xvfb(workdir)
+        display, why = start_xvfb(workdir, screen)
         if display is None:
             print(f"SKIPPED: {why}")
             return SKIP
-        missing = [t for t in ("xdotool", "xclip", "import") if not shutil.which(t)]
+        missing = [t for t in tools if not shutil.which(t)]
         if missing:
             print(f"FAIL: missing tools: {', '.join(missing)} (./dev test installs them)")
             return 1
         print(f"Xvfb on {display}; binary {binary}", flush=True)
         try:
-            app = App(binary, display, workdir)
+            return body(binary, display, workdir)
         except StartFailure as failure:
             print(f"FAIL: {failure}")
             return 1
-        results = run_checks(app, workdir)
-        failed = [name for name, failure in results if failure]
-        print(f"e2e: {len(results) - len(failed)} of {len(results)} checks passed")
-        if not app.alive():
-            print(f"velmora ended early with code {app.proc.returncode}")
-            failed.append("alive")
-        if app.log():
-            print("velmora's own output:\n" + app.log())
-        return 1 if failed else 0
     finally:
         end_all()
         shutil.rmtree(workdir, ignore_errors=True)
+
+
+def report(title, results, app):
+    """Prints how many checks passed, and the program's end and output; the exit code."""
+    failed = [name for name, failure in results if failure]
+    print(f"{title}: {len(results) - len(failed)} of {len(results)} checks passed")
+    if not app.alive():
+        print(f"velmora ended early with code {app.proc.returncode}")
+        failed.append("alive")
+    if app.log():
+        print("velmora's own output:\n" + app.log())
+    return 1 if failed else 0
+
+
+def main():
+    def body(binary, display, workdir):
+        app = App(binary, display, workdir)
+        return report("e2e", run_checks(app, workdir), app)
+
+    return run_on_own_display(__doc__, "velmora-e2e-", ("xdotool", "xclip", "import"), body)
 
 
 if __name__ == "__main__":

@@ -20,10 +20,8 @@ import ctypes
 import math
 import os
 import random
-import shutil
 import subprocess
 import sys
-import tempfile
 import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
@@ -324,25 +322,8 @@ def check_screen_pick(app, screen):
 
 
 def main():
-    if len(sys.argv) != 2:
-        print(__doc__)
-        return 2
-    binary = os.path.abspath(sys.argv[1])
-    for signum in (common.signal.SIGINT, common.signal.SIGTERM, common.signal.SIGHUP):
-        common.signal.signal(signum, common.on_signal)
-    workdir = tempfile.mkdtemp(prefix="velmora-selector-e2e-")
-    os.chmod(workdir, 0o700)
-    try:
-        display, why = common.start_xvfb(workdir, "%dx%dx24" % SCREEN)
-        if display is None:
-            print(f"SKIPPED: {why}")
-            return SKIP
-        missing = [t for t in ("xdotool", "xclip", "display") if not shutil.which(t)]
-        if missing:
-            print(f"FAIL: missing tools: {', '.join(missing)} (./dev test installs them)")
-            return 1
+    def body(binary, display, workdir):
         os.environ["DISPLAY"] = display
-        print(f"Xvfb on {display}; binary {binary}", flush=True)
         screen = Screen(display)
 
         picture = os.path.join(workdir, "every pixel its own.png")
@@ -377,9 +358,9 @@ def main():
         failed = [n for n, f in results if f]
         print(f"{len(results) - len(failed)} of {len(results)} checks passed")
         return 1 if failed else 0
-    finally:
-        common.end_all()
-        shutil.rmtree(workdir, ignore_errors=True)
+
+    return common.run_on_own_display(__doc__, "velmora-selector-e2e-",
+                                     ("xdotool", "xclip", "display"), body, "%dx%dx24" % SCREEN)
 
 
 if __name__ == "__main__":
