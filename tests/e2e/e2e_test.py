@@ -146,8 +146,10 @@ def start_xvfb(workdir, screen="1024x768x24"):
     read_end, write_end = os.pipe()
     # -displayfd: Xvfb takes the first free display and writes its number once it accepts
     # connections, so no other X server can take the display between a probe and the start.
+    # -noreset: without it the server resets when its last client leaves, and a program started
+    # again at that moment (the restart checks) cannot connect.
     proc = start(["Xvfb", "-displayfd", str(write_end), "-screen", "0", screen, "-dpi",
-                  "96", "-nolisten", "tcp"], pass_fds=(write_end,), stdout=subprocess.DEVNULL,
+                  "96", "-nolisten", "tcp", "-noreset"], pass_fds=(write_end,), stdout=subprocess.DEVNULL,
                  stderr=open(log_path, "w"))
     os.close(write_end)
     number = b""
