@@ -97,9 +97,11 @@ inline QByteArray gif(const QImage& picture)
 }
 
 // An 8-bit run-length BMP of the given rows (bottom row first), each a list of (count, index)
-// runs; a negative count skips that many pixels, which such a file leaves unwritten.
+// runs; a negative count skips that many pixels, which such a file leaves unwritten. A color
+// table shorter than 256 lists only `colorsUsed` colors, and the runs may use indices past it.
 inline QByteArray rle8Bmp(int width, int height, const std::vector<QRgb>& colors,
-                          const std::vector<std::vector<std::pair<int, int>>>& rows)
+                          const std::vector<std::vector<std::pair<int, int>>>& rows,
+                          int colorsUsed = 256)
 {
     QByteArray data;
     for (const auto& row : rows) {
@@ -113,7 +115,7 @@ inline QByteArray rle8Bmp(int width, int height, const std::vector<QRgb>& colors
     }
     data.append('\0').append('\1'); // end of bitmap: any rows left are skipped
     QByteArray bytes("BM");
-    const quint32 offset = 14 + 40 + 256 * 4;
+    const quint32 offset = 14 + 40 + quint32(colorsUsed) * 4;
     append<quint32>(bytes, offset + quint32(data.size()));
     append<quint32>(bytes, 0);
     append<quint32>(bytes, offset);
@@ -124,9 +126,11 @@ inline QByteArray rle8Bmp(int width, int height, const std::vector<QRgb>& colors
     append<quint16>(bytes, 8);
     append<quint32>(bytes, 1); // BI_RLE8
     append<quint32>(bytes, quint32(data.size()));
-    for (int i = 0; i < 4; ++i)
-        append<quint32>(bytes, 0); // resolution, colors used (all 256), important
-    for (int i = 0; i < 256; ++i)
+    append<quint32>(bytes, 0); // resolution
+    append<quint32>(bytes, 0);
+    append<quint32>(bytes, colorsUsed == 256 ? 0 : quint32(colorsUsed)); // 0: all 256
+    append<quint32>(bytes, 0);                                           // important: all
+    for (int i = 0; i < colorsUsed; ++i)
         append<quint32>(bytes, i < int(colors.size()) ? colors[i] & 0xFFFFFF : 0);
     return bytes + data;
 }

@@ -2,6 +2,7 @@
 // from, large pictures decode reduced or say why not, a camera's orientation and an icon's largest
 // size are used from files and from the clipboard alike, and the clipboard is asked for its
 // formats once.
+#include "selector/draw_surface.h"
 #include "selector/picture_source.h"
 #include "selector/picture_structure.h"
 
@@ -166,6 +167,23 @@ TEST_F(PictureSourceTest, PixelsThatRunLengthDataSkipsAreBlackNotLeftoverMemory)
             for (int x = 0; x < 8; ++x)
                 EXPECT_EQ(image.pixelIndex(x, y), 0) << x << "," << y;
     }
+}
+
+TEST_F(PictureSourceTest, IndicesPastAShortColorTableShowBlack)
+{
+    // Two colors listed, index 233 painted: Qt reads such indices past the table's end when it
+    // paints (seen as reads outside the table's memory, and a crash in a painting thread).
+    const QByteArray bmp =
+        test::rle8Bmp(8, 2, {qRgb(10, 20, 30), qRgb(255, 0, 0)}, {{{4, 1}, {4, 233}}, {{8, 0}}}, 2);
+    const LoadedPicture loaded = loadPicture(write(QStringLiteral("short.bmp"), bmp), kShown);
+    ASSERT_FALSE(loaded.image.isNull()) << loaded.problem.toStdString();
+    EXPECT_EQ(loaded.image.colorCount(), 256) << "every index has a color";
+
+    DrawSurface surface(kShown, kWhite);
+    surface.setPicture(loaded.image);
+    EXPECT_EQ(surface.pixel(0, 0), test::rgb(10, 20, 30));  // top row: index 0
+    EXPECT_EQ(surface.pixel(0, 254), test::rgb(255, 0, 0)); // bottom row: index 1
+    EXPECT_EQ(surface.pixel(299, 254), test::rgb(0, 0, 0)); // index 233
 }
 
 TEST_F(PictureSourceTest, LargePicturesDecodeReducedOrSayWhyNot)

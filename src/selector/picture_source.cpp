@@ -78,6 +78,22 @@ QSize decodedSize(QImageReader& reader, QSize full, QSize shownSize)
     return reduced.expandedTo(QSize((full.width() + 7) / 8, (full.height() + 7) / 8));
 }
 
+// A file may paint with indices past the colors it lists (a BMP that lists 14 and uses 233).
+// Qt's painting would read those past the end of the table; they show black instead.
+void completeColorTable(QImage& image)
+{
+    const QImage::Format format = image.format();
+    if (format != QImage::Format_Indexed8 && format != QImage::Format_Mono &&
+        format != QImage::Format_MonoLSB)
+        return;
+    QList<QRgb> colors = image.colorTable();
+    const qsizetype needed = qsizetype(1) << image.depth();
+    if (colors.size() < needed) {
+        colors.resize(needed, qRgb(0, 0, 0));
+        image.setColorTable(colors);
+    }
+}
+
 LoadedPicture decode(const QByteArray& bytes, const QString& what, QSize shownSize)
 {
     QBuffer buffer;
@@ -117,6 +133,7 @@ LoadedPicture decode(const QByteArray& bytes, const QString& what, QSize shownSi
         return {{},
                 sentence(what, claimed.isEmpty() ? QStringLiteral("Unsupported image format")
                                                  : reader.errorString())};
+    completeColorTable(image);
     return {image, {}};
 }
 
