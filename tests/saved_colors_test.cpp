@@ -213,6 +213,34 @@ TEST_F(SavedColorsTest, EveryChangeIsWrittenAtOnce)
               "false");
 }
 
+TEST_F(SavedColorsTest, TwoRunningCopiesKeepEachOthersColors)
+{
+    MainWindow& first = start();
+    MainWindow second;
+    second.keepColorsBetweenRuns();
+    ASSERT_TRUE(test::showWindow(second));
+    const Controls& other = second.controls();
+
+    typeColor(kNavy);
+    QTest::mouseClick(c().storeButton, Qt::LeftButton); // slot 1 in the first copy
+    QTRY_COMPARE_WITH_TIMEOUT(other.storedSlots[0]->color(), kNavy, 5000);
+    EXPECT_TRUE(second.storedColors().holdsStoredColor(0));
+    EXPECT_EQ(second.storedColors().storeIndex(), 1);
+
+    // The second copy's store goes after the first's and its save keeps both.
+    test::typeOver(other.redField, "200");
+    QTest::mouseClick(other.storeButton, Qt::LeftButton);
+    QTRY_COMPARE_WITH_TIMEOUT(c().storedSlots[1]->color(), rgb(200, 255, 255), 5000);
+    ASSERT_TRUE(test::chooseMenuItem(second, other.includeHashAction));
+    QTRY_VERIFY_WITH_TIMEOUT(!c().includeHashAction->isChecked(), 5000);
+    EXPECT_EQ(first.controls().storedSlots[0]->color(), kNavy);
+
+    const PaletteReadResult read = readGimpPalette(contents(files.palette).toStdString());
+    ASSERT_EQ(read.colors.size(), 32u);
+    EXPECT_EQ(read.colors[0], kNavy);
+    EXPECT_EQ(read.colors[1], rgb(200, 255, 255));
+}
+
 TEST_F(SavedColorsTest, AMissingPaletteGivesWhiteSlotsAndKeepsTheSettings)
 {
     start();

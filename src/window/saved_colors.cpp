@@ -9,6 +9,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QFileSystemWatcher>
 #include <QSettings>
 #include <QStandardPaths>
 
@@ -171,7 +172,43 @@ QString SavedColors::restore()
 
     connect(&m_stored, &StoredColors::changed, this, &SavedColors::saveAndReport);
     connect(m_includeHash, &QAction::toggled, this, &SavedColors::saveAndReport);
+    if (m_writable)
+        followOtherCopies();
     return sentence;
+}
+
+// Saves replace the files by renaming, so their folders are watched rather than the files.
+void SavedColors::followOtherCopies()
+{
+    m_watcher = new QFileSystemWatcher(this);
+    for (const QString& path : {m_files.palette, m_files.settings}) {
+        const QString folder = QFileInfo(path).absolutePath();
+        if (QDir().mkpath(folder))
+            m_watcher->addPath(folder);
+    }
+    m_settle.setSingleShot(true);
+    m_settle.setInterval(100);
+    connect(m_watcher, &QFileSystemWatcher::directoryChanged, &m_settle,
+            qOverload<>(&QTimer::start));
+    connect(&m_settle, &QTimer::timeout, this, &SavedColors::takeWhatAnotherCopySaved);
+}
+
+// Our own saves come back here too and change nothing. A state that cannot be read whole is
+// left alone: the other copy may be between its two writes, and damage is dealt with at start.
+void SavedColors::takeWhatAnotherCopySaved()
+{
+    StoredColors::State state = StoredColors::startState();
+    bool paletteFound = false;
+    bool includeHash = true;
+    if (!readPalette(m_files.palette, state, paletteFound).isEmpty() || !paletteFound ||
+        !readSettings(m_files.settings, paletteFound, state, includeHash).isEmpty())
+        return;
+    if (state == m_stored.state() && includeHash == m_includeHash->isChecked())
+        return;
+    m_takingSavedState = true;
+    m_stored.setState(state);
+    m_includeHash->setChecked(includeHash);
+    m_takingSavedState = false;
 }
 
 // The damaged file is moved aside, never written over; the fresh start saves anew beside it.
@@ -232,6 +269,8 @@ QString SavedColors::save()
 
 void SavedColors::saveAndReport()
 {
+    if (m_takingSavedState)
+        return;
     const QString failure = save();
     if (failure.isEmpty()) {
         m_failureToldOnce = false;

@@ -4,13 +4,18 @@
 // palette under the data location, the rest into a few settings under the config location; both
 // are written after every change, each write whole or not at all, and read at start.
 //
+// Several running copies share the saved state: when another copy saves, this one takes what it
+// saved, so that its own next save keeps the other's colors instead of writing over them.
+//
 // A saved state that cannot be read never stops the program and is never written over: its files
 // are moved aside ("... .bak"), the window starts as on a first start, and the user is told once.
 
 #include <QObject>
 #include <QString>
+#include <QTimer>
 
 class QAction;
+class QFileSystemWatcher;
 
 namespace velmora {
 
@@ -44,12 +49,17 @@ private:
     QString save();
     void saveAndReport();
     QString setAside(const QString& reason, const QString& path);
+    void followOtherCopies();
+    void takeWhatAnotherCopySaved();
 
     StoredColors& m_stored;
     QAction* m_includeHash;
     Files m_files;
-    bool m_writable = true;         // false when damaged files could not be moved aside
-    bool m_failureToldOnce = false; // a failed write was reported and none has succeeded since
+    bool m_writable = true;          // false when damaged files could not be moved aside
+    bool m_failureToldOnce = false;  // a failed write was reported and none has succeeded since
+    bool m_takingSavedState = false; // what is being shown was just read, so it is not written
+    QFileSystemWatcher* m_watcher = nullptr;
+    QTimer m_settle; // a save is two renames; read once both are done
 };
 
 } // namespace velmora

@@ -52,6 +52,8 @@ public:
         std::bitset<kStoredColorSlots> stored; // slots that hold a stored color
         int storeIndex;
         ColorValue background;
+
+        bool operator==(const State&) const = default;
     };
     static State startState(); // white empty slots, cursor 0, background 0x00FF8080
 
