@@ -15,7 +15,7 @@ namespace {
 std::unique_ptr<QCoreApplication> createApplication(int& argc, char* argv[])
 {
     for (int i = 1; i < argc; ++i) {
-        for (const char* textOnly : {"-h", "-?", "--help", "-v", "--version"}) {
+        for (const char* textOnly : {"-h", "-?", "--help", "--help-all", "-v", "--version"}) {
             if (std::strcmp(argv[i], textOnly) == 0)
                 return std::make_unique<QCoreApplication>(argc, argv);
         }
@@ -35,11 +35,20 @@ int main(int argc, char* argv[])
     parser.setApplicationDescription(
         QStringLiteral("A small color tool: set a color by numbers, hex digits or sliders, store "
                        "colors and pick them from pictures."));
-    parser.addHelpOption();
-    parser.addVersionOption();
+    const QCommandLineOption help = parser.addHelpOption();
+    const QCommandLineOption version = parser.addVersionOption();
     parser.addPositionalArgument(QStringLiteral("picture"),
                                  QStringLiteral("A picture to show in the image selector."),
                                  QStringLiteral("[PICTURE]"));
+    if (!qobject_cast<QGuiApplication*>(app.get())) {
+        // Without a window Qt leaves its own options (-platform xcb ...) in the arguments, so
+        // they are no errors here.
+        parser.parse(app->arguments());
+        if (parser.isSet(version))
+            parser.showVersion();
+        if (parser.isSet(help))
+            parser.showHelp();
+    }
     parser.process(*app);
     const QStringList pictures = parser.positionalArguments();
     if (pictures.size() > 1) {

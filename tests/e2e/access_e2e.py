@@ -80,9 +80,12 @@ def check_command_line(binary, check):
     no_display["QT_QPA_PLATFORM"] = "xcb"  # would fail at once, were a window attempted
 
     def help_text():
-        out = run_with(no_display, binary, "--help")
-        if out.returncode != 0 or "[PICTURE]" not in out.stdout or "--version" not in out.stdout:
-            raise AssertionError(f"exit {out.returncode}: {out.stdout!r} {out.stderr!r}")
+        # Qt's own options before it, as a desktop launcher may give them, change nothing.
+        for args in (["--help"], ["-platform", "xcb", "--help"]):
+            out = run_with(no_display, binary, *args)
+            if (out.returncode != 0 or "[PICTURE]" not in out.stdout
+                    or "--version" not in out.stdout):
+                raise AssertionError(f"{args}: exit {out.returncode}: {out.stdout!r} {out.stderr!r}")
 
     def version():
         out = run_with(no_display, binary, "--version")
