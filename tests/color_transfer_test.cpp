@@ -3,6 +3,7 @@
 // the swatch and the slots tell a screen reader and in their tooltips.
 
 #include "color/color_text.h"
+#include "qstring_printer.h"
 #include "test_support.h"
 #include "window/color_editor.h"
 #include "window/controls.h"
@@ -19,6 +20,7 @@
 #include <QMimeData>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QTextDocument>
 #include <QTimer>
 #include <QUrl>
 
@@ -467,6 +469,19 @@ TEST_F(ColorTransferTest, SlotsShowTheNamesPalettesGiveTheirColors)
     // A new color in the slot does not keep the old one's name.
     window.storedColors().setSlot(0, kNavy);
     EXPECT_EQ(accessibleText(c.storedSlots[0], QAccessible::Name), "Stored color 1, #1A2B3C");
+
+    // A name that looks like markup shows as typed: an image tag must not load the file.
+    const QString markup = "<img src=\"" + dir.filePath("x.png") + "\"> <b>bold</b>";
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(("GIMP Palette\n10 20 30\t" + markup + "\n").toUtf8());
+    file.close();
+    ASSERT_EQ(window.storedColors().loadFromFile(path), "");
+    // What a tooltip shows: Qt reads a text that looks like markup as markup.
+    const QString tip = c.storedSlots[0]->toolTip();
+    QTextDocument shown;
+    shown.setHtml(tip);
+    EXPECT_EQ(Qt::mightBeRichText(tip) ? shown.toPlainText() : tip,
+              "Stored color 1, #0A141E, " + markup);
 }
 
 TEST_F(ColorTransferTest, TheSwatchTellsItsFormsAndContrastAfterEveryChange)

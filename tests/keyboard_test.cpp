@@ -1,5 +1,7 @@
 // The window without a mouse, driven by real key events: the menus' shortcuts and access keys,
 // the option buttons under the arrow keys, and a walk through every Tab stop.
+#include "selector/color_box.h"
+#include "selector/picture_area.h"
 #include "test_support.h"
 #include "window/controls.h"
 #include "window/main_window.h"
@@ -349,6 +351,19 @@ Qt::Key tryKeyOn(QWidget* w, const Controls& c)
     return Qt::Key_Space; // options, buttons and color boxes
 }
 
+// Where a control shows colors, which its focus mark must leave as they are: inside a color box's
+// border, and the picture area's top rows (clear of the pick cross at its center).
+QRect colorsShown(QWidget* control)
+{
+    if (qobject_cast<ColorBox*>(control)) {
+        const int border = ColorBox::kSunkenBorder;
+        return control->rect().adjusted(border, border, -border, -border);
+    }
+    if (auto* area = qobject_cast<PictureArea*>(control))
+        return area->contentsRect().adjusted(0, 0, 0, 20 - area->contentsRect().height());
+    return {};
+}
+
 // The controls that can take the focus: every one of the table but the labels, frames, the swatch
 // and its band, and the strips, which only show.
 std::vector<QWidget*> focusableControls(const MainWindow& window)
@@ -407,6 +422,10 @@ TEST(FocusWalk, KeysReachEveryControlAndEachShowsTheFocus)
         SCOPED_TRACE(control->objectName().toStdString());
         reached.insert(control->objectName().toStdString());
         EXPECT_NE(look.first, look.second) << "the focus shows no mark";
+        if (const QRect colors = colorsShown(control); !colors.isEmpty()) {
+            EXPECT_EQ(look.first.copy(colors), look.second.copy(colors))
+                << "the focus mark changes the colors shown";
+        }
     }
     std::set<std::string> expected;
     for (const QWidget* control : focusable)

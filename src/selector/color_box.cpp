@@ -10,6 +10,7 @@
 #include <QMimeData>
 #include <QPainter>
 #include <QStyleOptionFocusRect>
+#include <QTextDocument>
 #include <qdrawutil.h>
 
 namespace velmora {
@@ -45,6 +46,15 @@ void ColorBox::setDescription(const QString& description)
     updateTexts();
 }
 
+// A tooltip that looks like markup is shown as markup, so a palette's color name such as
+// "<img src=...>" would load and show a file; such a text is escaped to show as typed.
+QString ColorBox::asTyped(const QString& text)
+{
+    if (!Qt::mightBeRichText(text))
+        return text;
+    return QStringLiteral("<p style='white-space:pre'>%1</p>").arg(text.toHtmlEscaped());
+}
+
 void ColorBox::updateTexts()
 {
     if (m_label.isEmpty())
@@ -54,7 +64,7 @@ void ColorBox::updateTexts()
         name += QStringLiteral(", ") + m_name;
     setAccessibleName(name);
     setAccessibleDescription(m_description);
-    setToolTip(m_description.isEmpty() ? name : m_description);
+    setToolTip(asTyped(m_description.isEmpty() ? name : m_description));
 }
 
 void ColorBox::setColorDragAndDrop(bool on)
@@ -77,9 +87,11 @@ void ColorBox::paintEvent(QPaintEvent*)
     painter.fillRect(inner, fill);
     qDrawShadePanel(&painter, rect(), palette(), true, kSunkenBorder);
     if (hasFocus()) {
+        // On the border only: some styles fill their focus mark with a see-through tint, which
+        // would change the color the box shows.
+        painter.setClipRegion(QRegion(rect()) - QRegion(inner));
         QStyleOptionFocusRect option;
         option.initFrom(this);
-        option.rect = inner.adjusted(1, 1, -1, -1);
         option.backgroundColor = fill;
         style()->drawPrimitive(QStyle::PE_FrameFocusRect, &option, &painter, this);
     }

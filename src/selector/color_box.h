@@ -53,6 +53,7 @@ protected:
     void dropEvent(QDropEvent* event) override;
 
 private:
+    static QString asTyped(const QString& text);
     void updateTexts();
     void startDrag();
 

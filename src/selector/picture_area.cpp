@@ -109,10 +109,12 @@ void PictureArea::paintEvent(QPaintEvent* event)
     if (pickCrossShown())
         paintCross(painter, toDevice);
     if (hasFocus()) {
+        // On the border only, to the device pixel: some styles fill their focus mark with a
+        // see-through tint, which would change the colors a pick reads off the screen.
+        painter.setClipRegion(QRegion(toDevice.mapRect(rect())) - deviceSurface(toDevice));
         painter.setWorldTransform(QTransform());
         QStyleOptionFocusRect option;
         option.initFrom(this);
-        option.rect = rect(); // on the border, so that no pixel of the surface is covered
         style()->drawPrimitive(QStyle::PE_FrameFocusRect, &option, &painter, this);
     }
 }
