@@ -4,6 +4,7 @@
 #include "selector/draw_surface.h"
 #include "selector/image_palette.h"
 #include "selector/image_selector.h"
+#include "selector/mosaic.h"
 #include "selector/picture_source.h"
 #include "selector/spectra.h"
 #include "test_support.h"
@@ -469,23 +470,37 @@ TEST_F(ImageSelectorTest, ClipboardPictureShowsAndRefreshTakesTheNewOne)
     EXPECT_TRUE(c.clipboardOption->isChecked());
 }
 
-TEST_F(ImageSelectorTest, ClipboardWithoutPictureLeavesTheSelectorAsItWas)
+TEST_F(ImageSelectorTest, ClipboardWithoutPictureLeavesTheSelectorAsItWasAndSaysSo)
 {
     QGuiApplication::clipboard()->setImage(quadrants());
     clickOption(c.clipboardOption);
     const QImage picture = shown();
     QSignalSpy problems(&window.imageSelector(), &ImageSelector::problem);
+    auto saidOnce = [&] {
+        ASSERT_EQ(problems.count(), 1);
+        EXPECT_EQ(problems.takeFirst().at(0).toString(), "The clipboard holds no picture.");
+        closeProblemBoxes();
+    };
     QGuiApplication::clipboard()->setText(QStringLiteral("only text"));
     clickButton(c.refreshButton);
     EXPECT_EQ(shown(), picture);
+    saidOnce();
     clickOption(c.clipboardOption);
     EXPECT_EQ(shown(), picture);
     EXPECT_TRUE(c.refreshButton->isEnabled());
+    saidOnce();
     QGuiApplication::clipboard()->clear();
     clickOption(c.clipboardOption);
     EXPECT_EQ(shown(), picture);
-    EXPECT_EQ(problems.count(), 0);
+    saidOnce();
     EXPECT_TRUE(clipboardPicture(kShown).image.isNull());
+
+    // Moving over the option with the arrow keys says nothing.
+    c.rgbSpectrumOption->setFocus();
+    QTest::keyClick(c.rgbSpectrumOption, Qt::Key_Down);         // "Show 2 colors spectrum:"
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down); // the clipboard, below it
+    ASSERT_TRUE(c.clipboardOption->isChecked());
+    EXPECT_EQ(problems.count(), 0);
 }
 
 // ---- The swatches and the real color chooser ----
@@ -599,8 +614,12 @@ TEST_F(ImageSelectorTest, MosaicRunsOnEachClickWithTheChosenSize)
     loadTyped(save(QStringLiteral("unique.png"), uniquePicture(), "PNG"));
     const QImage picture = shown();
 
+    QSignalSpy problems(&window.imageSelector(), &ImageSelector::problem);
     clickOption(c.mosaicOption); // no cell size chosen yet
     EXPECT_EQ(shown(), picture);
+    ASSERT_EQ(problems.count(), 1);
+    EXPECT_EQ(problems.at(0).at(0).toString(), "Choose a cell size for the mosaic first.");
+    closeProblemBoxes();
 
     c.cellSizeBox->setCurrentText(QStringLiteral("2"));
     clickOption(c.mosaicOption);
@@ -614,6 +633,42 @@ TEST_F(ImageSelectorTest, MosaicRunsOnEachClickWithTheChosenSize)
     EXPECT_NE(shownAt(0, 0), shownAt(20, 0));
     EXPECT_EQ(surface().drawingPixel(0, 0), kWhite); // the spectrum's top row, untouched
     EXPECT_TRUE(c.mosaicOption->isChecked());
+}
+
+TEST_F(ImageSelectorTest, ASizeChosenWhileTheMosaicIsSelectedShowsTheMosaicInIt)
+{
+    const QImage unique = uniquePicture();
+    loadTyped(save(QStringLiteral("unique.png"), unique, "PNG"));
+    const QImage picture = shown();
+    auto mosaicOfPicture = [&](std::uint8_t cell) {
+        DrawSurface alone(kShown, surface().background());
+        alone.setPicture(unique);
+        paintMosaic(alone, cell, cell);
+        return alone.shownImage().copy();
+    };
+
+    c.cellSizeBox->setFocus();
+    QTest::keyClick(c.cellSizeBox, Qt::Key_Down); // "2", with another option selected
+    ASSERT_EQ(c.cellSizeBox->currentText(), "2");
+    EXPECT_EQ(shown(), picture);
+
+    c.mosaicOption->setChecked(true); // selected without running, as the arrow keys select it
+    EXPECT_EQ(shown(), picture);
+    c.cellSizeBox->setFocus();
+    QTest::keyClick(c.cellSizeBox, Qt::Key_End); // "20"
+    ASSERT_EQ(c.cellSizeBox->currentText(), "20");
+    EXPECT_EQ(shown(), mosaicOfPicture(20));
+    QTest::keyClick(c.cellSizeBox, Qt::Key_Up); // "15": of the picture, not of the last mosaic
+    EXPECT_EQ(shown(), mosaicOfPicture(15));
+}
+
+TEST_F(ImageSelectorTest, EnterInThePathFieldLoadsThePicture)
+{
+    const QString path = save(QStringLiteral("quadrants.png"), quadrants(), "PNG");
+    typePath(path);
+    QTest::keyClick(c.imagePathField, Qt::Key_Return);
+    EXPECT_TRUE(c.loadImageOption->isChecked());
+    EXPECT_EQ(shownAt(0, 0), rgb(255, 0, 0));
 }
 
 TEST_F(ImageSelectorTest, MosaicStaysOnViewUntilTheNextDrawingAndPicksFromIt)

@@ -48,6 +48,8 @@ public:
     void setPixel(int x, int y, ColorValue color);
     // The shown image for bulk direct access (the mosaic); only while AutoRedraw is off.
     QImage& directImage();
+    // Takes the directly written pixels off view: the layers beneath show again.
+    void dropDirectPixels() { m_directOnView = false; }
 
     // Stretches the picture over the whole area, aspect ratio not kept, nearest pixel, so that a
     // pick gives a color the picture really holds. Transparent parts show the background, never

@@ -66,6 +66,8 @@ ImageSelector::ImageSelector(const Widgets& widgets, QObject* parent)
     });
     connect(m_w.imagePaletteOption, &QRadioButton::clicked, this,
             &ImageSelector::onImagePaletteChosen);
+    connect(m_w.imagePathField, &QLineEdit::returnPressed, this, &ImageSelector::onPathEntered);
+    connect(m_w.cellSizeBox, &QComboBox::activated, this, &ImageSelector::onCellSizeChosen);
     connect(m_w.firstColorBox, &ColorBox::clicked, this, &ImageSelector::onFirstColorBoxClicked);
     connect(m_w.secondColorBox, &ColorBox::clicked, this, &ImageSelector::onSecondColorBoxClicked);
     connect(m_w.refreshButton, &QPushButton::clicked, this, &ImageSelector::onRefreshClicked);
@@ -172,23 +174,52 @@ void ImageSelector::onLoadImageChosen()
     showLoaded(loadPicture(path, m_w.pictureArea->surface().size()));
 }
 
+// Enter in the path field loads what was typed, as choosing "Load image:" does.
+void ImageSelector::onPathEntered()
+{
+    if (m_w.imagePathField->text().isEmpty())
+        return;
+    m_w.loadImageOption->setChecked(true);
+    onLoadImageChosen();
+}
+
 void ImageSelector::onClipboardImageChosen()
 {
-    showLoaded(clipboardPicture(m_w.pictureArea->surface().size()));
+    // Moving over the option with the arrow keys shows a picture where there is one, silently.
+    showClipboardPicture(!m_arrowKeys->active());
     m_w.refreshButton->setEnabled(true);
 }
 
 void ImageSelector::onRefreshClicked()
 {
-    showLoaded(clipboardPicture(m_w.pictureArea->surface().size()));
+    showClipboardPicture(true);
+}
+
+void ImageSelector::showClipboardPicture(bool sayWhenNone)
+{
+    const LoadedPicture loaded = clipboardPicture(m_w.pictureArea->surface().size());
+    if (sayWhenNone && loaded.image.isNull() && loaded.problem.isEmpty())
+        emit problem(QStringLiteral("The clipboard holds no picture."));
+    showLoaded(loaded);
+}
+
+// A size chosen while the mosaic is selected shows the mosaic in that size, of what lay beneath
+// the last one.
+void ImageSelector::onCellSizeChosen()
+{
+    if (!m_w.mosaicOption->isChecked())
+        return;
+    m_w.pictureArea->surface().dropDirectPixels();
+    onMosaicChosen();
 }
 
 void ImageSelector::onMosaicChosen()
 {
-    // No size chosen yet reads as no number: nothing to do.
     const auto size = parseInt16(m_w.cellSizeBox->currentText().toStdString());
-    if (!size || *size < 1 || *size > 255)
+    if (!size || *size < 1 || *size > 255) {
+        emit problem(QStringLiteral("Choose a cell size for the mosaic first."));
         return;
+    }
     const auto n = static_cast<std::uint8_t>(*size);
     paintMosaic(m_w.pictureArea->surface(), n, n);
     showChanges();

@@ -64,6 +64,9 @@ public:
     void onLoadImageChosen();
     void onClipboardImageChosen();
     void onRefreshClicked();
+    void showClipboardPicture(bool sayWhenNone);
+    void onPathEntered();
+    void onCellSizeChosen();
     void onMosaicChosen();
 
     // Picking: each makes the shown color under the pointer the current color. A move picks only

@@ -5,7 +5,8 @@ The real binary runs on its own Xvfb display with a temporary home (the helpers 
 A second X client takes the CLIPBOARD selection and then never answers a request, as a hung
 program does; it only writes down what it is asked. "Show image from clipboard" must ask it for
 its formats (TARGETS) once and nothing more, then the window must take the next action at once:
-"Refresh" and a paste into the hex field and into the path field each ask once again. Before,
+"Refresh" and a paste into the hex field and into the path field each ask once again. The
+first two then say in a box that the clipboard holds no picture. Before,
 "Show image from clipboard" and "Refresh" asked 13 times, 5 s each, and a paste 3 times.
 
 Usage: clipboard_owner_e2e.py <path to the velmora binary>
@@ -103,6 +104,19 @@ class Owner:
 def check(app, owner):
     failures = []
 
+    def close_message(name):
+        """An owner that never answers offers no picture: the window says so in a box."""
+        if app.find_popup() is None:
+            failures.append(f"{name}: no message says that the clipboard holds no picture")
+            return
+        e2e.run("xdotool", "key", "Return")
+        try:
+            e2e.wait_for(f"{name}: message closed", [app.window],
+                         lambda: e2e.run("xdotool", "search", "--onlyvisible", "--pid",
+                                         str(app.proc.pid)).stdout.split())
+        except AssertionError as error:
+            failures.append(str(error))
+
     def action(name, control, keys=None):
         begun = time.monotonic()
         app.click(control)
@@ -121,7 +135,9 @@ def check(app, owner):
             failures.append(f"{name}: the window took {first:.1f} s to take the action")
 
     action("Show image from clipboard", "Option1")
+    close_message("Show image from clipboard")
     action("Refresh", "picrefresh")
+    close_message("Refresh")
     action("Paste into the hex field", "hexvalue", "ctrl+v")
     action("Paste into the path field", "image_address", "ctrl+v")
     return failures
