@@ -11,7 +11,21 @@
 
 namespace {
 
-// --help and --version only print: they need no display, so answer them without one.
+// Qt's own message when no display can be reached is about its plugins; a user needs to hear
+// what is missing. Only where Qt would look for a desktop display by itself.
+bool noDisplayToShowOn(int argc, char* argv[])
+{
+    for (int i = 1; i < argc; ++i)
+        if (std::strcmp(argv[i], "-platform") == 0)
+            return false;
+    for (const char* variable : {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY"})
+        if (!qEnvironmentVariableIsEmpty(variable))
+            return false;
+    return true;
+}
+
+// --help and --version only print: they need no display, so answer them without one. Null when
+// the window would have no display to show on.
 std::unique_ptr<QCoreApplication> createApplication(int& argc, char* argv[])
 {
     for (int i = 1; i < argc; ++i) {
@@ -20,6 +34,8 @@ std::unique_ptr<QCoreApplication> createApplication(int& argc, char* argv[])
                 return std::make_unique<QCoreApplication>(argc, argv);
         }
     }
+    if (noDisplayToShowOn(argc, argv))
+        return nullptr;
     return std::make_unique<QApplication>(argc, argv);
 }
 
@@ -30,6 +46,12 @@ int main(int argc, char* argv[])
     QCoreApplication::setApplicationName(QStringLiteral("Velmora"));
     QCoreApplication::setApplicationVersion(QStringLiteral(VELMORA_VERSION));
     const std::unique_ptr<QCoreApplication> app = createApplication(argc, argv);
+    if (!app) {
+        std::fputs("Velmora needs a display to show its window on, and neither DISPLAY nor "
+                   "WAYLAND_DISPLAY is set.\n",
+                   stderr);
+        return EXIT_FAILURE;
+    }
 
     QCommandLineParser parser;
     parser.setApplicationDescription(
@@ -52,7 +74,7 @@ int main(int argc, char* argv[])
     parser.process(*app);
     const QStringList pictures = parser.positionalArguments();
     if (pictures.size() > 1) {
-        std::fputs("velmora: give at most one picture (see --help)\n", stderr);
+        std::fputs("Velmora: Give at most one picture (see --help).\n", stderr);
         return EXIT_FAILURE;
     }
 

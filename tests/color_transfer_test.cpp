@@ -236,6 +236,7 @@ TEST_F(ColorTransferTest, APasteIntoAChannelFieldTakesNumbersWithLineBreaksAndWh
         // Line breaks and blanks around a number count for nothing.
         {green, "12\n", {"255", "12", "255", "FF0CFF"}},
         {green, "  7 \r\n", {"255", "7", "255", "FF07FF"}},
+        {green, "\n", {"255", "255", "255", "FFFFFF"}}, // nothing else: nothing pasted
         // A clamped value shows as read, even when the hex text does not change.
         {red, "300", {"255", "255", "255", "FFFFFF"}},
         {red, "1000", {"255", "255", "255", "FFFFFF"}},

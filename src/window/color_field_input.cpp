@@ -74,6 +74,8 @@ ColorFieldInput::Insertion ColorFieldInput::channelInsertion(const QLineEdit* fi
     QString flat = text;
     flat.replace(QLatin1Char('\r'), QLatin1Char(' ')).replace(QLatin1Char('\n'), QLatin1Char(' '));
     const QString number = flat.trimmed();
+    if (number.isEmpty()) // a lone line break copied with nothing else: no input
+        return {};
     if (isNumericText(number.toStdString())) {
         if (number.size() <= field->maxLength())
             return {Kind::Insert, 0, number};

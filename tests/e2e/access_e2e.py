@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """The real Velmora binary as a screen reader and the desktop meet it.
 
-- The command line: --help and --version print without a display; two pictures are refused.
+- The command line: --help and --version print without a display, a window without one says
+  what is missing; two pictures are refused.
 - `velmora PICTURE` on its own Xvfb display shows the picture in the image selector, with
   "Load image:" selected and the path in its field.
 - The window's WM_CLASS is the StartupWMClass of the desktop entry.
@@ -92,8 +93,15 @@ def check_command_line(binary, check):
         if out.returncode != 0 or not out.stdout.startswith("Velmora 0."):
             raise AssertionError(f"exit {out.returncode}: {out.stdout!r} {out.stderr!r}")
 
+    def window_without_display():
+        bare = {k: v for k, v in no_display.items() if k != "QT_QPA_PLATFORM"}
+        out = run_with(bare, binary)
+        if out.returncode != 1 or "needs a display" not in out.stderr:
+            raise AssertionError(f"exit {out.returncode}: {out.stderr!r}")
+
     check("--help without a display: usage with [PICTURE]", help_text)
     check("--version without a display: Velmora and its version", version)
+    check("a window without a display: one sentence says what is missing", window_without_display)
 
 
 def accessible_tree(pyatspi, app_name):
