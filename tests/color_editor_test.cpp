@@ -359,10 +359,13 @@ TEST_F(ColorEditorTest, AFieldWithoutANumberLeavesEveryViewUntilANumberIsTyped)
         SCOPED_TRACE(testing::Message() << '"' << text << '"');
         setColor({18, 52, 86});
         Spies spies(window);
-        if (*text == '\0') {
+        if (*text == '\0' || *text == ' ') { // typed: a paste of blanks alone is no input
             c.greenField->setFocus();
             c.greenField->selectAll();
-            QTest::keyClick(c.greenField, Qt::Key_Backspace);
+            if (*text == ' ')
+                QTest::keyClick(c.greenField, ' ');
+            else
+                QTest::keyClick(c.greenField, Qt::Key_Backspace);
         } else {
             pasteOver(c.greenField, text);
         }
