@@ -9,6 +9,7 @@
 #include <QFontDatabase>
 #include <QKeySequence>
 #include <QMessageBox>
+#include <QPixmapCache>
 #include <QRegularExpression>
 #include <QTimer>
 
@@ -289,6 +290,42 @@ TEST_F(WindowLayout, OpensWithFocusOnTxtRedAndTabMovesThroughTheColorFields)
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         EXPECT_EQ(QApplication::focusWidget(), next) << next->objectName().toStdString();
     }
+}
+
+// How a slider shows on the first paint in its state, with the style's cache of pictures emptied
+// as at start or on a new focus, and on a paint after it.
+std::pair<QImage, QImage> firstAndLaterPaint(QSlider* slider)
+{
+    QPixmapCache::clear();
+    QImage first = slider->grab().toImage();
+    return {first, slider->grab().toImage()};
+}
+
+TEST_F(WindowLayout, SlidersShowTheSameTicksOnEveryPaintAndTheFocusOnlyOnTheFocusedOne)
+{
+    ASSERT_TRUE(test::showWindow(window));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    ASSERT_EQ(QApplication::focusWidget(), c.redField);
+    std::vector<QImage> unfocused;
+    for (QSlider* slider : {c.redSlider, c.greenSlider, c.blueSlider}) {
+        const auto [first, later] = firstAndLaterPaint(slider);
+        EXPECT_EQ(first, later) << slider->objectName().toStdString();
+        unfocused.push_back(later);
+    }
+    // All three stand at 255 and are of one size.
+    EXPECT_EQ(unfocused[0], unfocused[1]);
+    EXPECT_EQ(unfocused[0], unfocused[2]);
+
+    // Reached with Tab, a slider shows the focus on every paint, and loses it with the focus.
+    for (int tabs = 0; tabs < 100 && QApplication::focusWidget() != c.greenSlider; ++tabs)
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), c.greenSlider);
+    const auto [first, later] = firstAndLaterPaint(c.greenSlider);
+    EXPECT_EQ(first, later);
+    EXPECT_NE(later, unfocused[1]) << "the focus shows no mark";
+    EXPECT_EQ(firstAndLaterPaint(c.redSlider).first, unfocused[0]);
+    QTest::keyClick(c.greenSlider, Qt::Key_Tab);
+    EXPECT_EQ(firstAndLaterPaint(c.greenSlider).first, unfocused[1]);
 }
 
 // A caption as it shows, without the "&" that marks its access key ("&&" shows as one "&").

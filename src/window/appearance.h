@@ -1,9 +1,11 @@
 #pragma once
-// The look shared by the window's controls and the program: font, caption fitting, icon.
+// The look shared by the window's controls and the program: font, caption fitting, icon, and the
+// sliders' tick marks.
 
 #include <QColor>
 #include <QFont>
 #include <QIcon>
+#include <QSlider>
 
 class QWidget;
 
@@ -24,5 +26,21 @@ double contrastRatio(QColor a, QColor b);
 // strokes reach 4.5:1: hue itself where it already does, else mixed with black (on a light
 // background) or white (on a dark one) just enough.
 QColor readableHue(QColor hue, QColor background);
+
+// A slider whose tick marks look the same on every paint. Fusion paints the ticks with an outline
+// color that its groove code darkens to the highlight's blue whenever it draws a groove picture
+// anew for its cache: on the first paint of a slider in a new state (the first slider at start,
+// one just given the focus) the ticks came out blue and stayed so until the next paint. Drawn in
+// a call of their own they take the outline color of the slider's state alone: grey, or the
+// focus color while the slider has the keyboard focus.
+// No Q_OBJECT: to styles, style sheets and screen readers it stays a QSlider.
+class EvenTicksSlider : public QSlider
+{
+public:
+    using QSlider::QSlider;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+};
 
 } // namespace velmora

@@ -52,7 +52,7 @@ QWidget* createControl(const ControlSpec& s, QWidget* container)
     case ControlKind::DropDown:
         return new QComboBox(container);
     case ControlKind::Slider:
-        return new QSlider(Qt::Horizontal, container);
+        return new EvenTicksSlider(Qt::Horizontal, container);
     case ControlKind::DrawingArea:
         return new PictureArea(inner, container);
     case ControlKind::ColorBox:

@@ -583,6 +583,20 @@ def run_checks(app, workdir):
         if seen != ["enabled", "enabled", "disabled"]:
             raise AssertionError(f"'>>', '<<', 'Refresh' are {seen}")
 
+    @check("start: the three sliders show their tick marks alike, as none has the focus")
+    def _():
+        def tick_colors():
+            shot = Screenshot()
+            seen = []
+            for name in ("red_slider", "green_slider", "blue_slider"):
+                x, y, w, h = app.rect(name)  # the ticks lie in the lowest third, below the thumb
+                seen.append(sorted({shot.at(px, py) for px in range(x, x + w)
+                                    for py in range(y + h * 2 // 3, y + h)}))
+            return seen
+        seen = poll(tick_colors, lambda s: s[0] == s[1] == s[2])
+        if not seen[0] == seen[1] == seen[2]:
+            raise AssertionError(f"colors below red, green, blue: {seen}")
+
     @check("typing 12 into red: swatch and strips follow, hex copy gives #0CFFFF")
     def _():
         set_color(app, (255, 255, 255))
