@@ -9,7 +9,7 @@
 #include <QKeyEvent>
 #include <QMimeData>
 #include <QPainter>
-#include <QStyleOptionFocusRect>
+#include <QStyleOption>
 #include <QTextDocument>
 #include <qdrawutil.h>
 
@@ -85,15 +85,15 @@ void ColorBox::paintEvent(QPaintEvent*)
     const QRect inner =
         rect().adjusted(kSunkenBorder, kSunkenBorder, -kSunkenBorder, -kSunkenBorder);
     painter.fillRect(inner, fill);
-    qDrawShadePanel(&painter, rect(), palette(), true, kSunkenBorder);
-    if (hasFocus()) {
-        // On the border only: some styles fill their focus mark with a see-through tint, which
-        // would change the color the box shows.
-        painter.setClipRegion(QRegion(rect()) - QRegion(inner));
-        QStyleOptionFocusRect option;
-        option.initFrom(this);
-        option.backgroundColor = fill;
-        style()->drawPrimitive(QStyle::PE_FrameFocusRect, &option, &painter, this);
+    QStyleOption option;
+    option.initFrom(this);
+    if (hasFocus() && option.state.testFlag(QStyle::State_KeyboardFocusChange)) {
+        // Reached with the keys: the border turns the highlight color, a mark that shows round
+        // any color (the style's own thin mark is lost on black), and never covers the color.
+        painter.fillRect(rect(), palette().color(QPalette::Highlight));
+        painter.fillRect(inner, fill);
+    } else {
+        qDrawShadePanel(&painter, rect(), palette(), true, kSunkenBorder);
     }
 }
 

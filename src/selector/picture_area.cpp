@@ -3,7 +3,7 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QStyleOptionFocusRect>
+#include <QStyleOption>
 #include <QTransform>
 
 #include <algorithm>
@@ -108,14 +108,14 @@ void PictureArea::paintEvent(QPaintEvent* event)
     paintSurface(painter, toDevice);
     if (pickCrossShown())
         paintCross(painter, toDevice);
-    if (hasFocus()) {
-        // On the border only, to the device pixel: some styles fill their focus mark with a
-        // see-through tint, which would change the colors a pick reads off the screen.
-        painter.setClipRegion(QRegion(toDevice.mapRect(rect())) - deviceSurface(toDevice));
-        painter.setWorldTransform(QTransform());
-        QStyleOptionFocusRect option;
-        option.initFrom(this);
-        style()->drawPrimitive(QStyle::PE_FrameFocusRect, &option, &painter, this);
+    QStyleOption option;
+    option.initFrom(this);
+    if (hasFocus() && option.state.testFlag(QStyle::State_KeyboardFocusChange)) {
+        // Reached with the keys: the border turns the highlight color, to the device pixel
+        // around the surface, so that no color a pick reads off the screen is covered or tinted.
+        const QRegion border = QRegion(toDevice.mapRect(rect())) - deviceSurface(toDevice);
+        for (const QRect& part : border)
+            painter.fillRect(part, palette().color(QPalette::Highlight));
     }
 }
 
