@@ -21,15 +21,7 @@
 namespace velmora {
 namespace {
 
-// Pixel (x, y) = (x mod 256, y, x div 256): every pixel of 300 x 255 has its own color.
-QImage uniquePicture()
-{
-    QImage picture(300, 255, QImage::Format_RGB32);
-    for (int y = 0; y < 255; ++y)
-        for (int x = 0; x < 300; ++x)
-            picture.setPixel(x, y, qRgb(x & 0xFF, y, x >> 8));
-    return picture;
-}
+using test::uniquePicture;
 
 class PictureAreaTest : public testing::Test
 {

@@ -35,6 +35,16 @@ inline ColorValue rgb(int red, int green, int blue)
 }
 
 // The picture encoded as a file of that format would hold it.
+// Pixel (x, y) = (x mod 256, y, x div 256): every pixel of a 300 x 255 picture has its own color.
+inline QImage uniquePicture()
+{
+    QImage picture(300, 255, QImage::Format_RGB32);
+    for (int y = 0; y < 255; ++y)
+        for (int x = 0; x < 300; ++x)
+            picture.setPixel(x, y, qRgb(x & 0xFF, y, x >> 8));
+    return picture;
+}
+
 inline QByteArray encoded(const QImage& picture, const char* format)
 {
     QByteArray bytes;
