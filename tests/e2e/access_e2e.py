@@ -56,14 +56,7 @@ class Checks:
         self.results = []
 
     def __call__(self, name, body):
-        try:
-            body()
-            self.results.append((name, None))
-        except Exception as failure:  # each check reports and the next one runs
-            self.results.append((name, f"{type(failure).__name__}: {failure}"))
-        failure = self.results[-1][1]
-        print(("PASS  " if failure is None else "FAIL  ") + name +
-              ("" if failure is None else f"\n      {failure}"), flush=True)
+        harness.run_check(self.results, name, body)
 
     def failed(self):
         return [name for name, failure in self.results if failure]

@@ -78,14 +78,7 @@ def run_checks(binary, display, workdir):
 
     def check(name):
         def wrap(body):
-            try:
-                body(state["app"])
-                results.append((name, None))
-            except Exception as failure:  # each check reports and the next one runs
-                results.append((name, f"{type(failure).__name__}: {failure}"))
-            status = "PASS" if results[-1][1] is None else "FAIL"
-            print(f"{status}  {name}" + ("" if status == "PASS" else f"\n      {results[-1][1]}"),
-                  flush=True)
+            e2e.run_check(results, name, lambda: body(state["app"]))
         return wrap
 
     @check("paste #1A2B3C from xclip into the hex field: the color (26,43,60) is set")

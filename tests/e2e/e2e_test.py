@@ -550,16 +550,11 @@ def run_checks(app, workdir):
 
     def check(name):
         def wrap(body):
-            try:
+            def alive_then_body():
                 if not app.alive():
                     raise AssertionError("the program is no longer running")
                 body()
-                results.append((name, None))
-            except Exception as failure:  # each check reports and the next one runs
-                results.append((name, f"{type(failure).__name__}: {failure}"))
-            status = "PASS" if results[-1][1] is None else "FAIL"
-            print(f"{status}  {name}" + ("" if status == "PASS" else f"\n      {results[-1][1]}"),
-                  flush=True)
+            run_check(results, name, alive_then_body)
         return wrap
 
     # State the checks share: the "#" toggle is on throughout (the check that turns it off turns
@@ -811,6 +806,17 @@ def run_on_own_display(doc, prefix, tools, body, screen="1024x768x24"):
     finally:
         end_all()
         shutil.rmtree(workdir, ignore_errors=True)
+
+
+def run_check(results, name, body):
+    """Runs one check, adds (name, failure or None) to results and prints PASS or FAIL."""
+    try:
+        body()
+        results.append((name, None))
+    except Exception as failure:  # each check reports and the next one runs
+        results.append((name, f"{type(failure).__name__}: {failure}"))
+    failure = results[-1][1]
+    print(f"PASS  {name}" if failure is None else f"FAIL  {name}\n      {failure}", flush=True)
 
 
 def report(title, results, app):
