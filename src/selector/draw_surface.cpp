@@ -69,7 +69,7 @@ void DrawSurface::drawLine(float x1, float y1, float x2, float y2, std::optional
         }
     }
     if (m_autoRedraw)
-        drawingChanged();
+        dropDirectPixels(); // a change of the drawing takes the direct pixels off view
 }
 
 void DrawSurface::drawColumns(std::span<const ColorValue> colors, int bottom)
@@ -84,7 +84,7 @@ void DrawSurface::drawColumns(std::span<const ColorValue> colors, int bottom)
             std::copy_n(top, width, reinterpret_cast<QRgb*>(target.scanLine(y)));
     }
     if (m_autoRedraw)
-        drawingChanged();
+        dropDirectPixels();
 }
 
 void DrawSurface::fillRect(const QRect& rect, ColorValue color)
@@ -97,14 +97,14 @@ void DrawSurface::fillRect(const QRect& rect, ColorValue color)
         std::fill(row + inside.left(), row + inside.right() + 1, rgb);
     }
     if (m_autoRedraw)
-        drawingChanged();
+        dropDirectPixels();
 }
 
 std::span<QRgb> DrawSurface::drawingRow(int y)
 {
     QImage& target = m_autoRedraw ? m_drawing : directImage();
     if (m_autoRedraw)
-        drawingChanged();
+        dropDirectPixels();
     return {reinterpret_cast<QRgb*>(target.scanLine(y)), static_cast<std::size_t>(target.width())};
 }
 
@@ -179,11 +179,6 @@ const QImage& DrawSurface::shownImage() const
     if (m_directOnView)
         return m_direct;
     return pictureShown() ? m_picture : m_drawing;
-}
-
-void DrawSurface::drawingChanged()
-{
-    m_directOnView = false;
 }
 
 } // namespace velmora

@@ -70,8 +70,6 @@ public:
     const QImage& shownImage() const;
 
 private:
-    void drawingChanged();
-
     ColorValue m_background;
     QImage m_drawing;
     QImage m_picture; // already stretched to the area's size
