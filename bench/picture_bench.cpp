@@ -8,8 +8,8 @@
 // is mapped and unmapped on its own (a fixed mmap threshold), so that what one showing freed is
 // not counted, or hidden, in the next.
 
-#include "selector/draw_surface.h"
 #include "selector/picture_source.h"
+#include "widgets/draw_surface.h"
 
 #include <QFile>
 #include <QImageReader>

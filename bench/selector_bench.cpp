@@ -4,10 +4,10 @@
 // spectrum, the 256-color grid and the image palette beside straightforward ways to the same
 // result; and one step of the screen pick's preview.
 
-#include "selector/draw_surface.h"
 #include "selector/image_palette.h"
 #include "selector/mosaic.h"
 #include "selector/spectra.h"
+#include "widgets/draw_surface.h"
 #include "window/color_editor.h"
 #include "window/main_window.h"
 #include "window/screen_picker.h"

@@ -8,8 +8,8 @@
 // the outcome are kept and mutated further.
 
 #include "fuzz_check.h"
-#include "selector/draw_surface.h"
 #include "selector/picture_source.h"
+#include "widgets/draw_surface.h"
 
 #include <QBuffer>
 #include <QDir>

@@ -1,7 +1,7 @@
 // The pixel canvas on its own: clipping, the end pixel, drawingPixel, and how the drawing, the
 // picture and directly written pixels make up what is shown.
-#include "selector/draw_surface.h"
 #include "test_support.h"
+#include "widgets/draw_surface.h"
 
 #include <gtest/gtest.h>
 

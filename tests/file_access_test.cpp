@@ -1,7 +1,7 @@
 // Reading and writing the user's files: names that are no regular file are refused at once, reads
 // stop at their limit, and a save on a full disk, over a pipe or after a killed save keeps the old
 // file byte for byte and says so.
-#include "selector/file_access.h"
+#include "files/file_access.h"
 
 #include "full_disk.h"
 #include "hang_guard.h"

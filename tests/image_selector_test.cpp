@@ -1,13 +1,13 @@
 // The image selector in the real window: options, the "Refresh" button, the swatches with the real
 // color chooser, pictures from files (typed or chosen in the real file dialog) and from the real
 // clipboard, the mosaic, and picking colors with real mouse events.
-#include "selector/draw_surface.h"
 #include "selector/image_palette.h"
 #include "selector/image_selector.h"
 #include "selector/mosaic.h"
 #include "selector/picture_source.h"
 #include "selector/spectra.h"
 #include "test_support.h"
+#include "widgets/draw_surface.h"
 #include "window/main_window.h"
 
 #include <QApplication>

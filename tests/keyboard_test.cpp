@@ -1,8 +1,8 @@
 // The window without a mouse, driven by real key events: the menus' shortcuts and access keys,
 // the option buttons under the arrow keys, and a walk through every Tab stop.
-#include "selector/color_box.h"
-#include "selector/picture_area.h"
 #include "test_support.h"
+#include "widgets/color_box.h"
+#include "widgets/picture_area.h"
 #include "window/controls.h"
 #include "window/main_window.h"
 

@@ -1,7 +1,7 @@
 // The mosaic on the canvas: the cell grid, what is sampled, truncating averages, what is painted.
-#include "selector/draw_surface.h"
 #include "selector/mosaic.h"
 #include "test_support.h"
+#include "widgets/draw_surface.h"
 
 #include <gtest/gtest.h>
 

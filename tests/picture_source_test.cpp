@@ -2,9 +2,9 @@
 // from, large pictures decode reduced or say why not, a camera's orientation and an icon's largest
 // size are used from files and from the clipboard alike, and the clipboard is asked for its
 // formats once.
-#include "selector/draw_surface.h"
 #include "selector/picture_source.h"
 #include "selector/picture_structure.h"
+#include "widgets/draw_surface.h"
 
 #include "picture_fixtures.h"
 #include "qstring_printer.h"

@@ -1,8 +1,8 @@
 // The grey ramp and the two-color spectrum row by row; the RGB spectrum and the color grids pixel
 // by pixel against their formulas.
-#include "selector/draw_surface.h"
 #include "selector/spectra.h"
 #include "test_support.h"
+#include "widgets/draw_surface.h"
 
 #include <gtest/gtest.h>
 

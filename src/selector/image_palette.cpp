@@ -1,6 +1,6 @@
 #include "image_palette.h"
 
-#include "draw_surface.h"
+#include "widgets/draw_surface.h"
 
 #include <libimagequant.h>
 

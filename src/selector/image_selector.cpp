@@ -1,12 +1,12 @@
 #include "image_selector.h"
 
 #include "arrow_key_selection.h"
-#include "color_box.h"
 #include "image_palette.h"
 #include "mosaic.h"
-#include "picture_area.h"
 #include "picture_source.h"
 #include "spectra.h"
+#include "widgets/color_box.h"
+#include "widgets/picture_area.h"
 
 #include <QClipboard>
 #include <QColorDialog>

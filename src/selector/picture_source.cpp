@@ -1,6 +1,6 @@
 #include "picture_source.h"
 
-#include "file_access.h"
+#include "files/file_access.h"
 #include "picture_structure.h"
 
 #include <QBuffer>

@@ -1,6 +1,6 @@
 #include "spectra.h"
 
-#include "draw_surface.h"
+#include "widgets/draw_surface.h"
 
 #include <algorithm>
 #include <array>

@@ -1,7 +1,7 @@
 #include "appearance.h"
 
 #include "color/color_text.h"
-#include "selector/draw_surface.h"
+#include "widgets/draw_surface.h"
 
 #include <QAbstractButton>
 #include <QFontDatabase>

@@ -1,9 +1,9 @@
 #include "clipboard_commands.h"
 
 #include "color/color_text.h"
-#include "selector/color_box.h"
-#include "selector/color_mime.h"
-#include "selector/picture_area.h"
+#include "widgets/color_box.h"
+#include "widgets/color_mime.h"
+#include "widgets/picture_area.h"
 
 #include <QAction>
 #include <QClipboard>

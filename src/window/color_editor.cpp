@@ -1,8 +1,8 @@
 #include "color_editor.h"
 
 #include "color_field_input.h"
-#include "selector/color_box.h"
-#include "selector/picture_area.h"
+#include "widgets/color_box.h"
+#include "widgets/picture_area.h"
 
 #include <QLineEdit>
 #include <QSignalBlocker>

@@ -2,8 +2,8 @@
 
 #include "color/color_text.h"
 #include "color_editor.h"
-#include "selector/color_mime.h"
 #include "selector/picture_source.h"
+#include "widgets/color_mime.h"
 
 #include <QAction>
 #include <QContextMenuEvent>

@@ -3,8 +3,8 @@
 // table, right after the window is built.
 
 #include "layout.h"
-#include "selector/color_box.h"
-#include "selector/picture_area.h"
+#include "widgets/color_box.h"
+#include "widgets/picture_area.h"
 
 #include <QAction>
 #include <QComboBox>

@@ -2,7 +2,7 @@
 
 #include "color/color_text.h"
 #include "color/palette_file.h"
-#include "selector/file_access.h"
+#include "files/file_access.h"
 #include "stored_colors.h"
 
 #include <QAction>

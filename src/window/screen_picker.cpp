@@ -2,7 +2,7 @@
 
 #include "color_editor.h"
 #include "main_window.h"
-#include "selector/draw_surface.h"
+#include "widgets/draw_surface.h"
 
 #include <QDBusArgument>
 #include <QDBusConnection>

@@ -3,9 +3,9 @@
 #include "color/color_text.h"
 #include "color/palette_file.h"
 #include "color_editor.h"
-#include "selector/color_box.h"
-#include "selector/file_access.h"
-#include "selector/picture_area.h"
+#include "files/file_access.h"
+#include "widgets/color_box.h"
+#include "widgets/picture_area.h"
 
 #include <QAction>
 #include <QFileInfo>

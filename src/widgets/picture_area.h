@@ -11,7 +11,7 @@
 // frame, and shows a pick cross that the arrow keys move (with Shift, ten pixels at a time) and
 // Space or Enter picks at. Otherwise (the strips) it takes no focus.
 
-#include "draw_surface.h"
+#include "widgets/draw_surface.h"
 
 #include <QFrame>
 

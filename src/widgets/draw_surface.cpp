@@ -1,4 +1,4 @@
-#include "draw_surface.h"
+#include "widgets/draw_surface.h"
 
 #include <QPainter>
 

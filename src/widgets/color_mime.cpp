@@ -1,7 +1,7 @@
-#include "color_mime.h"
+#include "widgets/color_mime.h"
 
 #include "color/color_text.h"
-#include "draw_surface.h"
+#include "widgets/draw_surface.h"
 
 #include <QColor>
 #include <QMimeData>

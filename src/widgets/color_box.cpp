@@ -1,8 +1,8 @@
 #include "color_box.h"
 
 #include "color/color_text.h"
-#include "color_mime.h"
-#include "draw_surface.h"
+#include "widgets/color_mime.h"
+#include "widgets/draw_surface.h"
 
 #include <QApplication>
 #include <QDrag>
