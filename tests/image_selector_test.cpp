@@ -107,6 +107,13 @@ protected:
         return {QString::number(r), QString::number(g), QString::number(b)};
     }
 
+    // A move with the button held, and the wait for the frame it may have to wait for.
+    void dragTo(QPoint position)
+    {
+        QTest::mouseMove(c.pictureArea, position);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !window.imageSelector().pickFrameRunning(); }));
+    }
+
     void closeProblemBoxes()
     {
         for (QMessageBox* box : window.findChildren<QMessageBox*>())
@@ -552,16 +559,17 @@ TEST_F(ImageSelectorTest, PressMoveAndReleasePickFromTheLoadedPicture)
     EXPECT_EQ(c.hexField->text(), QStringLiteral("281E00"));
     EXPECT_EQ(window.controls().swatch->color(), rgb(40, 30, 0));
 
-    QTest::mouseMove(area, at(260, 200)); // a drag
+    // A drag picks once per frame: each move is seen through once its frame has ended.
+    dragTo(at(260, 200));
     EXPECT_EQ(fields(), texts(4, 200, 1));
 
-    QTest::mouseMove(area, at(-3, 10)); // mirrored about the left edge
+    dragTo(at(-3, 10)); // mirrored about the left edge
     EXPECT_EQ(fields(), texts(3, 10, 0));
-    QTest::mouseMove(area, at(12, -7)); // and about the top edge
+    dragTo(at(12, -7)); // and about the top edge
     EXPECT_EQ(fields(), texts(12, 7, 0));
 
     for (QPoint beyond : {at(300, 10), at(10, 255), at(-300, 5), at(5, -255)}) {
-        QTest::mouseMove(area, beyond); // still outside once mirrored: no pick
+        dragTo(beyond); // still outside once mirrored: no pick
         EXPECT_EQ(fields(), texts(12, 7, 0)) << beyond.x() << "," << beyond.y();
     }
     QTest::mouseRelease(area, Qt::LeftButton, {}, at(-3, 10)); // a release is not mirrored
@@ -570,6 +578,40 @@ TEST_F(ImageSelectorTest, PressMoveAndReleasePickFromTheLoadedPicture)
     QTest::mousePress(area, Qt::LeftButton, {}, at(100, 100));
     QTest::mouseRelease(area, Qt::LeftButton, {}, at(299, 254));
     EXPECT_EQ(fields(), texts(43, 254, 1));
+}
+
+TEST_F(ImageSelectorTest, ADragPicksOncePerFrameAtTheLatestPoint)
+{
+    loadTyped(save(QStringLiteral("unique.png"), uniquePicture(), "PNG"));
+    PictureArea* area = c.pictureArea;
+    QSignalSpy picks(&window.imageSelector(), &ImageSelector::colorPicked);
+    QTest::mousePress(area, Qt::LeftButton, {}, at(10, 10));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !window.imageSelector().pickFrameRunning(); }));
+    picks.clear();
+
+    // Moves faster than frames: the first picks at once, the rest wait for the frame's end,
+    // where only the latest one picks. No event loop runs between them, so no frame ends.
+    for (int x = 20; x <= 120; x += 10)
+        QTest::mouseMove(area, at(x, 40));
+    EXPECT_EQ(picks.count(), 1);
+    EXPECT_EQ(fields(), texts(20, 40, 0));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !window.imageSelector().pickFrameRunning(); }));
+    EXPECT_EQ(picks.count(), 2);
+    EXPECT_EQ(fields(), texts(120, 40, 0));
+}
+
+TEST_F(ImageSelectorTest, AReleasePicksItsOwnPointAtOnceAndDropsAWaitingMove)
+{
+    loadTyped(save(QStringLiteral("unique.png"), uniquePicture(), "PNG"));
+    PictureArea* area = c.pictureArea;
+    QTest::mousePress(area, Qt::LeftButton, {}, at(10, 10));
+    QTest::mouseMove(area, at(50, 60)); // within the press's frame: waits
+    ASSERT_EQ(fields(), texts(10, 10, 0));
+    QTest::mouseRelease(area, Qt::LeftButton, {}, at(70, 80));
+    EXPECT_EQ(fields(), texts(70, 80, 0));
+    EXPECT_FALSE(window.imageSelector().pickFrameRunning());
+    QTest::qWait(50); // frames go by: the dropped move never picks
+    EXPECT_EQ(fields(), texts(70, 80, 0));
 }
 
 TEST_F(ImageSelectorTest, EveryButtonPicks)

@@ -2,6 +2,7 @@
 // what Space and Enter pick; strips without focus; the screen pick where the platform allows
 // none; and, run at several QT_SCALE_FACTORs, every device pixel of the picture area and the
 // strips painted from the surface, with every position mapped back to the pixel shown there.
+#include "selector/image_selector.h"
 #include "test_support.h"
 #include "window/main_window.h"
 #include "window/screen_picker.h"
@@ -309,6 +310,8 @@ TEST_F(PictureAreaTest, ScalePressDragAndReleasePickThePixelShown)
         send(QEvent::MouseButtonPress, a, Qt::LeftButton);
         ASSERT_EQ(fields(), shownFields(a)) << "press " << k << " at " << scale;
         send(QEvent::MouseMove, b, Qt::LeftButton);
+        // A move within the press's frame picks when the frame ends.
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !window.imageSelector().pickFrameRunning(); }));
         ASSERT_EQ(fields(), shownFields(b)) << "drag " << k << " at " << scale;
         send(QEvent::MouseButtonRelease, a, Qt::NoButton);
         ASSERT_EQ(fields(), shownFields(a)) << "release " << k << " at " << scale;

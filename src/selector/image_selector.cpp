@@ -20,8 +20,10 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QUrl>
 
+#include <algorithm>
 #include <cstdlib>
 
 namespace velmora {
@@ -77,6 +79,9 @@ ImageSelector::ImageSelector(const Widgets& widgets, QObject* parent)
     connect(area, &PictureArea::mousePressed, this, &ImageSelector::onPicturePressed);
     connect(area, &PictureArea::mouseMoved, this, &ImageSelector::onPictureMoved);
     connect(area, &PictureArea::mouseReleased, this, &ImageSelector::onPictureReleased);
+    m_frame.setSingleShot(true);
+    m_frame.setTimerType(Qt::PreciseTimer);
+    connect(&m_frame, &QTimer::timeout, this, &ImageSelector::onFrameEnded);
     area->setAcceptDrops(true);
     area->installEventFilter(this);
     m_w.imagePathField->installEventFilter(this);
@@ -227,19 +232,46 @@ void ImageSelector::onMosaicChosen()
 
 void ImageSelector::onPicturePressed(QPoint position)
 {
-    pick(position);
+    m_waitingMove.reset();
+    pickOncePerFrame(position);
 }
 
 void ImageSelector::onPictureMoved(QPoint position, Qt::MouseButtons held)
 {
     // Hovering must not replace the user's color whenever the pointer crosses the selector.
-    if (held != Qt::NoButton)
-        pick({std::abs(position.x()), std::abs(position.y())});
+    if (held == Qt::NoButton)
+        return;
+    const QPoint mirrored(std::abs(position.x()), std::abs(position.y()));
+    if (m_frame.isActive())
+        m_waitingMove = mirrored;
+    else
+        pickOncePerFrame(mirrored);
 }
 
 void ImageSelector::onPictureReleased(QPoint position)
 {
+    m_frame.stop();
+    m_waitingMove.reset();
     pick(position);
+}
+
+// A mouse reports moves several times faster than a screen shows frames, and every pick repaints
+// the editor's views; picks the screen would never show are skipped.
+void ImageSelector::pickOncePerFrame(QPoint position)
+{
+    const QScreen* screen = m_w.pictureArea->screen();
+    const qreal rate = screen && screen->refreshRate() > 1 ? screen->refreshRate() : 60;
+    m_frame.start(std::max(1, qRound(1000 / rate)));
+    pick(position);
+}
+
+void ImageSelector::onFrameEnded()
+{
+    if (!m_waitingMove)
+        return;
+    const QPoint position = *m_waitingMove;
+    m_waitingMove.reset();
+    pickOncePerFrame(position);
 }
 
 void ImageSelector::pick(QPoint position)

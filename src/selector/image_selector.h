@@ -13,6 +13,9 @@
 #include <QObject>
 #include <QPoint>
 #include <QString>
+#include <QTimer>
+
+#include <optional>
 
 class QComboBox;
 class QLineEdit;
@@ -71,12 +74,16 @@ public:
 
     // Picking: each makes the shown color under the pointer the current color. A move picks only
     // while a button is held, at the mirrored point (|x|, |y|). A point outside the area, after
-    // that rule, picks nothing.
+    // that rule, picks nothing. A drag picks at most once per frame of the screen: a move within
+    // a frame of the last pick waits for the frame to end and then picks where the pointer is by
+    // then; a release picks its own point at once and drops any waiting move.
     void onPicturePressed(QPoint position);
     void onPictureMoved(QPoint position, Qt::MouseButtons held);
     void onPictureReleased(QPoint position);
     // A pick at a point of the surface: its shown color becomes current; outside, nothing.
     void pick(QPoint position);
+    // Whether the frame of the last press or move pick still runs: a move now waits for its end.
+    bool pickFrameRunning() const { return m_frame.isActive(); }
 
     // A picture dropped on the picture area: a file shows as "Load image:" shows it (the option
     // selected, the path written), picture data as it is. A file that does not load changes
@@ -100,9 +107,14 @@ private:
     void showPicture(const QImage& picture);
     void showPainting();
     void showChanges();
+    void pickOncePerFrame(QPoint position);
+    void onFrameEnded();
 
     Widgets m_w;
     ArrowKeySelection* m_arrowKeys;
+    // Runs for one frame after each pick of a press or a move.
+    QTimer m_frame;
+    std::optional<QPoint> m_waitingMove;
 };
 
 } // namespace velmora
