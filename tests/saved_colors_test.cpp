@@ -7,6 +7,7 @@
 #include "hang_guard.h"
 #include "test_support.h"
 #include "window/controls.h"
+#include "window/kept_settings.h"
 #include "window/main_window.h"
 #include "window/saved_colors.h"
 #include "window/stored_colors.h"
@@ -15,7 +16,6 @@
 #include <QFile>
 #include <QMessageBox>
 #include <QMimeData>
-#include <QSettings>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
@@ -81,7 +81,7 @@ protected:
         m_realHome = qgetenv("HOME");
         qputenv("HOME", home.path().toLocal8Bit());
         QStandardPaths::setTestModeEnabled(true);
-        files = SavedColors::defaultFiles();
+        files = {SavedColors::defaultPalettePath(), KeptSettings::defaultPath()};
         // Never anything but the temporary home.
         ASSERT_TRUE(files.palette.startsWith(home.path() + "/.qttest/"))
             << files.palette.toStdString();
@@ -151,7 +151,11 @@ protected:
     }
 
     QTemporaryDir home;
-    SavedColors::Files files;
+    struct
+    {
+        QString palette;
+        QString settings;
+    } files;
     std::unique_ptr<MainWindow> window;
 
 private:
@@ -205,12 +209,10 @@ TEST_F(SavedColorsTest, EveryChangeIsWrittenAtOnce)
     const PaletteReadResult read = readGimpPalette(contents(files.palette).toStdString());
     ASSERT_EQ(read.colors.size(), 32u);
     EXPECT_EQ(read.colors[0], kNavy);
-    EXPECT_EQ(QSettings(files.settings, QSettings::IniFormat).value("storedColors/storeIndex"),
-              "1");
+    EXPECT_TRUE(contents(files.settings).contains("\nstoredColors/storeIndex=1\n"));
 
     ASSERT_TRUE(test::chooseMenuItem(*window, c().includeHashAction));
-    EXPECT_EQ(QSettings(files.settings, QSettings::IniFormat).value("copying/includeHash"),
-              "false");
+    EXPECT_TRUE(contents(files.settings).contains("\ncopying/includeHash=false\n"));
 }
 
 TEST_F(SavedColorsTest, TwoRunningCopiesKeepEachOthersColors)
@@ -323,25 +325,30 @@ TEST_P(DamagedStateTest, IsSetAsideAloneAndTheOtherFileStillCounts)
 
 INSTANTIATE_TEST_SUITE_P(
     SavedColors, DamagedStateTest,
-    testing::Values(
-        Damage{"palette_not_a_palette", true, "\x89PNG\r\n\x1a\n",
-               "is not \"GIMP Palette\", so this is not a GIMP palette"},
-        Damage{"palette_bad_line", true, "GIMP Palette\n1 2 3\n4 256 6\n",
-               "has a channel outside 0 to 255"},
-        Damage{"palette_too_short", true, "GIMP Palette\n1 2 3\n", "does not hold 32 colors but 1"},
-        Damage{"settings_cut_off", false,
-               "[storedColors]\nstoredSlots=1000\nstoreIndex=1\nbackground=#8080FF\n",
-               "storedColors/storedSlots"},
-        Damage{"settings_cursor_out_of_range", false,
-               "[storedColors]\nstoredSlots=10000000000000000000000000000000\nstoreIndex=40\n"
-               "background=#8080FF\n[copying]\nincludeHash=true\n",
-               "storedColors/storeIndex"},
-        Damage{"settings_background_no_color", false,
-               "[storedColors]\nstoredSlots=10000000000000000000000000000000\nstoreIndex=1\n"
-               "background=#GG0000\n[copying]\nincludeHash=true\n",
-               "storedColors/background"},
-        Damage{"settings_binary", false, QByteArray("\x00\x01\xff\xfe[\x02=\n", 8),
-               "storedColors/storedSlots"}),
+    testing::Values(Damage{"palette_not_a_palette", true, "\x89PNG\r\n\x1a\n",
+                           "is not \"GIMP Palette\", so this is not a GIMP palette"},
+                    Damage{"palette_bad_line", true, "GIMP Palette\n1 2 3\n4 256 6\n",
+                           "has a channel outside 0 to 255"},
+                    Damage{"palette_too_short", true, "GIMP Palette\n1 2 3\n",
+                           "does not hold 32 colors but 1"},
+                    Damage{"settings_cut_off", false,
+                           "storedColors/background=#8080FF\nstoredColors/storeIndex=1\n"
+                           "storedColors/storedSlots=1000\n",
+                           "storedColors/storedSlots"},
+                    Damage{"settings_cursor_out_of_range", false,
+                           "copying/includeHash=true\nstoredColors/background=#8080FF\n"
+                           "storedColors/storeIndex=40\n"
+                           "storedColors/storedSlots=10000000000000000000000000000000\n",
+                           "storedColors/storeIndex"},
+                    Damage{"settings_background_no_color", false,
+                           "copying/includeHash=true\nstoredColors/background=#GG0000\n"
+                           "storedColors/storeIndex=1\n"
+                           "storedColors/storedSlots=10000000000000000000000000000000\n",
+                           "storedColors/background"},
+                    Damage{"settings_not_lines_of_key_and_value", false,
+                           "storedColors/storeIndex=1\nstoredColors\n", "line 2 is not key=value"},
+                    Damage{"settings_binary", false, QByteArray("\x00\x01\xff\xfe[\x02=\n", 8),
+                           "is not UTF-8 text"}),
     [](const testing::TestParamInfo<Damage>& info) { return std::string(info.param.what); });
 
 // A named pipe where a kept file belongs: before, the window hung at start in open() for ever.
@@ -371,6 +378,60 @@ TEST_F(SavedColorsTest, APipeWhereAFileIsKeptIsSetAsideAndNeverWaitedOn)
             << said[0].toStdString();
         for (const QString& aside : QDir(QFileInfo(path).absolutePath()).entryList({"*.bak"}))
             QFile::remove(QFileInfo(path).absolutePath() + "/" + aside);
+    }
+}
+
+// The settings an earlier Velmora kept in an INI file (as Qt wrote it, with the lock file a kill
+// left beside it) are read once and written anew as our own file.
+TEST_F(SavedColorsTest, OldSettingsAreTakenOverOnce)
+{
+    writeFile(files.palette, writeGimpPalette(std::vector<ColorValue>(32, kNavy)).c_str());
+    const QString folder = QFileInfo(files.settings).absolutePath();
+    writeFile(folder + "/settings.ini",
+              "[copying]\nincludeHash=false\n\n[storedColors]\nbackground=#FA0A14\n"
+              "storeIndex=2\nstoredSlots=11000000000000000000000000000000\n");
+    writeFile(folder + "/settings.ini.lock", "");
+    Kept expected = firstStart();
+    expected.colors.assign(32, kNavy);
+    expected.stored[0] = expected.stored[1] = true;
+    expected.storeIndex = 2;
+    expected.background = rgb(250, 10, 20);
+    expected.includeHash = false;
+
+    start();
+    EXPECT_EQ(kept(), expected);
+    EXPECT_TRUE(problemsShown().empty());
+    EXPECT_FALSE(QFileInfo::exists(folder + "/settings.ini"));
+    EXPECT_FALSE(QFileInfo::exists(folder + "/settings.ini.lock"));
+    EXPECT_TRUE(contents(files.settings).contains("\nstoredColors/storeIndex=2\n"));
+
+    start();
+    EXPECT_EQ(kept(), expected);
+}
+
+// A pipe put in place of a kept file while the program runs: the store after it says so at once
+// (before, the settings' store waited on it for ever) and the next store that can write does.
+TEST_F(SavedColorsTest, APipePutInPlaceOfAKeptFileIsRefusedAtTheNextStore)
+{
+    for (const QString& path : {files.palette, files.settings}) {
+        SCOPED_TRACE(path.toStdString());
+        start();
+        QTest::mouseClick(c().storeButton, Qt::LeftButton);
+        ASSERT_TRUE(QFile::remove(path));
+        ASSERT_EQ(mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+        {
+            const test::HangGuard guard("a store with a pipe for " + path.toStdString(), 20s);
+            QTest::mouseClick(c().storeButton, Qt::LeftButton);
+        }
+        const std::vector<QString> said = problemsShown();
+        ASSERT_EQ(said.size(), 1u);
+        EXPECT_TRUE(said[0].startsWith("Could not save \"" + QFileInfo(path).fileName() + "\""))
+            << said[0].toStdString();
+        EXPECT_TRUE(said[0].endsWith(": it is not a file.")) << said[0].toStdString();
+        ASSERT_TRUE(QFile::remove(path));
+        QTest::mouseClick(c().storeButton, Qt::LeftButton);
+        EXPECT_TRUE(QFileInfo(path).isFile());
+        EXPECT_TRUE(problemsShown().empty());
     }
 }
 

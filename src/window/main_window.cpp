@@ -3,6 +3,7 @@
 #include "appearance.h"
 #include "clipboard_commands.h"
 #include "color_editor.h"
+#include "kept_settings.h"
 #include "layout.h"
 #include "saved_colors.h"
 #include "screen_picker.h"
@@ -105,7 +106,8 @@ template <typename T> T* control(const QWidget* client, const char* name)
 
 } // namespace
 
-MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent)
+MainWindow::MainWindow(QWidget* parent)
+    : QMainWindow(parent), m_settings(std::make_unique<KeptSettings>())
 {
     setObjectName(QStringLiteral("ZRW_main"));
     setWindowTitle(QStringLiteral("Velmora"));
@@ -455,11 +457,15 @@ void MainWindow::showProblem(const QString& sentence)
 
 void MainWindow::keepColorsBetweenRuns()
 {
-    m_saved = std::make_unique<SavedColors>(*m_stored, m_c.includeHashAction,
-                                            SavedColors::defaultFiles());
+    connect(m_settings.get(), &KeptSettings::problem, this, &MainWindow::showProblem);
+    const QString settingsSentence = m_settings->keep(KeptSettings::defaultPath());
+    m_saved = std::make_unique<SavedColors>(*m_stored, m_c.includeHashAction, *m_settings,
+                                            SavedColors::defaultPalettePath());
     connect(m_saved.get(), &SavedColors::problem, this, &MainWindow::showProblem);
+    const QString sentence =
+        QStringList{settingsSentence, m_saved->restore()}.join(QLatin1Char(' ')).trimmed();
     // Said once the window is on the screen, so that the box has a window to stand on.
-    if (const QString sentence = m_saved->restore(); !sentence.isEmpty())
+    if (!sentence.isEmpty())
         QTimer::singleShot(0, this, [this, sentence] { showProblem(sentence); });
 }
 

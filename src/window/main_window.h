@@ -13,6 +13,7 @@ namespace velmora {
 class ClipboardCommands;
 class ColorEditor;
 class ImageSelector;
+class KeptSettings;
 class SavedColors;
 class StoredColors;
 
@@ -27,6 +28,8 @@ public:
     ColorEditor& editor() { return *m_editor; }
     StoredColors& storedColors() { return *m_stored; }
     ImageSelector& imageSelector() { return *m_selector; }
+    // Options kept between runs; in memory alone until keepColorsBetweenRuns().
+    KeptSettings& keptSettings() { return *m_settings; }
 
     void expand();   // ">>"
     void collapse(); // "<<"
@@ -38,8 +41,9 @@ public:
     // Tells the user in one sentence what failed, without blocking the window.
     void showProblem(const QString& sentence);
 
-    // Brings back the stored colors of the last run and saves them after every change from now
-    // on (the program does this at start; tests that want a fresh window leave it out).
+    // Brings back the kept settings and the stored colors of the last run and saves them after
+    // every change from now on (the program does this at start; tests that want a fresh window
+    // leave it out).
     void keepColorsBetweenRuns();
 
 protected:
@@ -62,6 +66,7 @@ private:
 
     Controls m_c;
     QWidget* m_client = nullptr;
+    std::unique_ptr<KeptSettings> m_settings;
     std::unique_ptr<ColorEditor> m_editor;
     std::unique_ptr<StoredColors> m_stored;
     std::unique_ptr<ClipboardCommands> m_clipboard;

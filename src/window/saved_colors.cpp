@@ -3,6 +3,7 @@
 #include "color/color_text.h"
 #include "color/palette_file.h"
 #include "files/file_access.h"
+#include "kept_settings.h"
 #include "stored_colors.h"
 
 #include <QAction>
@@ -10,9 +11,9 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QFileSystemWatcher>
-#include <QSettings>
 #include <QStandardPaths>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -25,6 +26,7 @@ const QString kStoredKey = QStringLiteral("storedColors/storedSlots");
 const QString kStoreIndexKey = QStringLiteral("storedColors/storeIndex"); // 0..31
 const QString kBackgroundKey = QStringLiteral("storedColors/background"); // #RRGGBB
 const QString kIncludeHashKey = QStringLiteral("copying/includeHash");    // true or false
+const QString* const kKeys[] = {&kStoredKey, &kStoreIndexKey, &kBackgroundKey, &kIncludeHashKey};
 
 // Our own palette of 32 lines is about a kilobyte; a larger file is not ours.
 constexpr qint64 kLargestSavedPalette = 1024 * 1024;
@@ -77,27 +79,26 @@ QString readPalette(const QString& path, StoredColors::State& state, bool& found
     return {};
 }
 
-// The rest of the state from the settings; an empty text when they are good or there are none.
-QString readSettings(const QString& path, bool paletteFound, StoredColors::State& state,
+// The rest of the state from the kept settings; an empty text when they are good or there are
+// none.
+QString readSettings(const KeptSettings& settings, bool paletteFound, StoredColors::State& state,
                      bool& includeHash)
 {
-    if (!QFileInfo::exists(path)) {
+    const QString none = QStringLiteral("\x1F"); // no line of the file can hold it
+    const bool anyKept = std::any_of(std::begin(kKeys), std::end(kKeys), [&](const QString* key) {
+        return settings.text(*key, none) != none;
+    });
+    if (!anyKept) {
         // Nothing says which slots were stored: all that the palette shows count as stored.
         if (paletteFound)
             state.stored.set();
         return {};
     }
-    if (!QFileInfo(path).isFile()) // QSettings would wait on a pipe for ever
-        return QStringLiteral("%1 is not a file").arg(quotedName(path));
-    const QSettings settings(path, QSettings::IniFormat);
-    if (settings.status() != QSettings::NoError)
-        return QStringLiteral("%1 is not a settings file Velmora reads").arg(quotedName(path));
-    auto wrong = [&path](const QString& key) {
-        return QStringLiteral("the setting %1 in %2 is missing or wrong")
-            .arg(key, quotedName(path));
+    auto wrong = [](const QString& key) {
+        return QStringLiteral("the setting %1 is missing or wrong").arg(key);
     };
 
-    const QString stored = settings.value(kStoredKey).toString();
+    const QString stored = settings.text(kStoredKey);
     if (stored.size() != int(state.stored.size()) ||
         stored.count(QLatin1Char('0')) + stored.count(QLatin1Char('1')) != stored.size())
         return wrong(kStoredKey);
@@ -105,18 +106,18 @@ QString readSettings(const QString& path, bool paletteFound, StoredColors::State
         state.stored.set(std::size_t(i), paletteFound && stored[i] == QLatin1Char('1'));
 
     bool isNumber = false;
-    const int storeIndex = settings.value(kStoreIndexKey).toString().toInt(&isNumber);
+    const int storeIndex = settings.text(kStoreIndexKey).toInt(&isNumber);
     if (!isNumber || storeIndex < 0 || storeIndex >= int(state.stored.size()))
         return wrong(kStoreIndexKey);
     state.storeIndex = storeIndex;
 
-    const QString background = settings.value(kBackgroundKey).toString();
+    const QString background = settings.text(kBackgroundKey);
     const auto backgroundColor = readColorText(background.toStdString());
     if (!background.startsWith(QLatin1Char('#')) || background.size() != 7 || !backgroundColor)
         return wrong(kBackgroundKey);
     state.background = *backgroundColor;
 
-    const QString hash = settings.value(kIncludeHashKey).toString();
+    const QString hash = settings.text(kIncludeHashKey);
     if (hash != QLatin1String("true") && hash != QLatin1String("false"))
         return wrong(kIncludeHashKey);
     includeHash = hash == QLatin1String("true");
@@ -125,17 +126,16 @@ QString readSettings(const QString& path, bool paletteFound, StoredColors::State
 
 } // namespace
 
-SavedColors::Files SavedColors::defaultFiles()
+QString SavedColors::defaultPalettePath()
 {
-    return {QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) +
-                QStringLiteral("/stored colors.gpl"),
-            QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation) +
-                QStringLiteral("/settings.ini")};
+    return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) +
+           QStringLiteral("/stored colors.gpl");
 }
 
-SavedColors::SavedColors(StoredColors& stored, QAction* includeHashAction, Files files,
-                         QObject* parent)
-    : QObject(parent), m_stored(stored), m_includeHash(includeHashAction), m_files(std::move(files))
+SavedColors::SavedColors(StoredColors& stored, QAction* includeHashAction, KeptSettings& settings,
+                         QString palettePath, QObject* parent)
+    : QObject(parent), m_stored(stored), m_includeHash(includeHashAction), m_settings(settings),
+      m_palette(std::move(palettePath))
 {
 }
 
@@ -147,16 +147,15 @@ QString SavedColors::restore()
     QString sentence;
     // A damaged file goes aside alone: what the other one keeps (the slots, or the background
     // and the "#" mark) is still good and is read as if the damaged one were missing.
-    if (const QString damage = readPalette(m_files.palette, state, paletteFound);
-        !damage.isEmpty()) {
-        sentence = setAside(damage, m_files.palette);
+    if (const QString damage = readPalette(m_palette, state, paletteFound); !damage.isEmpty()) {
+        sentence = setPaletteAside(damage);
         state = StoredColors::startState();
         paletteFound = false;
     }
     const StoredColors::State fromPalette = state;
-    if (const QString damage = readSettings(m_files.settings, paletteFound, state, includeHash);
+    if (const QString damage = readSettings(m_settings, paletteFound, state, includeHash);
         !damage.isEmpty() && m_writable) {
-        const QString settingsSentence = setAside(damage, m_files.settings);
+        const QString settingsSentence = m_settings.setAside(damage);
         sentence = sentence.isEmpty() ? settingsSentence : sentence;
         state = fromPalette;
         includeHash = true;
@@ -177,19 +176,19 @@ QString SavedColors::restore()
     return sentence;
 }
 
-// Saves replace the files by renaming, so their folders are watched rather than the files.
+// Saves replace the palette by renaming, so its folder is watched rather than the file; the kept
+// settings follow their own file.
 void SavedColors::followOtherCopies()
 {
     m_watcher = new QFileSystemWatcher(this);
-    for (const QString& path : {m_files.palette, m_files.settings}) {
-        const QString folder = QFileInfo(path).absolutePath();
-        if (QDir().mkpath(folder))
-            m_watcher->addPath(folder);
-    }
+    const QString folder = QFileInfo(m_palette).absolutePath();
+    if (QDir().mkpath(folder))
+        m_watcher->addPath(folder);
     m_settle.setSingleShot(true);
     m_settle.setInterval(100);
     connect(m_watcher, &QFileSystemWatcher::directoryChanged, &m_settle,
             qOverload<>(&QTimer::start));
+    connect(&m_settings, &KeptSettings::changed, &m_settle, qOverload<>(&QTimer::start));
     connect(&m_settle, &QTimer::timeout, this, &SavedColors::takeWhatAnotherCopySaved);
 }
 
@@ -197,11 +196,12 @@ void SavedColors::followOtherCopies()
 // left alone: the other copy may be between its two writes, and damage is dealt with at start.
 void SavedColors::takeWhatAnotherCopySaved()
 {
+    m_settings.refresh(); // the palette and the settings as the other copy left them, together
     StoredColors::State state = StoredColors::startState();
     bool paletteFound = false;
     bool includeHash = true;
-    if (!readPalette(m_files.palette, state, paletteFound).isEmpty() || !paletteFound ||
-        !readSettings(m_files.settings, paletteFound, state, includeHash).isEmpty())
+    if (!readPalette(m_palette, state, paletteFound).isEmpty() || !paletteFound ||
+        !readSettings(m_settings, paletteFound, state, includeHash).isEmpty())
         return;
     if (state == m_stored.state() && includeHash == m_includeHash->isChecked())
         return;
@@ -212,59 +212,49 @@ void SavedColors::takeWhatAnotherCopySaved()
 }
 
 // The damaged file is moved aside, never written over; the fresh start saves anew beside it.
-QString SavedColors::setAside(const QString& reason, const QString& path)
+QString SavedColors::setPaletteAside(const QString& reason)
 {
-    QFile file(path);
-    const QString aside = asideName(path);
+    QFile file(m_palette);
+    const QString aside = asideName(m_palette);
     if (!file.rename(aside)) {
         m_writable = false;
         return tr("Velmora could not read its saved stored colors (%1) nor move %2 aside (%3), "
                   "so it starts with white slots and saves nothing until it is started again.")
-            .arg(reason, quoted(path), file.errorString());
+            .arg(reason, quoted(m_palette), file.errorString());
     }
-    const bool palette = path == m_files.palette;
-    return palette ? tr("Velmora could not read its saved stored colors (%1), so it starts with "
-                        "white slots; the saved file was kept as %2.")
-                         .arg(reason, quoted(aside))
-                   : tr("Velmora could not read its saved settings (%1), so the background "
-                        "color, the \"#\" mark and the store position start afresh; the saved "
-                        "file was kept as %2.")
-                         .arg(reason, quoted(aside));
+    return tr("Velmora could not read its saved stored colors (%1), so it starts with white "
+              "slots; the saved file was kept as %2.")
+        .arg(reason, quoted(aside));
 }
 
 QString SavedColors::save()
 {
     if (!m_writable)
         return {};
-    for (const QString& path : {m_files.palette, m_files.settings}) {
-        const QString folder = QFileInfo(path).absolutePath();
-        if (!QDir().mkpath(folder))
-            return tr("Velmora could not save the stored colors: the folder %1 cannot be made.")
-                .arg(quoted(folder));
-    }
+    const QString folder = QFileInfo(m_palette).absolutePath();
+    if (!QDir().mkpath(folder))
+        return tr("Velmora could not save the stored colors: the folder %1 cannot be made.")
+            .arg(quoted(folder));
 
     const StoredColors::State state = m_stored.state();
     std::vector<std::string> names;
     for (const QString& name : state.names)
         names.push_back(name.toStdString());
     const std::string palette = writeGimpPalette(state.colors, names);
-    if (const QString failure =
-            writeFileAtomically(m_files.palette, QByteArray::fromStdString(palette));
+    if (const QString failure = writeFileAtomically(m_palette, QByteArray::fromStdString(palette));
         !failure.isEmpty())
         return failure;
 
     QString stored;
     for (std::size_t i = 0; i < state.stored.size(); ++i)
         stored += state.stored.test(i) ? QLatin1Char('1') : QLatin1Char('0');
-    QSettings settings(m_files.settings, QSettings::IniFormat);
-    settings.setValue(kStoredKey, stored);
-    settings.setValue(kStoreIndexKey, state.storeIndex);
-    settings.setValue(kBackgroundKey, QString::fromStdString(hexColorText(state.background)));
-    settings.setValue(kIncludeHashKey, m_includeHash->isChecked());
-    settings.sync(); // written through a temporary file and renamed, so whole or not at all
-    if (settings.status() != QSettings::NoError)
-        return tr("Velmora could not save its settings to %1.").arg(quoted(m_files.settings));
-    return {};
+    return m_settings.store({
+        {kStoredKey, stored},
+        {kStoreIndexKey, QString::number(state.storeIndex)},
+        {kBackgroundKey, QString::fromStdString(hexColorText(state.background))},
+        {kIncludeHashKey,
+         m_includeHash->isChecked() ? QStringLiteral("true") : QStringLiteral("false")},
+    });
 }
 
 void SavedColors::saveAndReport()

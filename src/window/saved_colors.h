@@ -1,8 +1,8 @@
 #pragma once
 // Keeps the stored colors between runs: the slots with their names, which of them hold a stored
 // color, the store cursor, the background color and the "#" check mark. The slots go into a GIMP
-// palette under the data location, the rest into a few settings under the config location; both
-// are written after every change, each write whole or not at all, and read at start.
+// palette under the data location, the rest into the kept settings; both are written after every
+// change, each write whole or not at all, and read at start.
 //
 // Several running copies share the saved state: when another copy saves, this one takes what it
 // saved, so that its own next save keeps the other's colors instead of writing over them.
@@ -19,26 +19,23 @@ class QFileSystemWatcher;
 
 namespace velmora {
 
+class KeptSettings;
 class StoredColors;
 
 class SavedColors : public QObject
 {
     Q_OBJECT
 public:
-    struct Files
-    {
-        QString palette;  // GIMP palette of all 32 slots
-        QString settings; // INI file: stored slots, cursor, background, "#" mark
-    };
-    // "stored colors.gpl" under QStandardPaths::AppDataLocation and "settings.ini" under
-    // QStandardPaths::AppConfigLocation.
-    static Files defaultFiles();
+    // "stored colors.gpl" under QStandardPaths::AppDataLocation: a GIMP palette of all 32 slots.
+    static QString defaultPalettePath();
 
-    SavedColors(StoredColors& stored, QAction* includeHashAction, Files files,
-                QObject* parent = nullptr);
+    // The settings hold which slots are stored, the cursor, the background and the "#" mark.
+    SavedColors(StoredColors& stored, QAction* includeHashAction, KeptSettings& settings,
+                QString palettePath, QObject* parent = nullptr);
 
-    // Reads the saved state into the window, then writes after every change. Returns the
-    // sentence to tell the user when the saved state could not be read, or an empty text.
+    // Reads the saved state into the window (the settings already read), then writes after
+    // every change. Returns the sentence to tell the user when the saved state could not be
+    // read, or an empty text.
     QString restore();
 
 signals:
@@ -48,14 +45,15 @@ signals:
 private:
     QString save();
     void saveAndReport();
-    QString setAside(const QString& reason, const QString& path);
+    QString setPaletteAside(const QString& reason);
     void followOtherCopies();
     void takeWhatAnotherCopySaved();
 
     StoredColors& m_stored;
     QAction* m_includeHash;
-    Files m_files;
-    bool m_writable = true;          // false when damaged files could not be moved aside
+    KeptSettings& m_settings;
+    QString m_palette;
+    bool m_writable = true;          // false when a damaged palette could not be moved aside
     bool m_failureToldOnce = false;  // a failed write was reported and none has succeeded since
     bool m_takingSavedState = false; // what is being shown was just read, so it is not written
     QFileSystemWatcher* m_watcher = nullptr;

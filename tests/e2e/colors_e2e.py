@@ -135,7 +135,7 @@ def run_checks(binary, display, workdir):
         app.menu("Options", "Include # when copying the hexadecimal value")  # now cleared
         quit_app(app)
         home = os.path.join(workdir, "home")
-        for saved in (".local/share/Velmora/stored colors.gpl", ".config/Velmora/settings.ini"):
+        for saved in (".local/share/Velmora/stored colors.gpl", ".config/Velmora/settings.conf"):
             if not os.path.isfile(os.path.join(home, saved)):
                 raise AssertionError(f"no {saved} in the home after the run")
 
