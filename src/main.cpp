@@ -1,5 +1,6 @@
 #include "window/appearance.h"
 #include "window/main_window.h"
+#include "window/translations.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
@@ -52,16 +53,19 @@ int main(int argc, char* argv[])
                    stderr);
         return EXIT_FAILURE;
     }
+    velmora::installTranslations();
 
     QCommandLineParser parser;
     parser.setApplicationDescription(
-        QStringLiteral("A small color tool: set a color by numbers, hex digits or sliders, store "
-                       "colors and pick them from pictures."));
+        QCoreApplication::translate("main", "A small color tool: set a color by numbers, hex "
+                                            "digits or sliders, store colors and pick them from "
+                                            "pictures."));
     const QCommandLineOption help = parser.addHelpOption();
     const QCommandLineOption version = parser.addVersionOption();
-    parser.addPositionalArgument(QStringLiteral("picture"),
-                                 QStringLiteral("A picture to show in the image selector."),
-                                 QStringLiteral("[PICTURE]"));
+    parser.addPositionalArgument(
+        QStringLiteral("picture"),
+        QCoreApplication::translate("main", "A picture to show in the image selector."),
+        QStringLiteral("[PICTURE]"));
     if (!qobject_cast<QGuiApplication*>(app.get())) {
         // Without a window Qt leaves its own options (-platform xcb ...) in the arguments, so
         // they are no errors here.

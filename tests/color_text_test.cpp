@@ -280,23 +280,5 @@ TEST(ColorText, VerdictsHoldForTheExactRatio)
     }
 }
 
-TEST(ColorText, DescriptionGivesTheFormsAndTheContrast)
-{
-    EXPECT_EQ(colorDescription(rgb(26, 43, 60), rgb(128, 128, 255)),
-              "#1A2B3C\n"
-              "rgb(26, 43, 60)\n"
-              "hsl(210, 40%, 17%)\n"
-              "Contrast with the background color #8080FF: 4.43:1\n"
-              "Normal text: AA fail, AAA fail\n"
-              "Large text: AA pass, AAA fail");
-    EXPECT_EQ(colorDescription(rgb(0, 0, 0), rgb(255, 255, 255)),
-              "#000000\n"
-              "rgb(0, 0, 0)\n"
-              "hsl(0, 0%, 0%)\n"
-              "Contrast with the background color #FFFFFF: 21.00:1\n"
-              "Normal text: AA pass, AAA pass\n"
-              "Large text: AA pass, AAA pass");
-}
-
 } // namespace
 } // namespace velmora

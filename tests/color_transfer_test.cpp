@@ -492,7 +492,12 @@ TEST_F(ColorTransferTest, TheSwatchTellsItsFormsAndContrastAfterEveryChange)
         EXPECT_EQ(c.swatch->toolTip(), description);
         return description;
     };
-    EXPECT_EQ(told(), QString::fromStdString(colorDescription(kWhite, rgb(128, 128, 255))));
+    EXPECT_EQ(told(), "#FFFFFF\n"
+                      "rgb(255, 255, 255)\n"
+                      "hsl(0, 0%, 100%)\n"
+                      "Contrast with the background color #8080FF: 3.26:1\n"
+                      "Normal text: AA fail, AAA fail\n"
+                      "Large text: AA pass, AAA fail");
 
     // Each pass of a slot click changes it, down to the slot's color.
     window.storedColors().setSlot(0, kNavy);
@@ -516,6 +521,17 @@ TEST_F(ColorTransferTest, TheSwatchTellsItsFormsAndContrastAfterEveryChange)
     ASSERT_TRUE(test::chooseMenuItem(window, c.setBackgroundAction));
     window.storedColors().useSlot(0);
     EXPECT_TRUE(told().contains("Contrast with the background color #FFFFFF: 14.44:1"));
+
+    // At the widest contrast every verdict passes.
+    test::typeOver(c.redField, "0");
+    test::typeOver(c.greenField, "0");
+    test::typeOver(c.blueField, "0");
+    EXPECT_EQ(told(), "#000000\n"
+                      "rgb(0, 0, 0)\n"
+                      "hsl(0, 0%, 0%)\n"
+                      "Contrast with the background color #FFFFFF: 21.00:1\n"
+                      "Normal text: AA pass, AAA pass\n"
+                      "Large text: AA pass, AAA pass");
 }
 
 } // namespace

@@ -1,4 +1,6 @@
 // GoogleTest main for the widget tests: one QApplication for the whole run.
+#include "window/translations.h"
+
 #include <QApplication>
 #include <QStandardPaths>
 
@@ -10,6 +12,8 @@ int main(int argc, char** argv)
     // Qt keeps for the user goes under ~/.qttest, never into the user's own ~/.config.
     QStandardPaths::setTestModeEnabled(true);
     QApplication app(argc, argv);
+    // As the program does: English under the C locale the tests run in, or the test's language.
+    velmora::installTranslations();
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

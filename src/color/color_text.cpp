@@ -303,16 +303,4 @@ std::string contrastRatioText(double ratio)
     return text.data();
 }
 
-std::string colorDescription(ColorValue color, ColorValue background)
-{
-    const double ratio = contrastRatio(color, background);
-    const ContrastVerdicts v = contrastVerdicts(ratio);
-    auto verdict = [](bool pass) { return pass ? "pass" : "fail"; };
-    return hexColorText(color) + "\n" + cssRgbText(color) + "\n" + cssHslText(color) +
-           "\nContrast with the background color " + hexColorText(background) + ": " +
-           contrastRatioText(ratio) + "\nNormal text: AA " + verdict(v.aaNormal) + ", AAA " +
-           verdict(v.aaaNormal) + "\nLarge text: AA " + verdict(v.aaLarge) + ", AAA " +
-           verdict(v.aaaLarge);
-}
-
 } // namespace velmora

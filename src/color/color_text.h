@@ -56,8 +56,4 @@ ContrastVerdicts contrastVerdicts(double ratio);
 
 std::string contrastRatioText(double ratio); // two decimals: "4.48:1"
 
-// What the swatch tells about a color: its hex, rgb() and hsl() texts and its contrast against
-// the background color with the four verdicts, one line each.
-std::string colorDescription(ColorValue color, ColorValue background);
-
 } // namespace velmora

@@ -86,8 +86,8 @@ ImageSelector::ImageSelector(const Widgets& widgets, QObject* parent)
     area->installEventFilter(this);
     m_w.imagePathField->installEventFilter(this);
 
-    m_w.firstColorBox->setLabel(QStringLiteral("First spectrum color"));
-    m_w.secondColorBox->setLabel(QStringLiteral("Second spectrum color"));
+    m_w.firstColorBox->setLabel(tr("First spectrum color"));
+    m_w.secondColorBox->setLabel(tr("Second spectrum color"));
 
     connect(area, &PictureArea::keyPicked, this, &ImageSelector::pick);
 
@@ -155,8 +155,8 @@ void ImageSelector::onImagePaletteChosen()
 void ImageSelector::onBrowseClicked()
 {
     const QString path = QFileDialog::getOpenFileName(
-        m_w.pictureArea->window(), QStringLiteral("Open picture"), m_w.imagePathField->text(),
-        QStringLiteral("Images (*.bmp *.gif *.jpg *.dib *.ico *.png);;All files (*)"));
+        m_w.pictureArea->window(), tr("Open picture"), m_w.imagePathField->text(),
+        tr("Images (*.bmp *.gif *.jpg *.dib *.ico *.png);;All files (*)"));
     if (path.isEmpty()) // cancelled: keep what the user typed
         return;
     m_w.imagePathField->setText(path);

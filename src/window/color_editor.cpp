@@ -38,7 +38,7 @@ ColorEditor::ColorEditor(const Widgets& widgets, QObject* parent) : QObject(pare
     }
     new ColorFieldInput(m_w.channelFields, m_w.hexField, *this, this);
 
-    m_w.swatch->setLabel(QStringLiteral("Current color"));
+    m_w.swatch->setLabel(tr("Current color"));
     m_w.swatch->setColorDragAndDrop(true);
     connect(m_w.swatch, &ColorBox::colorDropped, this, &ColorEditor::writeColor);
 }

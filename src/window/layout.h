@@ -27,9 +27,12 @@ struct ControlSpec
     ControlKind kind;
     std::string container;        // empty: placed directly on the window's client area
     int left, top, width, height; // twips, relative to the container's outer top-left
-    std::string caption;          // the widget text (Qt shows "&&" as one "&"); may be empty
-    int tabIndex;                 // -1: takes no place in the focus order
+    std::string caption; // the English widget text (Qt shows "&&" as one "&"); may be empty
+    int tabIndex;        // -1: takes no place in the focus order
 };
+
+// The translation context of the captions.
+inline constexpr char kCaptionContext[] = "velmora::Layout";
 
 inline constexpr int kTwipsPerPixel = 15;
 // Twips to device-independent pixels, rounded to the nearest pixel.

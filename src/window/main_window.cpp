@@ -10,6 +10,7 @@
 #include "selector/image_selector.h"
 #include "stored_colors.h"
 
+#include <QCoreApplication>
 #include <QEvent>
 #include <QFileDialog>
 #include <QFontMetrics>
@@ -33,7 +34,9 @@ QRect pixelRect(const ControlSpec& s)
 
 QWidget* createControl(const ControlSpec& s, QWidget* container)
 {
-    const QString caption = QString::fromStdString(s.caption);
+    const QString caption = s.caption.empty()
+                                ? QString()
+                                : QCoreApplication::translate(kCaptionContext, s.caption.c_str());
     const QRect r = pixelRect(s);
     const QSize inner = r.size() - QSize(2 * PictureArea::kBorder, 2 * PictureArea::kBorder);
     switch (s.kind) {
@@ -202,42 +205,39 @@ void MainWindow::buildMenus()
         action->setShortcut(shortcut);
         return action;
     };
-    QMenu* file = menuBar()->addMenu(QStringLiteral("&File"));
+    QMenu* file = menuBar()->addMenu(tr("&File"));
     file->setObjectName(QStringLiteral("file"));
     m_c.loadStoredAction =
-        item(file, "loadstored", QStringLiteral("&Load Stored Colors..."), Qt::CTRL | Qt::Key_O);
-    m_c.saveStoredAction = item(
-        file, "savestored", QStringLiteral("&Save stored colors to file..."), Qt::CTRL | Qt::Key_S);
+        item(file, "loadstored", tr("&Load Stored Colors..."), Qt::CTRL | Qt::Key_O);
+    m_c.saveStoredAction =
+        item(file, "savestored", tr("&Save stored colors to file..."), Qt::CTRL | Qt::Key_S);
     file->addSeparator()->setObjectName(QStringLiteral("diax"));
-    m_c.copyPictureAction = item(file, "copy_sel", QStringLiteral("&Copy Image Selector picture"),
+    m_c.copyPictureAction = item(file, "copy_sel", tr("&Copy Image Selector picture"),
                                  Qt::CTRL | Qt::SHIFT | Qt::Key_I);
     file->addSeparator()->setObjectName(QStringLiteral("hr"));
-    m_c.exitAction = item(file, "exit", QStringLiteral("E&xit"), Qt::CTRL | Qt::Key_Q);
+    m_c.exitAction = item(file, "exit", tr("E&xit"), Qt::CTRL | Qt::Key_Q);
 
-    QMenu* options = menuBar()->addMenu(QStringLiteral("&Options"));
+    QMenu* options = menuBar()->addMenu(tr("&Options"));
     options->setObjectName(QStringLiteral("options"));
-    m_c.setBackgroundAction =
-        item(options, "setback", QStringLiteral("Set current as &background color"));
-    m_c.averageAction = item(options, "get_average", QStringLiteral("Get &average"));
+    m_c.setBackgroundAction = item(options, "setback", tr("Set current as &background color"));
+    m_c.averageAction = item(options, "get_average", tr("Get &average"));
     options->addSeparator()->setObjectName(QStringLiteral("hr2"));
-    m_c.copyHexAction =
-        item(options, "copyhex", QStringLiteral("Copy &hexadecimal value to clipboard"),
-             Qt::CTRL | Qt::SHIFT | Qt::Key_C);
-    m_c.copyRgbAction =
-        item(options, "copy_RGB", QStringLiteral("Copy &RGB values to clipboard as (R,G,B)"),
-             Qt::CTRL | Qt::SHIFT | Qt::Key_R);
+    m_c.copyHexAction = item(options, "copyhex", tr("Copy &hexadecimal value to clipboard"),
+                             Qt::CTRL | Qt::SHIFT | Qt::Key_C);
+    m_c.copyRgbAction = item(options, "copy_RGB", tr("Copy &RGB values to clipboard as (R,G,B)"),
+                             Qt::CTRL | Qt::SHIFT | Qt::Key_R);
     m_c.copyCssRgbAction =
-        item(options, "copy_css_rgb", QStringLiteral("Copy as &CSS rgb(R, G, B) to clipboard"));
+        item(options, "copy_css_rgb", tr("Copy as &CSS rgb(R, G, B) to clipboard"));
     m_c.copyCssHslAction =
-        item(options, "copy_css_hsl", QStringLiteral("Copy as CSS h&sl(H, S%, L%) to clipboard"));
+        item(options, "copy_css_hsl", tr("Copy as CSS h&sl(H, S%, L%) to clipboard"));
     m_c.includeHashAction =
-        item(options, "idiesh", QStringLiteral("&Include # when copying the hexadecimal value"));
+        item(options, "idiesh", tr("&Include # when copying the hexadecimal value"));
     m_c.includeHashAction->setCheckable(true);
     m_c.includeHashAction->setChecked(true);
     addScreenPickItem(options, *this);
 
     // A top-level entry with no list under it: choosing it opens the About box.
-    m_c.helpAction = menuBar()->addAction(QStringLiteral("&Help"));
+    m_c.helpAction = menuBar()->addAction(tr("&Help"));
     m_c.helpAction->setObjectName(QStringLiteral("help"));
     m_c.helpAction->setShortcut(Qt::Key_F1);
 }
@@ -288,34 +288,34 @@ void MainWindow::nameControls()
     // Captioned controls are named by their captions. These have none of their own, or one that a
     // screen reader would read as symbols, or their frame's title would be read for all of them.
     const std::pair<QWidget*, QString> names[] = {
-        {m_c.redField, QStringLiteral("Red")},
-        {m_c.greenField, QStringLiteral("Green")},
-        {m_c.blueField, QStringLiteral("Blue")},
-        {m_c.hexField, QStringLiteral("Hexadecimal value")},
-        {m_c.redSlider, QStringLiteral("Red slider")},
-        {m_c.greenSlider, QStringLiteral("Green slider")},
-        {m_c.blueSlider, QStringLiteral("Blue slider")},
-        {m_c.redStrip, QStringLiteral("Red gradient")},
-        {m_c.greenStrip, QStringLiteral("Green gradient")},
-        {m_c.blueStrip, QStringLiteral("Blue gradient")},
-        {m_c.pictureArea, QStringLiteral("Image selector picture")},
-        {m_c.imagePathField, QStringLiteral("Image file path")},
-        {m_c.cellSizeBox, QStringLiteral("Cell size")},
-        {m_c.expandButton, QStringLiteral("Widen the window")},
-        {m_c.collapseButton, QStringLiteral("Narrow the window")},
+        {m_c.redField, tr("Red")},
+        {m_c.greenField, tr("Green")},
+        {m_c.blueField, tr("Blue")},
+        {m_c.hexField, tr("Hexadecimal value")},
+        {m_c.redSlider, tr("Red slider")},
+        {m_c.greenSlider, tr("Green slider")},
+        {m_c.blueSlider, tr("Blue slider")},
+        {m_c.redStrip, tr("Red gradient")},
+        {m_c.greenStrip, tr("Green gradient")},
+        {m_c.blueStrip, tr("Blue gradient")},
+        {m_c.pictureArea, tr("Image selector picture")},
+        {m_c.imagePathField, tr("Image file path")},
+        {m_c.cellSizeBox, tr("Cell size")},
+        {m_c.expandButton, tr("Widen the window")},
+        {m_c.collapseButton, tr("Narrow the window")},
     };
     for (const auto& [control, name] : names)
         control->setAccessibleName(name);
-    for (const auto& [strip, channel] :
-         {std::pair{m_c.redStrip, "red"}, std::pair{m_c.greenStrip, "green"},
-          std::pair{m_c.blueStrip, "blue"}})
-        strip->setAccessibleDescription(
-            QStringLiteral("The current color with %1 running from 0 to 255").arg(channel));
+    m_c.redStrip->setAccessibleDescription(tr("The current color with red running from 0 to 255"));
+    m_c.greenStrip->setAccessibleDescription(
+        tr("The current color with green running from 0 to 255"));
+    m_c.blueStrip->setAccessibleDescription(
+        tr("The current color with blue running from 0 to 255"));
     m_c.pictureArea->setAccessibleDescription(
-        QStringLiteral("The ramp, picture or mosaic chosen in the image selector options; a "
-                       "mouse button pressed over it makes the color under the pointer current"));
-    m_c.expandButton->setAccessibleDescription(QStringLiteral("Shows the image selector"));
-    m_c.collapseButton->setAccessibleDescription(QStringLiteral("Hides the image selector"));
+        tr("The ramp, picture or mosaic chosen in the image selector options; a mouse button "
+           "pressed over it makes the color under the pointer current"));
+    m_c.expandButton->setAccessibleDescription(tr("Shows the image selector"));
+    m_c.collapseButton->setAccessibleDescription(tr("Hides the image selector"));
 
     // A caption tells what the control beside it is for.
     m_c.redLabel->setBuddy(m_c.redField);
@@ -473,9 +473,8 @@ void MainWindow::saveStoredColors()
 {
     // The dialog adds ".gpl" to a name without an extension before it asks about overwriting, so
     // the question is about the file that will really be written.
-    QFileDialog dialog(this, QStringLiteral("Save stored colors"),
-                       QStringLiteral("stored colors.gpl"),
-                       QStringLiteral("GIMP palette (*.gpl);;All files (*)"));
+    QFileDialog dialog(this, tr("Save stored colors"), tr("stored colors.gpl"),
+                       tr("GIMP palette (*.gpl);;All files (*)"));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setDefaultSuffix(QStringLiteral("gpl"));
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
@@ -487,9 +486,8 @@ void MainWindow::saveStoredColors()
 
 void MainWindow::loadStoredColors()
 {
-    const QString path =
-        QFileDialog::getOpenFileName(this, QStringLiteral("Load stored colors"), QString(),
-                                     QStringLiteral("GIMP palette (*.gpl);;All files (*)"));
+    const QString path = QFileDialog::getOpenFileName(this, tr("Load stored colors"), QString(),
+                                                      tr("GIMP palette (*.gpl);;All files (*)"));
     if (path.isEmpty())
         return;
     // Why nothing was loaded, or what was left out.
@@ -499,10 +497,9 @@ void MainWindow::loadStoredColors()
 
 void MainWindow::showAbout()
 {
-    QMessageBox::about(this, QStringLiteral("About Velmora"),
-                       QStringLiteral("<b>Velmora</b> %1<br>A small color tool: set a color by "
-                                      "numbers, hex digits or sliders, store colors and pick them "
-                                      "from pictures.")
+    QMessageBox::about(this, tr("About Velmora"),
+                       tr("<b>Velmora</b> %1<br>A small color tool: set a color by numbers, hex "
+                          "digits or sliders, store colors and pick them from pictures.")
                            .arg(QStringLiteral(VELMORA_VERSION)));
 }
 

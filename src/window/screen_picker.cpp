@@ -304,7 +304,7 @@ void ScreenPicker::onPortalResponse(uint response, const QVariantMap& results)
 void addScreenPickItem(QMenu* menu, MainWindow& window)
 {
     auto* picker = new ScreenPicker(window);
-    QAction* action = menu->addAction(QStringLiteral("&Pick a color from the screen"));
+    QAction* action = menu->addAction(ScreenPicker::tr("&Pick a color from the screen"));
     action->setObjectName(QStringLiteral("pick_screen"));
     action->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_P));
     // Once the menu has closed and let go of the pointer.

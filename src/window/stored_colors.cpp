@@ -9,6 +9,7 @@
 
 #include <QAction>
 #include <QFileInfo>
+#include <QLocale>
 #include <QPushButton>
 
 #include <algorithm>
@@ -48,23 +49,40 @@ StoredColors::StoredColors(const Widgets& widgets, ColorEditor& editor, QObject*
             &StoredColors::setBackgroundFromCurrent);
     for (int i = 0; i < kStoredColorSlots; ++i) {
         ColorBox* slot = m_w.storedSlots[i];
-        slot->setLabel(QStringLiteral("Stored color %1").arg(i + 1));
+        slot->setLabel(tr("Stored color %1").arg(i + 1));
         slot->setColorDragAndDrop(true);
         connect(slot, &ColorBox::clicked, this, [this, i] { useSlot(i); });
         connect(slot, &ColorBox::colorDropped, this, [this, i](ColorValue c) { setSlot(i, c); });
     }
 
-    m_w.backgroundBand->setLabel(QStringLiteral("Background color"));
+    m_w.backgroundBand->setLabel(tr("Background color"));
     // The swatch tells its contrast against the background, so either color changes the text.
     connect(m_w.swatch, &ColorBox::colorChanged, this, &StoredColors::describeSwatch);
     connect(m_w.backgroundBand, &ColorBox::colorChanged, this, &StoredColors::describeSwatch);
     describeSwatch();
 }
 
+// The color's hex, rgb() and hsl() texts and its WCAG 2.x contrast with the background, with the
+// four verdicts, one line each. The color texts stay as they are copied; the ratio is a number in
+// a sentence and takes the locale's form.
 void StoredColors::describeSwatch()
 {
-    m_w.swatch->setDescription(
-        QString::fromStdString(colorDescription(m_w.swatch->color(), m_w.backgroundBand->color())));
+    const ColorValue color = m_w.swatch->color();
+    const ColorValue background = m_w.backgroundBand->color();
+    const double ratio = contrastRatio(color, background);
+    const ContrastVerdicts v = contrastVerdicts(ratio);
+    auto verdict = [](bool pass) { return pass ? tr("pass") : tr("fail"); };
+    auto text = [](const std::string& s) { return QString::fromStdString(s); };
+    const QStringList lines = {
+        text(hexColorText(color)),
+        text(cssRgbText(color)),
+        text(cssHslText(color)),
+        tr("Contrast with the background color %1: %2:1")
+            .arg(text(hexColorText(background)), QLocale().toString(ratio, 'f', 2)),
+        tr("Normal text: AA %1, AAA %2").arg(verdict(v.aaNormal), verdict(v.aaaNormal)),
+        tr("Large text: AA %1, AAA %2").arg(verdict(v.aaLarge), verdict(v.aaaLarge)),
+    };
+    m_w.swatch->setDescription(lines.join(u'\n'));
 }
 
 std::optional<ColorValue> StoredColors::fieldsColor() const

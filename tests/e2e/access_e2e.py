@@ -10,6 +10,8 @@
   without a caption of their own the names of their labels, and the picture and strips a
   description.
 - Real X key presses: an access key and a shortcut copy the color without typing into a field.
+- Started with LANG=de_DE.UTF-8 (as a German desktop starts it, with no glibc locale needed),
+  the window reads German: "Datei" in the menu bar.
 
 It runs itself again inside `dbus-run-session`, so that nothing reaches the user's session bus
 or screen reader, and uses the display, process and screenshot helpers of e2e_test.py.
@@ -232,6 +234,34 @@ def check_window(binary, display, workdir, check):
     check("velmora still runs", still_running)
     if app.log():
         print("velmora's own output:\n" + app.log())
+    app.proc.terminate()
+    app.proc.wait(timeout=10)
+
+
+def check_german_window(binary, display, workdir, check):
+    import pyatspi  # on the private bus only
+
+    german = {"QT_LINUX_ACCESSIBILITY_ALWAYS_ON": "1", "LANG": "de_DE.UTF-8",
+              "LC_ALL": "", "LC_MESSAGES": "", "LANGUAGE": ""}
+    home = os.path.join(workdir, "german")
+    os.mkdir(home, 0o700)  # also its XDG_RUNTIME_DIR, which Qt wants private
+    app = harness.App(binary, display, home, env=german)
+    nodes = expect("the German Velmora never showed on the accessibility bus",
+                   lambda: accessible_tree(pyatspi, "Velmora"), harness.START_TIMEOUT)
+
+    def menus():
+        bar = next(n for n in nodes if n.getRole() == pyatspi.ROLE_MENU_BAR)
+        titles = [bar.getChildAtIndex(i).name for i in range(bar.childCount)]
+        if titles != ["Datei", "Optionen", "Hilfe"]:
+            raise AssertionError(f"the menu bar reads {titles}")
+        if not any(n.name == "Durchsuchen..." for n in nodes):
+            raise AssertionError('no "Durchsuchen..." button')
+
+    check("LANG=de_DE.UTF-8: the menu bar reads Datei, Optionen, Hilfe", menus)
+    if app.log():
+        print("the German velmora's own output:\n" + app.log())
+    app.proc.terminate()
+    app.proc.wait(timeout=10)
 
 
 def inside_bus(binary):
@@ -252,6 +282,7 @@ def inside_bus(binary):
             return 1
         try:
             check_window(binary, display, workdir, check)
+            check_german_window(binary, display, workdir, check)
         except harness.StartFailure as failure:
             print(f"FAIL: {failure}")
             return 1

@@ -1,0 +1,238 @@
+// Velmora in German, as a user with LANG=de_DE.UTF-8 meets it (the test runs in that locale):
+// every source text translated, the window's captions German and whole, Qt's own dialogs German
+// too, and the numbers that are copied or typed the same as in English.
+
+#include "qstring_printer.h"
+#include "test_support.h"
+#include "window/appearance.h"
+#include "window/controls.h"
+#include "window/main_window.h"
+
+#include <QAbstractButton>
+#include <QClipboard>
+#include <QDialogButtonBox>
+#include <QFileDialog>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLocale>
+#include <QMessageBox>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QSet>
+#include <QXmlStreamReader>
+
+#include <gtest/gtest.h>
+
+namespace velmora {
+namespace {
+
+struct Message
+{
+    QString context;
+    QString source;
+    QString translation;
+    bool finished = false;
+};
+
+// The German catalogue after lupdate has brought it up to date with the sources as they are now,
+// so a text added to the sources without its translation shows here as unfinished.
+std::vector<Message> currentGermanCatalogue()
+{
+    QTemporaryDir dir;
+    const QString ts = dir.filePath(QStringLiteral("velmora_de.ts"));
+    EXPECT_TRUE(QFile::copy(QStringLiteral(VELMORA_GERMAN_TS), ts));
+    QProcess lupdate;
+    lupdate.start(QStringLiteral(VELMORA_LUPDATE),
+                  {QStringLiteral(VELMORA_SOURCES), QStringLiteral("-locations"),
+                   QStringLiteral("none"), QStringLiteral("-no-obsolete"), QStringLiteral("-ts"),
+                   ts});
+    EXPECT_TRUE(lupdate.waitForFinished(60000));
+    EXPECT_EQ(lupdate.exitCode(), 0) << lupdate.readAllStandardError().toStdString();
+
+    QFile file(ts);
+    EXPECT_TRUE(file.open(QIODevice::ReadOnly));
+    QXmlStreamReader xml(&file);
+    std::vector<Message> messages;
+    QString context;
+    while (!xml.atEnd()) {
+        if (xml.readNext() != QXmlStreamReader::StartElement)
+            continue;
+        if (xml.name() == u"name") {
+            context = xml.readElementText();
+        } else if (xml.name() == u"message") {
+            messages.push_back({context, {}, {}, false});
+        } else if (xml.name() == u"source") {
+            messages.back().source = xml.readElementText();
+        } else if (xml.name() == u"translation") {
+            const QStringView type = xml.attributes().value(QLatin1String("type"));
+            messages.back().finished = type.isEmpty();
+            messages.back().translation = xml.readElementText();
+        }
+    }
+    EXPECT_FALSE(xml.hasError()) << xml.errorString().toStdString();
+    return messages;
+}
+
+QSet<QString> placeholders(const QString& text)
+{
+    QSet<QString> found;
+    static const QRegularExpression marker(QStringLiteral("%\\d"));
+    for (const QRegularExpressionMatch& m : marker.globalMatch(text))
+        found.insert(m.captured());
+    return found;
+}
+
+TEST(GermanCatalogue, EverySourceTextHasAFinishedTranslationWithItsPlaceholders)
+{
+    const std::vector<Message> messages = currentGermanCatalogue();
+    ASSERT_GT(messages.size(), 50u) << "lupdate found too few texts in the sources";
+    for (const Message& m : messages) {
+        const std::string where = (m.context + u' ' + m.source).toStdString();
+        EXPECT_TRUE(m.finished) << "unfinished: " << where;
+        EXPECT_FALSE(m.translation.isEmpty()) << "untranslated: " << where;
+        EXPECT_EQ(placeholders(m.translation), placeholders(m.source)) << where;
+        // A source with an access key keeps one in German.
+        EXPECT_EQ(QKeySequence::mnemonic(m.translation).isEmpty(),
+                  QKeySequence::mnemonic(m.source).isEmpty())
+            << where;
+    }
+}
+
+class GermanWindowTest : public testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_EQ(QLocale().language(), QLocale::German) << "the test must run with LANG=de_DE";
+        ASSERT_TRUE(test::showWindow(window));
+    }
+
+    void choose(QAction* item) { ASSERT_TRUE(test::chooseMenuItem(window, item)); }
+
+    MainWindow window;
+    const Controls& c = window.controls();
+};
+
+// The access key letters of the actions, which must differ within one menu or the menu bar.
+void expectUniqueAccessKeys(const QList<QAction*>& actions, const std::string& where)
+{
+    QSet<QKeySequence> keys;
+    for (const QAction* action : actions) {
+        if (action->isSeparator())
+            continue;
+        const QKeySequence key = QKeySequence::mnemonic(action->text());
+        EXPECT_FALSE(key.isEmpty())
+            << where << ": no access key in " << action->text().toStdString();
+        EXPECT_FALSE(keys.contains(key))
+            << where << ": " << action->text().toStdString() << " repeats an access key";
+        keys.insert(key);
+    }
+}
+
+TEST_F(GermanWindowTest, MenusAreGermanWithOneAccessKeyPerItem)
+{
+    QStringList titles;
+    for (const QAction* entry : window.menuBar()->actions())
+        titles << entry->text();
+    EXPECT_EQ(titles, QStringList({"&Datei", "&Optionen", "&Hilfe"}));
+    expectUniqueAccessKeys(window.menuBar()->actions(), "menu bar");
+    for (const QMenu* menu : window.menuBar()->findChildren<QMenu*>())
+        expectUniqueAccessKeys(menu->actions(), menu->title().toStdString());
+
+    EXPECT_EQ(c.loadStoredAction->text(), "Gespeicherte Farben &laden...");
+    EXPECT_EQ(c.copyHexAction->text(), "&Hexadezimalwert in die Zwischenablage kopieren");
+    // Qt's own translation names the keys.
+    EXPECT_EQ(c.exitAction->shortcut().toString(QKeySequence::NativeText), "Strg+Q");
+}
+
+TEST_F(GermanWindowTest, EveryCaptionIsGermanAndFitsItsControl)
+{
+    EXPECT_EQ(c.browseButton->text(), "Durchsuchen...");
+    EXPECT_EQ(c.storeButton->text(), "Aktuelle Farbe speichern");
+    EXPECT_EQ(c.redLabel->text(), "Rot:");
+    EXPECT_EQ(window.findChild<QGroupBox*>("Frame6")->title(), "Gespeicherte Farben");
+
+    int captions = 0;
+    for (QWidget* control : window.centralWidget()->findChildren<QWidget*>()) {
+        const std::string name = control->objectName().toStdString();
+        if (auto* frame = qobject_cast<QGroupBox*>(control)) {
+            // The title stands on the frame's top edge, between its corners.
+            const int title = frame->fontMetrics().horizontalAdvance(frame->title()) +
+                              2 * frame->fontMetrics().averageCharWidth();
+            EXPECT_LE(title, frame->width()) << name << ": " << frame->title().toStdString();
+            ++captions;
+        } else if (qobject_cast<QAbstractButton*>(control) || qobject_cast<QLabel*>(control)) {
+            EXPECT_LE(captionWidth(control), control->width()) << name;
+            ++captions;
+        }
+    }
+    EXPECT_GE(captions, 20);
+}
+
+TEST_F(GermanWindowTest, AMessageIsGerman)
+{
+    QTemporaryDir dir;
+    QByteArray palette = "GIMP Palette\nName: viele\n";
+    for (int i = 0; i < 33; ++i)
+        palette += "1 2 3\n";
+    const QString path = test::writeFile(dir, "viele.gpl", palette);
+    test::whenBoxOpens<QFileDialog>(
+        [path](QFileDialog* dialog) { test::chooseFile(dialog, path); });
+    choose(c.loadStoredAction);
+
+    QMessageBox* box = nullptr;
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return (box = window.findChild<QMessageBox*>("problem")) != nullptr; }, 2000));
+    EXPECT_EQ(
+        box->text(),
+        "Nur die ersten 32 der 33 Farben in „viele.gpl“ wurden geladen, da es 32 Felder gibt.");
+    box->close();
+}
+
+TEST_F(GermanWindowTest, TheFileDialogsButtonsAreGerman)
+{
+    QStringList buttons;
+    QString title;
+    test::whenBoxOpens<QFileDialog>([&](QFileDialog* dialog) {
+        title = dialog->windowTitle();
+        for (const QAbstractButton* button :
+             dialog->findChild<QDialogButtonBox*>()->findChildren<QAbstractButton*>())
+            buttons << button->text();
+    });
+    choose(c.saveStoredAction);
+    EXPECT_EQ(title, "Gespeicherte Farben speichern");
+    buttons.sort();
+    EXPECT_EQ(buttons, QStringList({"Abbrechen", "S&peichern"}));
+}
+
+TEST_F(GermanWindowTest, NumbersAreTypedAndCopiedAsInEnglish)
+{
+    test::typeOver(c.redField, "26");
+    test::typeOver(c.greenField, "43");
+    test::typeOver(c.blueField, "60");
+    const std::pair<QAction*, QString> copies[] = {
+        {c.copyHexAction, "#1A2B3C"},
+        {c.copyRgbAction, "(26,43,60)"},
+        {c.copyCssRgbAction, "rgb(26, 43, 60)"},
+        {c.copyCssHslAction, "hsl(210, 40%, 17%)"},
+    };
+    for (const auto& [item, text] : copies) {
+        QGuiApplication::clipboard()->clear();
+        choose(item);
+        EXPECT_EQ(QGuiApplication::clipboard()->text(), text) << item->text().toStdString();
+    }
+    // The ratio in the swatch's description is a number in a sentence, so it takes the German
+    // form; the color texts beside it stay as they are copied.
+    EXPECT_EQ(c.swatch->toolTip(), "#1A2B3C\n"
+                                   "rgb(26, 43, 60)\n"
+                                   "hsl(210, 40%, 17%)\n"
+                                   "Kontrast zur Hintergrundfarbe #8080FF: 4,43:1\n"
+                                   "Normaler Text: AA nicht bestanden, AAA nicht bestanden\n"
+                                   "Großer Text: AA bestanden, AAA nicht bestanden");
+    // A decimal point, never a comma, in a channel field.
+    test::typeOver(c.redField, "2.6");
+    EXPECT_EQ(c.hexField->text(), "032B3C");
+}
+
+} // namespace
+} // namespace velmora

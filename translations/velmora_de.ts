@@ -1,0 +1,372 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="de" sourcelanguage="en">
+<context>
+    <name>main</name>
+    <message>
+        <source>A small color tool: set a color by numbers, hex digits or sliders, store colors and pick them from pictures.</source>
+        <translation>Ein kleines Farbwerkzeug: Farben über Zahlen, Hexadezimalziffern oder Schieberegler einstellen, Farben speichern und aus Bildern aufnehmen.</translation>
+    </message>
+    <message>
+        <source>A picture to show in the image selector.</source>
+        <translation>Ein Bild, das die Bildauswahl zeigen soll.</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::ColorEditor</name>
+    <message>
+        <source>Current color</source>
+        <translation>Aktuelle Farbe</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::ImageSelector</name>
+    <message>
+        <source>First spectrum color</source>
+        <translation>Erste Verlaufsfarbe</translation>
+    </message>
+    <message>
+        <source>Second spectrum color</source>
+        <translation>Zweite Verlaufsfarbe</translation>
+    </message>
+    <message>
+        <source>Open picture</source>
+        <translation>Bild öffnen</translation>
+    </message>
+    <message>
+        <source>Images (*.bmp *.gif *.jpg *.dib *.ico *.png);;All files (*)</source>
+        <translation>Bilder (*.bmp *.gif *.jpg *.dib *.ico *.png);;Alle Dateien (*)</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::Layout</name>
+    <message>
+        <source>RGB values</source>
+        <translation>RGB-Werte</translation>
+    </message>
+    <message>
+        <source>Red:</source>
+        <translation>Rot:</translation>
+    </message>
+    <message>
+        <source>Green:</source>
+        <translation>Grün:</translation>
+    </message>
+    <message>
+        <source>Blue:</source>
+        <translation>Blau:</translation>
+    </message>
+    <message>
+        <source>Hexadecimal value</source>
+        <translation>Hexadezimalwert</translation>
+    </message>
+    <message>
+        <source>Copy to clipboard</source>
+        <translation>In Zwischenablage kopieren</translation>
+    </message>
+    <message>
+        <source>Selected color</source>
+        <translation>Gewählte Farbe</translation>
+    </message>
+    <message>
+        <source>Store current color</source>
+        <translation>Aktuelle Farbe speichern</translation>
+    </message>
+    <message>
+        <source>Stored Colors</source>
+        <translation>Gespeicherte Farben</translation>
+    </message>
+    <message>
+        <source>Image selector</source>
+        <translation>Bildauswahl</translation>
+    </message>
+    <message>
+        <source>Image selector options</source>
+        <translation>Optionen der Bildauswahl</translation>
+    </message>
+    <message>
+        <source>Show RGB spectrum</source>
+        <translation>RGB-Spektrum zeigen</translation>
+    </message>
+    <message>
+        <source>Show 256 color palette</source>
+        <translation>Palette mit 256 Farben</translation>
+    </message>
+    <message>
+        <source>Show 2 colors spectrum:</source>
+        <translation>Verlauf aus 2 Farben:</translation>
+    </message>
+    <message>
+        <source>Black &amp;&amp; White</source>
+        <translation>Schwarz &amp;&amp; Weiß</translation>
+    </message>
+    <message>
+        <source>Show image from clipboard</source>
+        <translation>Bild aus Zwischenablage</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>Aktualisieren</translation>
+    </message>
+    <message>
+        <source>Load image:</source>
+        <translation>Bild laden:</translation>
+    </message>
+    <message>
+        <source>Browse...</source>
+        <translation>Durchsuchen...</translation>
+    </message>
+    <message>
+        <source>Show the above image&apos;s colors as a 256 color palette</source>
+        <translation>Farben des Bildes oben als Palette mit 256 Farben</translation>
+    </message>
+    <message>
+        <source>Show the above image as a palette</source>
+        <translation>Bild oben als Palette zeigen</translation>
+    </message>
+    <message>
+        <source>Cell size:</source>
+        <translation>Zellgröße:</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::MainWindow</name>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Datei</translation>
+    </message>
+    <message>
+        <source>&amp;Load Stored Colors...</source>
+        <translation>Gespeicherte Farben &amp;laden...</translation>
+    </message>
+    <message>
+        <source>&amp;Save stored colors to file...</source>
+        <translation>Gespeicherte Farben in Datei &amp;speichern...</translation>
+    </message>
+    <message>
+        <source>&amp;Copy Image Selector picture</source>
+        <translation>Bild der Bildauswahl &amp;kopieren</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Beenden</translation>
+    </message>
+    <message>
+        <source>&amp;Options</source>
+        <translation>&amp;Optionen</translation>
+    </message>
+    <message>
+        <source>Set current as &amp;background color</source>
+        <translation>Aktuelle Farbe als Hinter&amp;grundfarbe festlegen</translation>
+    </message>
+    <message>
+        <source>Get &amp;average</source>
+        <translation>&amp;Mittelwert bilden</translation>
+    </message>
+    <message>
+        <source>Copy &amp;hexadecimal value to clipboard</source>
+        <translation>&amp;Hexadezimalwert in die Zwischenablage kopieren</translation>
+    </message>
+    <message>
+        <source>Copy &amp;RGB values to clipboard as (R,G,B)</source>
+        <translation>&amp;RGB-Werte als (R,G,B) in die Zwischenablage kopieren</translation>
+    </message>
+    <message>
+        <source>Copy as &amp;CSS rgb(R, G, B) to clipboard</source>
+        <translation>Als &amp;CSS rgb(R, G, B) in die Zwischenablage kopieren</translation>
+    </message>
+    <message>
+        <source>Copy as CSS h&amp;sl(H, S%, L%) to clipboard</source>
+        <translation>Als CSS h&amp;sl(H, S%, L%) in die Zwischenablage kopieren</translation>
+    </message>
+    <message>
+        <source>&amp;Include # when copying the hexadecimal value</source>
+        <translation># beim Kopieren des Hexadezimalwerts &amp;einschließen</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Hilfe</translation>
+    </message>
+    <message>
+        <source>Red</source>
+        <translation>Rot</translation>
+    </message>
+    <message>
+        <source>Green</source>
+        <translation>Grün</translation>
+    </message>
+    <message>
+        <source>Blue</source>
+        <translation>Blau</translation>
+    </message>
+    <message>
+        <source>Hexadecimal value</source>
+        <translation>Hexadezimalwert</translation>
+    </message>
+    <message>
+        <source>Red slider</source>
+        <translation>Schieberegler Rot</translation>
+    </message>
+    <message>
+        <source>Green slider</source>
+        <translation>Schieberegler Grün</translation>
+    </message>
+    <message>
+        <source>Blue slider</source>
+        <translation>Schieberegler Blau</translation>
+    </message>
+    <message>
+        <source>Red gradient</source>
+        <translation>Verlauf Rot</translation>
+    </message>
+    <message>
+        <source>Green gradient</source>
+        <translation>Verlauf Grün</translation>
+    </message>
+    <message>
+        <source>Blue gradient</source>
+        <translation>Verlauf Blau</translation>
+    </message>
+    <message>
+        <source>Image selector picture</source>
+        <translation>Bild der Bildauswahl</translation>
+    </message>
+    <message>
+        <source>Image file path</source>
+        <translation>Pfad der Bilddatei</translation>
+    </message>
+    <message>
+        <source>Cell size</source>
+        <translation>Zellgröße</translation>
+    </message>
+    <message>
+        <source>Widen the window</source>
+        <translation>Fenster verbreitern</translation>
+    </message>
+    <message>
+        <source>Narrow the window</source>
+        <translation>Fenster verschmälern</translation>
+    </message>
+    <message>
+        <source>The current color with red running from 0 to 255</source>
+        <translation>Die aktuelle Farbe mit Rot von 0 bis 255</translation>
+    </message>
+    <message>
+        <source>The current color with green running from 0 to 255</source>
+        <translation>Die aktuelle Farbe mit Grün von 0 bis 255</translation>
+    </message>
+    <message>
+        <source>The current color with blue running from 0 to 255</source>
+        <translation>Die aktuelle Farbe mit Blau von 0 bis 255</translation>
+    </message>
+    <message>
+        <source>The ramp, picture or mosaic chosen in the image selector options; a mouse button pressed over it makes the color under the pointer current</source>
+        <translation>Der Verlauf, das Bild oder das Mosaik, das in den Optionen der Bildauswahl gewählt ist; eine darüber gedrückte Maustaste macht die Farbe unter dem Zeiger zur aktuellen Farbe</translation>
+    </message>
+    <message>
+        <source>Shows the image selector</source>
+        <translation>Zeigt die Bildauswahl</translation>
+    </message>
+    <message>
+        <source>Hides the image selector</source>
+        <translation>Blendet die Bildauswahl aus</translation>
+    </message>
+    <message>
+        <source>Save stored colors</source>
+        <translation>Gespeicherte Farben speichern</translation>
+    </message>
+    <message>
+        <source>stored colors.gpl</source>
+        <translation>gespeicherte Farben.gpl</translation>
+    </message>
+    <message>
+        <source>GIMP palette (*.gpl);;All files (*)</source>
+        <translation>GIMP-Palette (*.gpl);;Alle Dateien (*)</translation>
+    </message>
+    <message>
+        <source>Load stored colors</source>
+        <translation>Gespeicherte Farben laden</translation>
+    </message>
+    <message>
+        <source>About Velmora</source>
+        <translation>Über Velmora</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Velmora&lt;/b&gt; %1&lt;br&gt;A small color tool: set a color by numbers, hex digits or sliders, store colors and pick them from pictures.</source>
+        <translation>&lt;b&gt;Velmora&lt;/b&gt; %1&lt;br&gt;Ein kleines Farbwerkzeug: Farben über Zahlen, Hexadezimalziffern oder Schieberegler einstellen, Farben speichern und aus Bildern aufnehmen.</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::SavedColors</name>
+    <message>
+        <source>Velmora could not read its saved stored colors (%1) nor move %2 aside (%3), so it starts with white slots and saves nothing until it is started again.</source>
+        <translation>Velmora konnte seine gespeicherten Farben nicht lesen (%1) und %2 auch nicht beiseitelegen (%3); es beginnt daher mit weißen Feldern und speichert nichts, bis es neu gestartet wird.</translation>
+    </message>
+    <message>
+        <source>Velmora could not read its saved stored colors (%1), so it starts with white slots; the saved file was kept as %2.</source>
+        <translation>Velmora konnte seine gespeicherten Farben nicht lesen (%1) und beginnt daher mit weißen Feldern; die gespeicherte Datei wurde als %2 aufbewahrt.</translation>
+    </message>
+    <message>
+        <source>Velmora could not read its saved settings (%1), so the background color, the &quot;#&quot; mark and the store position start afresh; the saved file was kept as %2.</source>
+        <translation>Velmora konnte seine gespeicherten Einstellungen nicht lesen (%1), daher beginnen Hintergrundfarbe, „#“-Häkchen und Speicherposition von vorn; die gespeicherte Datei wurde als %2 aufbewahrt.</translation>
+    </message>
+    <message>
+        <source>Velmora could not save the stored colors: the folder %1 cannot be made.</source>
+        <translation>Velmora konnte die gespeicherten Farben nicht sichern: Der Ordner %1 lässt sich nicht anlegen.</translation>
+    </message>
+    <message>
+        <source>Velmora could not save its settings to %1.</source>
+        <translation>Velmora konnte seine Einstellungen nicht in %1 sichern.</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::ScreenPicker</name>
+    <message>
+        <source>&amp;Pick a color from the screen</source>
+        <translation>Farbe vom &amp;Bildschirm aufnehmen</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::StoredColors</name>
+    <message>
+        <source>Stored color %1</source>
+        <translation>Gespeicherte Farbe %1</translation>
+    </message>
+    <message>
+        <source>Background color</source>
+        <translation>Hintergrundfarbe</translation>
+    </message>
+    <message>
+        <source>pass</source>
+        <translation>bestanden</translation>
+    </message>
+    <message>
+        <source>fail</source>
+        <translation>nicht bestanden</translation>
+    </message>
+    <message>
+        <source>Contrast with the background color %1: %2:1</source>
+        <translation>Kontrast zur Hintergrundfarbe %1: %2:1</translation>
+    </message>
+    <message>
+        <source>Normal text: AA %1, AAA %2</source>
+        <translation>Normaler Text: AA %1, AAA %2</translation>
+    </message>
+    <message>
+        <source>Large text: AA %1, AAA %2</source>
+        <translation>Großer Text: AA %1, AAA %2</translation>
+    </message>
+    <message>
+        <source>Could not load stored colors from &quot;%1&quot;: %2.</source>
+        <translation>Die gespeicherten Farben konnten nicht aus „%1“ geladen werden: %2.</translation>
+    </message>
+    <message>
+        <source>Could not load stored colors from &quot;%1&quot;: line %2 %3.</source>
+        <translation>Die gespeicherten Farben konnten nicht aus „%1“ geladen werden: Zeile %2 %3.</translation>
+    </message>
+    <message>
+        <source>Only the first %1 of the %2 colors in &quot;%3&quot; were loaded, as there are %1 slots.</source>
+        <translation>Nur die ersten %1 der %2 Farben in „%3“ wurden geladen, da es %1 Felder gibt.</translation>
+    </message>
+</context>
+</TS>
