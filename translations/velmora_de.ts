@@ -39,6 +39,25 @@
     </message>
 </context>
 <context>
+    <name>velmora::KeptSettings</name>
+    <message>
+        <source>Velmora could not read its saved settings (%1) nor move %2 aside (%3), so they start afresh and are not saved until it is started again.</source>
+        <translation>Velmora konnte seine gespeicherten Einstellungen nicht lesen (%1) und %2 auch nicht beiseitelegen (%3); sie beginnen daher von vorn und werden nicht gesichert, bis es neu gestartet wird.</translation>
+    </message>
+    <message>
+        <source>Velmora could not read its saved settings (%1), so the background color, the &quot;#&quot; mark, the store position and the other options start afresh; the saved file was kept as %2.</source>
+        <translation>Velmora konnte seine gespeicherten Einstellungen nicht lesen (%1), daher beginnen Hintergrundfarbe, „#“-Häkchen, Speicherposition und die übrigen Optionen von vorn; die gespeicherte Datei wurde als %2 aufbewahrt.</translation>
+    </message>
+    <message>
+        <source>Velmora could not save its settings to %1: they would be larger than 1 MB.</source>
+        <translation>Velmora konnte seine Einstellungen nicht in %1 sichern: Sie wären größer als 1 MB.</translation>
+    </message>
+    <message>
+        <source>Velmora could not save its settings: the folder %1 cannot be made.</source>
+        <translation>Velmora konnte seine Einstellungen nicht sichern: Der Ordner %1 lässt sich nicht anlegen.</translation>
+    </message>
+</context>
+<context>
     <name>velmora::Layout</name>
     <message>
         <source>RGB values</source>
@@ -307,16 +326,8 @@
         <translation>Velmora konnte seine gespeicherten Farben nicht lesen (%1) und beginnt daher mit weißen Feldern; die gespeicherte Datei wurde als %2 aufbewahrt.</translation>
     </message>
     <message>
-        <source>Velmora could not read its saved settings (%1), so the background color, the &quot;#&quot; mark and the store position start afresh; the saved file was kept as %2.</source>
-        <translation>Velmora konnte seine gespeicherten Einstellungen nicht lesen (%1), daher beginnen Hintergrundfarbe, „#“-Häkchen und Speicherposition von vorn; die gespeicherte Datei wurde als %2 aufbewahrt.</translation>
-    </message>
-    <message>
         <source>Velmora could not save the stored colors: the folder %1 cannot be made.</source>
         <translation>Velmora konnte die gespeicherten Farben nicht sichern: Der Ordner %1 lässt sich nicht anlegen.</translation>
-    </message>
-    <message>
-        <source>Velmora could not save its settings to %1.</source>
-        <translation>Velmora konnte seine Einstellungen nicht in %1 sichern.</translation>
     </message>
 </context>
 <context>
