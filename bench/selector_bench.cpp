@@ -266,7 +266,7 @@ void BM_ScreenPickPreviewStep(benchmark::State& state)
         state.SkipWithError("the window was never exposed");
         return;
     }
-    auto* picker = window.findChild<ScreenPicker*>();
+    auto* picker = &window.screenPicker();
     picker->previewOver(photo());
     const QPointF points[] = {{40, 30}, {250, 200}};
     int k = 0;

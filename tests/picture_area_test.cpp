@@ -167,7 +167,7 @@ TEST_F(PictureAreaTest, ArrowsMoveTheCrossAndSpaceOrEnterPicksUnderIt)
 TEST_F(PictureAreaTest, ScreenPickSaysInOneSentenceWhereThePlatformAllowsNone)
 {
     // The offscreen platform grabs no pointer: this is the "neither works" case.
-    auto* picker = window.findChild<ScreenPicker*>();
+    auto* picker = &window.screenPicker();
     ASSERT_NE(picker, nullptr);
     QAction* item = window.findChild<QAction*>(QStringLiteral("pick_screen"));
     ASSERT_NE(item, nullptr);

@@ -76,6 +76,7 @@ struct Controls
     QAction* copyCssRgbAction = nullptr;
     QAction* copyCssHslAction = nullptr;
     QAction* includeHashAction = nullptr;
+    QAction* pickScreenAction = nullptr;
     QAction* helpAction = nullptr;
 };
 

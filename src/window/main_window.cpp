@@ -234,7 +234,8 @@ void MainWindow::buildMenus()
         item(options, "idiesh", tr("&Include # when copying the hexadecimal value"));
     m_c.includeHashAction->setCheckable(true);
     m_c.includeHashAction->setChecked(true);
-    addScreenPickItem(options, *this);
+    m_c.pickScreenAction = item(options, "pick_screen", tr("&Pick a color from the screen"),
+                                Qt::CTRL | Qt::SHIFT | Qt::Key_P);
 
     // A top-level entry with no list under it: choosing it opens the About box.
     m_c.helpAction = menuBar()->addAction(tr("&Help"));
@@ -405,6 +406,15 @@ void MainWindow::createControllers()
         .cellSizeBox = c.cellSizeBox,
     });
 
+    m_picker = std::make_unique<ScreenPicker>(
+        ScreenPicker::Widgets{
+            .window = this,
+            .swatch = c.swatch,
+            .pickAction = c.pickScreenAction,
+        },
+        *m_editor);
+
+    connect(m_picker.get(), &ScreenPicker::problem, this, &MainWindow::showProblem);
     connect(m_selector.get(), &ImageSelector::colorPicked, m_editor.get(),
             &ColorEditor::writeColor);
     connect(m_selector.get(), &ImageSelector::problem, this, &MainWindow::showProblem);

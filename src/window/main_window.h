@@ -15,6 +15,7 @@ class ColorEditor;
 class ImageSelector;
 class KeptSettings;
 class SavedColors;
+class ScreenPicker;
 class StoredColors;
 
 class MainWindow : public QMainWindow
@@ -30,6 +31,7 @@ public:
     ImageSelector& imageSelector() { return *m_selector; }
     // Options kept between runs; in memory alone until keepColorsBetweenRuns().
     KeptSettings& keptSettings() { return *m_settings; }
+    ScreenPicker& screenPicker() { return *m_picker; }
 
     void expand();   // ">>"
     void collapse(); // "<<"
@@ -71,6 +73,7 @@ private:
     std::unique_ptr<StoredColors> m_stored;
     std::unique_ptr<ClipboardCommands> m_clipboard;
     std::unique_ptr<ImageSelector> m_selector;
+    std::unique_ptr<ScreenPicker> m_picker;
     std::unique_ptr<SavedColors> m_saved;
 };
 

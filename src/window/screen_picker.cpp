@@ -1,23 +1,24 @@
 #include "screen_picker.h"
 
 #include "color_editor.h"
-#include "main_window.h"
+#include "widgets/color_box.h"
 #include "widgets/draw_surface.h"
 
+#include <QAction>
 #include <QDBusArgument>
 #include <QDBusConnection>
 #include <QDBusMessage>
 #include <QDBusObjectPath>
 #include <QDBusPendingCallWatcher>
 #include <QDBusPendingReply>
+#include <QDBusVariant>
 #include <QGuiApplication>
 #include <QKeyEvent>
-#include <QMenu>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QRandomGenerator>
 #include <QScreen>
-#include <QTimer>
+#include <QShortcut>
 #include <QWidget>
 #include <QWindow>
 #include <qguiapplication_platform.h>
@@ -27,6 +28,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <iterator>
 
 namespace velmora {
 
@@ -56,8 +58,70 @@ QPoint devicePixel(QPointF global)
             static_cast<int>(std::floor(device.y() + 1e-6))};
 }
 
-const QString kCannotPick =
-    QStringLiteral("This desktop does not let Velmora read colors from the screen.");
+const QString kPortalService = QStringLiteral("org.freedesktop.portal.Desktop");
+const QString kRequestInterface = QStringLiteral("org.freedesktop.portal.Request");
+constexpr std::chrono::minutes kPortalTimeout{2};
+
+// X11 grabs read nothing of a Wayland desktop, not even through XWayland.
+bool inWaylandSession()
+{
+    return !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") ||
+           qgetenv("XDG_SESSION_TYPE") == "wayland" ||
+           QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
+}
+
+// The window as the portal names the parent of its dialogs. Under Wayland that takes an exported
+// surface handle, which Qt 6.4 does not offer, so none is given there.
+QString parentWindow(QWidget* window)
+{
+    if (QGuiApplication::platformName() == QLatin1String("xcb"))
+        return QStringLiteral("x11:%1").arg(window->winId(), 0, 16);
+    return {};
+}
+
+// The object on which the portal answers a request with that token, as its documentation
+// predicts it from our unique bus name.
+QString predictedRequest(const QDBusConnection& bus, const QString& token)
+{
+    QString sender = bus.baseService().mid(1);
+    sender.replace(QLatin1Char('.'), QLatin1Char('_'));
+    return QStringLiteral("/org/freedesktop/portal/desktop/request/%1/%2").arg(sender, token);
+}
+
+// The color of a picked answer: "color" holding three finite numbers (ddd); nothing when the
+// answer is malformed. Values beyond 0..1 count as the nearest end.
+std::optional<ColorValue> pickedColor(const QVariantMap& results)
+{
+    const QVariant value = results.value(QStringLiteral("color"));
+    if (value.userType() != qMetaTypeId<QDBusArgument>())
+        return std::nullopt;
+    const auto argument = value.value<QDBusArgument>();
+    if (argument.currentSignature() != QLatin1String("(ddd)"))
+        return std::nullopt;
+    double rgb[3] = {};
+    argument.beginStructure();
+    argument >> rgb[0] >> rgb[1] >> rgb[2];
+    argument.endStructure();
+    if (!std::all_of(std::begin(rgb), std::end(rgb), [](double v) { return std::isfinite(v); }))
+        return std::nullopt;
+    auto channel = [](double v) {
+        return static_cast<Channel>(std::lrint(std::clamp(v, 0.0, 1.0) * 255));
+    };
+    return composeColor(channel(rgb[0]), channel(rgb[1]), channel(rgb[2]));
+}
+
+// The response code and results of a Response signal, if it has the documented types (ua{sv}).
+std::optional<std::pair<uint, QVariantMap>> portalAnswer(const QDBusMessage& message)
+{
+    const QVariantList arguments = message.arguments();
+    if (arguments.size() != 2 || arguments[0].userType() != QMetaType::UInt ||
+        arguments[1].userType() != qMetaTypeId<QDBusArgument>())
+        return std::nullopt;
+    const auto results = arguments[1].value<QDBusArgument>();
+    if (results.currentSignature() != QLatin1String("a{sv}"))
+        return std::nullopt;
+    return std::pair{arguments[0].toUInt(), qdbus_cast<QVariantMap>(results)};
+}
 
 } // namespace
 
@@ -121,21 +185,63 @@ private:
     QImage m_view;
 };
 
-ScreenPicker::ScreenPicker(MainWindow& window) : QObject(&window), m_window(window) {}
+ScreenPicker::ScreenPicker(const Widgets& widgets, ColorEditor& editor, QObject* parent)
+    : QObject(parent), m_w(widgets), m_editor(editor)
+{
+    m_w.pickAction->setCheckable(true);
+    // Once the menu has closed and let go of the pointer.
+    connect(m_w.pickAction, &QAction::triggered, this,
+            [this] { QTimer::singleShot(0, this, &ScreenPicker::start); });
+    m_portalTimeout.setSingleShot(true);
+    m_portalTimeout.setInterval(kPortalTimeout);
+    connect(&m_portalTimeout, &QTimer::timeout, this, [this] {
+        closePortalRequest();
+        endPortalPick(std::nullopt, tr("The desktop's color picker did not answer for two "
+                                       "minutes, so the pick was cancelled."));
+    });
+    // An edit while the portal's picker is open: the color typed counts, not a late pick.
+    connect(&m_editor, &ColorEditor::colorShown, this, [this] {
+        if (!m_portalRequest.isEmpty())
+            cancel();
+    });
+    m_cancelPortal = new QShortcut(QKeySequence::Cancel, m_w.window, this, &ScreenPicker::cancel);
+    m_cancelPortal->setEnabled(false);
+    m_w.pickAction->setChecked(false);
+}
 
 ScreenPicker::~ScreenPicker()
 {
-    delete m_magnifier;
+    closePortalRequest();
+}
+
+void ScreenPicker::setPortalTimeout(std::chrono::milliseconds timeout)
+{
+    m_portalTimeout.setInterval(timeout);
 }
 
 void ScreenPicker::start()
 {
     if (m_picking)
         return;
-    if (QGuiApplication::platformName().startsWith(QLatin1String("wayland")))
+    if (!m_portalRequest.isEmpty()) {
+        closePortalRequest();
+        emit finished(std::nullopt);
+    }
+    if (inWaylandSession())
         startPortal();
     else if (!startGrab())
         cannotPick();
+    showPending();
+}
+
+void ScreenPicker::cancel()
+{
+    if (m_picking) {
+        finish(std::nullopt);
+    } else if (!m_portalRequest.isEmpty()) {
+        closePortalRequest();
+        endPortalPick(std::nullopt);
+    }
 }
 
 bool ScreenPicker::startGrab()
@@ -143,14 +249,14 @@ bool ScreenPicker::startGrab()
     QScreen* screen = QGuiApplication::primaryScreen();
     // Window 0 is the root window: under X11 every screen, in device pixels from (0, 0).
     m_screen = screen ? screen->grabWindow(0).toImage() : QImage();
-    QWindow* handle = m_window.windowHandle();
+    QWindow* handle = m_w.window->windowHandle();
     if (m_screen.isNull() || !handle || !handle->setMouseGrabEnabled(true)) {
         m_screen = QImage();
         return false;
     }
     handle->setKeyboardGrabEnabled(true); // without it only a right click cancels
-    m_window.grabMouse(Qt::CrossCursor);
-    m_window.grabKeyboard();
+    m_w.window->grabMouse(Qt::CrossCursor);
+    m_w.window->grabKeyboard();
     previewOver(m_screen);
     return true;
 }
@@ -160,12 +266,12 @@ void ScreenPicker::previewOver(const QImage& screen)
     m_screen = screen;
     m_picking = true;
     m_pressed = false;
-    m_swatchBefore = m_window.controls().swatch->color();
-    m_trackingBefore = m_window.hasMouseTracking();
-    m_window.setMouseTracking(true); // moves without a button held, to preview
-    m_window.installEventFilter(this);
+    m_swatchBefore = m_w.swatch->color();
+    m_trackingBefore = m_w.window->hasMouseTracking();
+    m_w.window->setMouseTracking(true); // moves without a button held, to preview
+    m_w.window->installEventFilter(this);
     if (!m_magnifier)
-        m_magnifier = new Magnifier;
+        m_magnifier = std::make_unique<Magnifier>();
     previewAt(QCursor::pos());
 }
 
@@ -182,14 +288,14 @@ void ScreenPicker::previewAt(QPointF global)
     const std::optional<ColorValue> color = colorAt(pixel);
     if (!color)
         return;
-    m_window.controls().swatch->setColor(*color);
+    m_w.swatch->setColor(*color);
     if (m_magnifier)
         m_magnifier->showAround(m_screen, pixel, global);
 }
 
 bool ScreenPicker::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched != &m_window || !m_picking)
+    if (watched != m_w.window || !m_picking)
         return false;
     switch (event->type()) {
     case QEvent::MouseMove:
@@ -208,7 +314,7 @@ bool ScreenPicker::eventFilter(QObject* watched, QEvent* event)
             finish(colorAt(devicePixel(static_cast<QMouseEvent*>(event)->globalPosition())));
         return true;
     case QEvent::KeyPress:
-        if (static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape)
+        if (static_cast<QKeyEvent*>(event)->matches(QKeySequence::Cancel))
             finish(std::nullopt);
         return true;
     case QEvent::KeyRelease:
@@ -222,28 +328,35 @@ void ScreenPicker::finish(std::optional<ColorValue> color)
 {
     if (m_picking) {
         m_picking = false;
-        m_window.releaseMouse();
-        m_window.releaseKeyboard();
-        m_window.removeEventFilter(this);
-        m_window.setMouseTracking(m_trackingBefore);
+        m_w.window->releaseMouse();
+        m_w.window->releaseKeyboard();
+        m_w.window->removeEventFilter(this);
+        m_w.window->setMouseTracking(m_trackingBefore);
         if (m_magnifier)
             m_magnifier->hide();
         m_screen = QImage();
-        m_window.controls().swatch->setColor(m_swatchBefore);
+        m_w.swatch->setColor(m_swatchBefore);
     }
+    showPending();
     if (color)
-        m_window.editor().writeColor(*color);
+        m_editor.writeColor(*color);
     emit finished(color);
 }
 
 void ScreenPicker::cannotPick()
 {
-    m_window.showProblem(kCannotPick);
+    emit problem(tr("This desktop does not let Velmora read colors from the screen."));
     emit finished(std::nullopt);
 }
 
-// The portal answers on a request object whose path follows from our bus name and a token, so
-// the answer is listened for before the call is made.
+void ScreenPicker::showPending()
+{
+    m_w.pickAction->setChecked(isPicking());
+    m_cancelPortal->setEnabled(!m_portalRequest.isEmpty());
+}
+
+// The portal's documentation asks to listen on the predicted request object before the call,
+// since the answer may come before the call returns, and on the one the call returns after it.
 void ScreenPicker::startPortal()
 {
     QDBusConnection bus = QDBusConnection::sessionBus();
@@ -252,64 +365,95 @@ void ScreenPicker::startPortal()
         return;
     }
     const QString token = QStringLiteral("velmora%1").arg(QRandomGenerator::global()->generate());
-    QString sender = bus.baseService().mid(1);
-    sender.replace(QLatin1Char('.'), QLatin1Char('_'));
-    m_portalRequest =
-        QStringLiteral("/org/freedesktop/portal/desktop/request/%1/%2").arg(sender, token);
-    bus.connect(QStringLiteral("org.freedesktop.portal.Desktop"), m_portalRequest,
-                QStringLiteral("org.freedesktop.portal.Request"), QStringLiteral("Response"), this,
-                SLOT(onPortalResponse(uint, QVariantMap)));
-
+    const QString predicted = predictedRequest(bus, token);
+    listenOn(predicted);
     QDBusMessage call = QDBusMessage::createMethodCall(
-        QStringLiteral("org.freedesktop.portal.Desktop"),
-        QStringLiteral("/org/freedesktop/portal/desktop"),
+        kPortalService, QStringLiteral("/org/freedesktop/portal/desktop"),
         QStringLiteral("org.freedesktop.portal.Screenshot"), QStringLiteral("PickColor"));
-    call << QString() << QVariantMap{{QStringLiteral("handle_token"), token}};
-    m_picking = true;
+    call << parentWindow(m_w.window) << QVariantMap{{QStringLiteral("handle_token"), token}};
     auto* watcher = new QDBusPendingCallWatcher(bus.asyncCall(call), this);
-    connect(watcher, &QDBusPendingCallWatcher::finished, this, [this](QDBusPendingCallWatcher* w) {
-        w->deleteLater();
-        if (QDBusPendingReply<QDBusObjectPath>(*w).isError()) {
-            m_picking = false;
-            cannotPick();
-        }
-    });
+    connect(watcher, &QDBusPendingCallWatcher::finished, this,
+            [this, predicted](QDBusPendingCallWatcher* w) { onPortalReply(w, predicted); });
+    m_portalTimeout.start();
 }
 
-void ScreenPicker::onPortalResponse(uint response, const QVariantMap& results)
+void ScreenPicker::onPortalReply(QDBusPendingCallWatcher* watcher, const QString& predicted)
 {
-    QDBusConnection::sessionBus().disconnect(
-        QStringLiteral("org.freedesktop.portal.Desktop"), m_portalRequest,
-        QStringLiteral("org.freedesktop.portal.Request"), QStringLiteral("Response"), this,
-        SLOT(onPortalResponse(uint, QVariantMap)));
-    m_picking = false;
-    std::optional<ColorValue> color;
-    if (response == 0 && results.contains(QStringLiteral("color"))) { // 0: the user picked
-        double rgb[3] = {};
-        const QDBusArgument argument =
-            results.value(QStringLiteral("color")).value<QDBusArgument>();
-        argument.beginStructure();
-        argument >> rgb[0] >> rgb[1] >> rgb[2];
-        argument.endStructure();
-        auto channel = [](double v) {
-            return static_cast<Channel>(std::lrint(std::clamp(v, 0.0, 1.0) * 255));
-        };
-        color = composeColor(channel(rgb[0]), channel(rgb[1]), channel(rgb[2]));
+    watcher->deleteLater();
+    const QDBusPendingReply<QDBusObjectPath> reply(*watcher);
+    const QString handle = reply.isError() ? QString() : reply.value().path();
+    if (m_portalRequest != predicted) {
+        // Given up before the call returned; a request on another object is still open.
+        if (!handle.isEmpty() && handle != predicted)
+            QDBusConnection::sessionBus().send(QDBusMessage::createMethodCall(
+                kPortalService, handle, kRequestInterface, QStringLiteral("Close")));
+        return;
     }
+    if (reply.isError()) {
+        endPortalPick(std::nullopt);
+        cannotPick();
+    } else if (handle != predicted) {
+        stopListening();
+        listenOn(handle);
+    }
+}
+
+void ScreenPicker::listenOn(const QString& request)
+{
+    m_portalRequest = request;
+    QDBusConnection::sessionBus().connect(kPortalService, request, kRequestInterface,
+                                          QStringLiteral("Response"), this,
+                                          SLOT(onPortalResponse(QDBusMessage)));
+}
+
+void ScreenPicker::stopListening()
+{
+    if (m_portalRequest.isEmpty())
+        return;
+    QDBusConnection::sessionBus().disconnect(kPortalService, m_portalRequest, kRequestInterface,
+                                             QStringLiteral("Response"), this,
+                                             SLOT(onPortalResponse(QDBusMessage)));
+    m_portalRequest.clear();
+}
+
+void ScreenPicker::closePortalRequest()
+{
+    if (m_portalRequest.isEmpty())
+        return;
+    QDBusConnection::sessionBus().send(QDBusMessage::createMethodCall(
+        kPortalService, m_portalRequest, kRequestInterface, QStringLiteral("Close")));
+    stopListening();
+}
+
+void ScreenPicker::endPortalPick(std::optional<ColorValue> color, const QString& sentence)
+{
+    stopListening();
+    m_portalTimeout.stop();
+    showPending();
     if (color)
-        m_window.editor().writeColor(*color);
+        m_editor.writeColor(*color);
+    if (!sentence.isEmpty())
+        emit problem(sentence);
     emit finished(color);
 }
 
-void addScreenPickItem(QMenu* menu, MainWindow& window)
+// Only the answer to the request under way counts: one that comes after the pick was closed, or
+// a second one, changes nothing.
+void ScreenPicker::onPortalResponse(const QDBusMessage& message)
 {
-    auto* picker = new ScreenPicker(window);
-    QAction* action = menu->addAction(ScreenPicker::tr("&Pick a color from the screen"));
-    action->setObjectName(QStringLiteral("pick_screen"));
-    action->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_P));
-    // Once the menu has closed and let go of the pointer.
-    QObject::connect(action, &QAction::triggered, picker,
-                     [picker] { QTimer::singleShot(0, picker, &ScreenPicker::start); });
+    if (m_portalRequest.isEmpty() || message.path() != m_portalRequest)
+        return;
+    const auto answer = portalAnswer(message);
+    const auto color = answer && answer->first == 0 ? pickedColor(answer->second) : std::nullopt;
+    if (answer && answer->first == 1) // the user closed the desktop's picker
+        endPortalPick(std::nullopt);
+    else if (answer && answer->first == 2)
+        endPortalPick(std::nullopt, tr("The desktop could not pick a color from the screen."));
+    else if (!color)
+        endPortalPick(std::nullopt, tr("The desktop's color picker gave an answer without a "
+                                       "color, so nothing was changed."));
+    else
+        endPortalPick(color);
 }
 
 } // namespace velmora
