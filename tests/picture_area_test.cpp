@@ -166,7 +166,10 @@ TEST_F(PictureAreaTest, ArrowsMoveTheCrossAndSpaceOrEnterPicksUnderIt)
 
 TEST_F(PictureAreaTest, ScreenPickSaysInOneSentenceWhereThePlatformAllowsNone)
 {
-    // The offscreen platform grabs no pointer: this is the "neither works" case.
+    // The offscreen platform grabs no pointer: outside a Wayland session, where the portal would
+    // pick, this is the "neither works" case.
+    qunsetenv("WAYLAND_DISPLAY");
+    qunsetenv("XDG_SESSION_TYPE");
     auto* picker = &window.screenPicker();
     ASSERT_NE(picker, nullptr);
     QAction* item = window.findChild<QAction*>(QStringLiteral("pick_screen"));

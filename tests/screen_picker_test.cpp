@@ -1,0 +1,438 @@
+// The screen pick through the desktop portal, on a private session bus (the test runs inside
+// dbus-run-session). A stand-in portal owns the portal's name there and answers as each case
+// needs: at once or never, on the predicted request object or another one, with a good or a
+// malformed answer. The window runs offscreen with XDG_SESSION_TYPE=wayland, so the pick must
+// take the portal whatever Qt's platform.
+
+#include "test_support.h"
+#include "window/controls.h"
+#include "window/screen_picker.h"
+
+#include <QDBusConnection>
+#include <QDBusConnectionInterface>
+#include <QDBusMessage>
+#include <QDBusMetaType>
+#include <QDBusObjectPath>
+#include <QDBusVariant>
+#include <QDBusVirtualObject>
+#include <QElapsedTimer>
+#include <QMessageBox>
+#include <QSignalSpy>
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+#include <vector>
+
+namespace velmora {
+namespace {
+
+using namespace std::chrono_literals;
+
+const QString kService = QStringLiteral("org.freedesktop.portal.Desktop");
+const QString kRequestInterface = QStringLiteral("org.freedesktop.portal.Request");
+
+testing::AssertionResult eventually(const std::function<bool()>& done, int timeoutMs = 5000)
+{
+    QElapsedTimer timer;
+    timer.start();
+    while (!done()) {
+        if (timer.elapsed() > timeoutMs)
+            return testing::AssertionFailure() << "not so after " << timeoutMs << " ms";
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    }
+    return testing::AssertionSuccess();
+}
+
+// One Response signal's arguments: the documented ones are a uint and a{sv}.
+using Answer = QVariantList;
+
+QVariant rgbStruct(double r, double g, double b)
+{
+    QDBusArgument argument;
+    argument.beginStructure();
+    argument << r << g << b;
+    argument.endStructure();
+    return QVariant::fromValue(argument);
+}
+
+Answer picked(double r, double g, double b)
+{
+    return {0u, QVariant::fromValue(QVariantMap{{QStringLiteral("color"), rgbStruct(r, g, b)}})};
+}
+
+Answer withResults(uint response, const QVariantMap& results)
+{
+    return {response, QVariant::fromValue(results)};
+}
+
+// #123456 as the portal gives it.
+Answer navy()
+{
+    return picked(0x12 / 255.0, 0x34 / 255.0, 0x56 / 255.0);
+}
+
+// The portal's front end as far as the pick needs it: PickColor and Request.Close.
+class StandInPortal : public QDBusVirtualObject
+{
+public:
+    enum class Path { Predicted, Other };
+
+    struct Call
+    {
+        QString parentWindow;
+        QString request;
+    };
+
+    StandInPortal()
+        : m_bus(QDBusConnection::connectToBus(QDBusConnection::SessionBus,
+                                              QStringLiteral("stand-in portal")))
+    {
+        m_bus.registerVirtualObject(QStringLiteral("/org/freedesktop/portal/desktop"), this,
+                                    QDBusConnection::SubPath);
+        m_bus.registerService(kService);
+    }
+
+    ~StandInPortal() override
+    {
+        m_bus.unregisterService(kService);
+        m_bus.unregisterObject(QStringLiteral("/org/freedesktop/portal/desktop"),
+                               QDBusConnection::UnregisterTree);
+        QDBusConnection::disconnectFromBus(QStringLiteral("stand-in portal"));
+    }
+
+    bool isConnected() const { return m_bus.isConnected(); }
+
+    // How the next calls are answered: on which object, and with what right away (none: the
+    // answer waits for answer()).
+    Path path = Path::Predicted;
+    std::optional<Answer> answerAtOnce;
+
+    std::vector<Call> calls;
+    QStringList closed;
+
+    // Sends a Response on a request object to the caller, as the front end does.
+    void answer(const QString& request, const Answer& arguments)
+    {
+        QDBusMessage signal = QDBusMessage::createTargetedSignal(
+            m_caller, request, kRequestInterface, QStringLiteral("Response"));
+        signal.setArguments(arguments);
+        m_bus.send(signal);
+    }
+
+    QString introspect(const QString&) const override { return {}; }
+
+    bool handleMessage(const QDBusMessage& message, const QDBusConnection& connection) override
+    {
+        if (message.member() == QLatin1String("Close")) {
+            closed << message.path();
+            connection.send(message.createReply());
+            return true;
+        }
+        if (message.member() != QLatin1String("PickColor"))
+            return false;
+        m_caller = message.service();
+        const auto options = qdbus_cast<QVariantMap>(message.arguments().at(1));
+        QString sender = message.service().mid(1);
+        sender.replace(QLatin1Char('.'), QLatin1Char('_'));
+        const QString request =
+            path == Path::Predicted
+                ? QStringLiteral("/org/freedesktop/portal/desktop/request/%1/%2")
+                      .arg(sender, options.value(QStringLiteral("handle_token")).toString())
+                : QStringLiteral("/org/freedesktop/portal/desktop/request/elsewhere/%1")
+                      .arg(calls.size());
+        calls.push_back({message.arguments().at(0).toString(), request});
+        // The front end may answer before its reply to the call.
+        if (answerAtOnce)
+            answer(request, *answerAtOnce);
+        connection.send(message.createReply(QVariant::fromValue(QDBusObjectPath(request))));
+        return true;
+    }
+
+private:
+    QDBusConnection m_bus;
+    QString m_caller;
+};
+
+class PortalPickTest : public testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        qputenv("XDG_SESSION_TYPE", "wayland");
+        ASSERT_TRUE(QDBusConnection::sessionBus().isConnected())
+            << "no session bus: the test runs inside dbus-run-session";
+        ASSERT_TRUE(portal.isConnected());
+        ASSERT_TRUE(eventually([] {
+            return QDBusConnection::sessionBus().interface()->isServiceRegistered(kService);
+        }));
+        ASSERT_TRUE(test::showWindow(window));
+        picker().setPortalTimeout(10s);
+    }
+
+    void TearDown() override { qunsetenv("XDG_SESSION_TYPE"); }
+
+    ScreenPicker& picker() { return window.screenPicker(); }
+    QAction* pickItem() const { return window.controls().pickScreenAction; }
+
+    std::vector<QString> fields() const
+    {
+        const Controls& c = window.controls();
+        return {c.redField->text(), c.greenField->text(), c.blueField->text()};
+    }
+
+    // Ctrl+Shift+P, then the pick is under way with its call made.
+    testing::AssertionResult startPick()
+    {
+        const size_t before = portal.calls.size();
+        window.activateWindow(); // back from a message box: the shortcut acts in the active window
+        if (!eventually([&] { return QApplication::activeWindow() == &window; }))
+            return testing::AssertionFailure() << "the window is not active";
+        QTest::keyClick(window.controls().redField, Qt::Key_P,
+                        Qt::ControlModifier | Qt::ShiftModifier);
+        return eventually([&] { return portal.calls.size() == before + 1; });
+    }
+
+    // The pick's end: with the color made current or with none.
+    testing::AssertionResult ended(QSignalSpy& finished, int count = 1)
+    {
+        return eventually([&] { return finished.count() >= count; });
+    }
+
+    // The text of the problem box, closed; empty where none opened.
+    QString problemShown()
+    {
+        QString text;
+        for (auto* box : window.findChildren<QMessageBox*>(QStringLiteral("problem"))) {
+            if (box->isVisible()) {
+                text = box->text();
+                box->close();
+            }
+        }
+        return text;
+    }
+
+    int visibleProblems() const
+    {
+        int count = 0;
+        for (auto* box : window.findChildren<QMessageBox*>(QStringLiteral("problem")))
+            count += box->isVisible();
+        return count;
+    }
+
+    StandInPortal portal;
+    MainWindow window;
+};
+
+TEST_F(PortalPickTest, AnsweredPickMakesTheColorCurrentAndTheItemShowsItPending)
+{
+    portal.answerAtOnce.reset();
+    QSignalSpy finished(&picker(), &ScreenPicker::finished);
+    ASSERT_TRUE(startPick());
+    EXPECT_TRUE(pickItem()->isChecked()) << "a pending pick shows on its menu item";
+    EXPECT_EQ(portal.calls.back().parentWindow, QString()) << "no X11 window to name here";
+    portal.answer(portal.calls.back().request, navy());
+    ASSERT_TRUE(ended(finished));
+    EXPECT_EQ(fields(), (std::vector<QString>{"18", "52", "86"}));
+    EXPECT_EQ(window.controls().hexField->text(), QStringLiteral("123456"));
+    EXPECT_FALSE(pickItem()->isChecked());
+    EXPECT_FALSE(picker().isPicking());
+    EXPECT_EQ(problemShown(), QString());
+}
+
+TEST_F(PortalPickTest, AnswerBeforeTheCallReturnsCounts)
+{
+    portal.answerAtOnce = navy();
+    QSignalSpy finished(&picker(), &ScreenPicker::finished);
+    ASSERT_TRUE(startPick());
+    ASSERT_TRUE(ended(finished));
+    EXPECT_EQ(fields(), (std::vector<QString>{"18", "52", "86"}));
+}
+
+TEST_F(PortalPickTest, AnswerOnTheRequestTheCallReturnedCounts)
+{
+    portal.path = StandInPortal::Path::Other;
+    QSignalSpy finished(&picker(), &ScreenPicker::finished);
+    ASSERT_TRUE(startPick());
+    // The reply with the other path has to arrive before the answer can be heard there.
+    QTest::qWait(200);
+    portal.answer(portal.calls.back().request, navy());
+    ASSERT_TRUE(ended(finished));
+    EXPECT_EQ(fields(), (std::vector<QString>{"18", "52", "86"}));
+}
+
+struct UnpickedAnswer
+{
+    const char* name;
+    Answer answer;
+    const char* sentence; // empty: no message
+};
+
+class PortalAnswerTest : public PortalPickTest, public testing::WithParamInterface<UnpickedAnswer>
+{
+};
+
+const char* const kMalformed =
+    "The desktop's color picker gave an answer without a color, so nothing was changed.";
+
+INSTANTIATE_TEST_SUITE_P(
+    Answers, PortalAnswerTest,
+    testing::Values(
+        UnpickedAnswer{"cancelled", withResults(1, {}), ""},
+        UnpickedAnswer{"failed", withResults(2, {}),
+                       "The desktop could not pick a color from the screen."},
+        UnpickedAnswer{"no_color", withResults(0, {}), kMalformed},
+        UnpickedAnswer{"color_of_another_type",
+                       withResults(0, {{QStringLiteral("color"),
+                                        QVariant::fromValue(QDBusVariant(QStringLiteral("red")))}}),
+                       kMalformed},
+        UnpickedAnswer{"not_a_number", picked(std::numeric_limits<double>::quiet_NaN(), 0.2, 0.3),
+                       kMalformed},
+        UnpickedAnswer{"infinite", picked(0.1, std::numeric_limits<double>::infinity(), 0.3),
+                       kMalformed},
+        UnpickedAnswer{"response_of_another_type",
+                       {int(0), QVariant::fromValue(QVariantMap{
+                                    {QStringLiteral("color"), rgbStruct(0.1, 0.2, 0.3)}})},
+                       kMalformed},
+        UnpickedAnswer{"no_results", {0u}, kMalformed},
+        UnpickedAnswer{"unknown_response", withResults(7, {}), kMalformed}),
+    [](const testing::TestParamInfo<UnpickedAnswer>& info) { return info.param.name; });
+
+TEST_P(PortalAnswerTest, ChangesNothingAndSaysWhyOnce)
+{
+    window.controls().hexField->setText(QStringLiteral("1A2B3C"));
+    const auto before = fields();
+    QSignalSpy finished(&picker(), &ScreenPicker::finished);
+    ASSERT_TRUE(startPick());
+    const QString request = portal.calls.back().request;
+    portal.answer(request, GetParam().answer);
+    ASSERT_TRUE(ended(finished));
+    EXPECT_FALSE(finished.at(0).at(0).value<std::optional<ColorValue>>().has_value());
+    // The same answer again is no second message.
+    portal.answer(request, GetParam().answer);
+    QTest::qWait(200);
+    EXPECT_EQ(finished.count(), 1);
+    EXPECT_EQ(visibleProblems(), *GetParam().sentence ? 1 : 0);
+    EXPECT_EQ(problemShown(), QString::fromUtf8(GetParam().sentence));
+    EXPECT_EQ(fields(), before);
+    EXPECT_FALSE(pickItem()->isChecked());
+}
+
+TEST_F(PortalPickTest, SecondAnswerChangesNothing)
+{
+    QSignalSpy finished(&picker(), &ScreenPicker::finished);
+    ASSERT_TRUE(startPick());
+    const QString request = portal.calls.back().request;
+    portal.answer(request, navy());
+    ASSERT_TRUE(ended(finished));
+    portal.answer(request, picked(1, 1, 1));
+    QTest::qWait(200);
+    EXPECT_EQ(fields(), (std::vector<QString>{"18", "52", "86"}));
+    EXPECT_EQ(finished.count(), 1);
+}
+
+TEST_F(PortalPickTest, OfTwoAnswersSentTogetherOnlyTheFirstCounts)
+{
+    QSignalSpy finished(&picker(), &ScreenPicker::finished);
+    ASSERT_TRUE(startPick());
+    const QString request = portal.calls.back().request;
+    portal.answer(request, navy());
+    portal.answer(request, picked(1, 1, 1));
+    ASSERT_TRUE(ended(finished));
+    QTest::qWait(200);
+    EXPECT_EQ(fields(), (std::vector<QString>{"18", "52", "86"}));
+    EXPECT_EQ(finished.count(), 1);
+}
+
+TEST_F(PortalPickTest, UnansweredPickIsClosedAfterTheTimeoutAndTheNextPickWorks)
+{
+    picker().setPortalTimeout(300ms);
+    const auto before = fields();
+    QSignalSpy finished(&picker(), &ScreenPicker::finished);
+    ASSERT_TRUE(startPick());
+    const QString first = portal.calls.back().request;
+    ASSERT_TRUE(ended(finished));
+    EXPECT_TRUE(eventually([&] { return portal.closed == QStringList{first}; }))
+        << portal.closed.join(u' ').toStdString();
+    EXPECT_EQ(problemShown(), QStringLiteral("The desktop's color picker did not answer for two "
+                                             "minutes, so the pick was cancelled."));
+    EXPECT_EQ(fields(), before);
+    EXPECT_FALSE(pickItem()->isChecked());
+
+    portal.answer(first, picked(1, 1, 1)); // too late
+    picker().setPortalTimeout(10s);
+    ASSERT_TRUE(startPick());
+    portal.answer(portal.calls.back().request, navy());
+    ASSERT_TRUE(ended(finished, 2));
+    EXPECT_EQ(fields(), (std::vector<QString>{"18", "52", "86"}));
+}
+
+// What closes a pending request: the Esc key, another pick, an edit of the color.
+TEST_F(PortalPickTest, EscClosesThePendingRequest)
+{
+    QSignalSpy finished(&picker(), &ScreenPicker::finished);
+    ASSERT_TRUE(startPick());
+    const QString request = portal.calls.back().request;
+    QTest::keyClick(window.controls().greenField, Qt::Key_Escape);
+    ASSERT_TRUE(ended(finished));
+    EXPECT_TRUE(eventually([&] { return portal.closed == QStringList{request}; }));
+    EXPECT_FALSE(pickItem()->isChecked());
+    const auto before = fields();
+    portal.answer(request, navy());
+    QTest::qWait(200);
+    EXPECT_EQ(fields(), before);
+    EXPECT_EQ(problemShown(), QString());
+}
+
+TEST_F(PortalPickTest, AnotherPickClosesThePendingOneAndOnlyItsAnswerCounts)
+{
+    QSignalSpy finished(&picker(), &ScreenPicker::finished);
+    ASSERT_TRUE(startPick());
+    const QString first = portal.calls.back().request;
+    ASSERT_TRUE(startPick());
+    const QString second = portal.calls.back().request;
+    EXPECT_NE(first, second);
+    EXPECT_TRUE(eventually([&] { return portal.closed == QStringList{first}; }));
+    EXPECT_TRUE(pickItem()->isChecked());
+    portal.answer(first, picked(1, 1, 1));
+    portal.answer(second, navy());
+    ASSERT_TRUE(ended(finished, 2));
+    QTest::qWait(200);
+    EXPECT_EQ(fields(), (std::vector<QString>{"18", "52", "86"}));
+}
+
+TEST_F(PortalPickTest, EditWhilePendingClosesTheRequestAndALateAnswerKeepsTheTypedColor)
+{
+    QSignalSpy finished(&picker(), &ScreenPicker::finished);
+    ASSERT_TRUE(startPick());
+    const QString request = portal.calls.back().request;
+    QLineEdit* hex = window.controls().hexField;
+    hex->setFocus();
+    hex->selectAll();
+    QTest::keyClicks(hex, QStringLiteral("1a2b3c"));
+    ASSERT_TRUE(ended(finished));
+    EXPECT_TRUE(eventually([&] { return portal.closed == QStringList{request}; }));
+    portal.answer(request, navy());
+    QTest::qWait(200);
+    EXPECT_EQ(fields(), (std::vector<QString>{"26", "43", "60"}));
+    EXPECT_EQ(problemShown(), QString());
+}
+
+TEST_F(PortalPickTest, NoPortalOnTheBusSaysSoInOneSentence)
+{
+    // The stand-in leaves the name: the call finds no portal.
+    QDBusConnection::connectToBus(QDBusConnection::SessionBus, QStringLiteral("stand-in portal"))
+        .unregisterService(kService);
+    ASSERT_TRUE(eventually(
+        [] { return !QDBusConnection::sessionBus().interface()->isServiceRegistered(kService); }));
+    QSignalSpy finished(&picker(), &ScreenPicker::finished);
+    QTest::keyClick(window.controls().redField, Qt::Key_P, Qt::ControlModifier | Qt::ShiftModifier);
+    ASSERT_TRUE(ended(finished));
+    EXPECT_EQ(problemShown(),
+              QStringLiteral("This desktop does not let Velmora read colors from the screen."));
+    EXPECT_FALSE(pickItem()->isChecked());
+}
+
+} // namespace
+} // namespace velmora
