@@ -314,6 +314,10 @@
         <source>&lt;b&gt;Velmora&lt;/b&gt; %1&lt;br&gt;A small color tool: set a color by numbers, hex digits or sliders, store colors and pick them from pictures.</source>
         <translation>&lt;b&gt;Velmora&lt;/b&gt; %1&lt;br&gt;Ein kleines Farbwerkzeug: Farben über Zahlen, Hexadezimalziffern oder Schieberegler einstellen, Farben speichern und aus Bildern aufnehmen.</translation>
     </message>
+    <message>
+        <source>&amp;Pick a color from the screen</source>
+        <translation>Farbe vom &amp;Bildschirm aufnehmen</translation>
+    </message>
 </context>
 <context>
     <name>velmora::SavedColors</name>
@@ -333,8 +337,20 @@
 <context>
     <name>velmora::ScreenPicker</name>
     <message>
-        <source>&amp;Pick a color from the screen</source>
-        <translation>Farbe vom &amp;Bildschirm aufnehmen</translation>
+        <source>The desktop&apos;s color picker did not answer for two minutes, so the pick was cancelled.</source>
+        <translation>Die Farbauswahl des Desktops hat zwei Minuten lang nicht geantwortet; die Aufnahme wurde abgebrochen.</translation>
+    </message>
+    <message>
+        <source>This desktop does not let Velmora read colors from the screen.</source>
+        <translation>Dieser Desktop lässt Velmora keine Farben vom Bildschirm lesen.</translation>
+    </message>
+    <message>
+        <source>The desktop could not pick a color from the screen.</source>
+        <translation>Der Desktop konnte keine Farbe vom Bildschirm aufnehmen.</translation>
+    </message>
+    <message>
+        <source>The desktop&apos;s color picker gave an answer without a color, so nothing was changed.</source>
+        <translation>Die Farbauswahl des Desktops hat ohne Farbe geantwortet; es wurde nichts geändert.</translation>
     </message>
 </context>
 <context>
