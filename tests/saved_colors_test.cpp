@@ -4,6 +4,7 @@
 // touches the user's.
 
 #include "color/palette_file.h"
+#include "full_disk.h"
 #include "hang_guard.h"
 #include "test_support.h"
 #include "window/controls.h"
@@ -22,6 +23,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -130,6 +132,17 @@ protected:
                 true};
     }
 
+    void storeColor(ColorValue color)
+    {
+        typeColor(color);
+        QTest::mouseClick(c().storeButton, Qt::LeftButton);
+    }
+    void setBackground(ColorValue color)
+    {
+        typeColor(color);
+        c().setBackgroundAction->trigger();
+    }
+
     void typeColor(ColorValue color)
     {
         test::typeOver(c().redField, QString::number(color & 0xFF));
@@ -209,7 +222,9 @@ TEST_F(SavedColorsTest, EveryChangeIsWrittenAtOnce)
     const PaletteReadResult read = readGimpPalette(contents(files.palette).toStdString());
     ASSERT_EQ(read.colors.size(), 32u);
     EXPECT_EQ(read.colors[0], kNavy);
-    EXPECT_TRUE(contents(files.settings).contains("\nstoredColors/storeIndex=1\n"));
+    EXPECT_TRUE(contents(files.palette)
+                    .endsWith("\n# Velmora: stored slots 1" + QByteArray(31, '0') +
+                              ", store position 1\n"));
 
     ASSERT_TRUE(test::chooseMenuItem(*window, c().includeHashAction));
     EXPECT_TRUE(contents(files.settings).contains("\ncopying/includeHash=false\n"));
@@ -253,8 +268,7 @@ TEST_F(SavedColorsTest, AMissingPaletteGivesWhiteSlotsAndKeepsTheSettings)
     ASSERT_TRUE(QFile::remove(files.palette));
 
     start();
-    Kept expected = firstStart();
-    expected.storeIndex = 1;
+    Kept expected = firstStart(); // the store position belongs to the slots and starts afresh
     expected.includeHash = false;
     EXPECT_EQ(kept(), expected);
     EXPECT_TRUE(problemsShown().empty());
@@ -288,12 +302,12 @@ TEST_P(DamagedStateTest, IsSetAsideAloneAndTheOtherFileStillCounts)
     start();
     Kept expected = firstStart();
     if (damage.inPalette) { // white slots; the settings still hold the rest
-        expected.storeIndex = 1;
         expected.background = kNavy;
         expected.includeHash = false;
-    } else { // the palette's colors, every one counted as stored; the rest starts afresh
+    } else { // the palette's slots as they were; the rest starts afresh
         expected.colors[0] = kNavy;
-        expected.stored.assign(32, true);
+        expected.stored[0] = true;
+        expected.storeIndex = 1;
     }
     EXPECT_EQ(kept(), expected);
     const std::vector<QString> said = problemsShown();
@@ -312,7 +326,7 @@ TEST_P(DamagedStateTest, IsSetAsideAloneAndTheOtherFileStillCounts)
     EXPECT_FALSE(QFile::exists(other + ".bak"));
     const PaletteReadResult read = readGimpPalette(contents(files.palette).toStdString());
     ASSERT_EQ(read.colors.size(), 32u);
-    EXPECT_EQ(read.colors[damage.inPalette ? 1 : 0], rgb(1, 2, 3));
+    EXPECT_EQ(read.colors[damage.inPalette ? 0 : 1], rgb(1, 2, 3));
 
     // A second damage does not overwrite the first one's copy.
     window.reset();
@@ -325,30 +339,30 @@ TEST_P(DamagedStateTest, IsSetAsideAloneAndTheOtherFileStillCounts)
 
 INSTANTIATE_TEST_SUITE_P(
     SavedColors, DamagedStateTest,
-    testing::Values(Damage{"palette_not_a_palette", true, "\x89PNG\r\n\x1a\n",
-                           "is not \"GIMP Palette\", so this is not a GIMP palette"},
-                    Damage{"palette_bad_line", true, "GIMP Palette\n1 2 3\n4 256 6\n",
-                           "has a channel outside 0 to 255"},
-                    Damage{"palette_too_short", true, "GIMP Palette\n1 2 3\n",
-                           "does not hold 32 colors but 1"},
-                    Damage{"settings_cut_off", false,
-                           "storedColors/background=#8080FF\nstoredColors/storeIndex=1\n"
-                           "storedColors/storedSlots=1000\n",
-                           "storedColors/storedSlots"},
-                    Damage{"settings_cursor_out_of_range", false,
-                           "copying/includeHash=true\nstoredColors/background=#8080FF\n"
-                           "storedColors/storeIndex=40\n"
-                           "storedColors/storedSlots=10000000000000000000000000000000\n",
-                           "storedColors/storeIndex"},
-                    Damage{"settings_background_no_color", false,
-                           "copying/includeHash=true\nstoredColors/background=#GG0000\n"
-                           "storedColors/storeIndex=1\n"
-                           "storedColors/storedSlots=10000000000000000000000000000000\n",
-                           "storedColors/background"},
-                    Damage{"settings_not_lines_of_key_and_value", false,
-                           "storedColors/storeIndex=1\nstoredColors\n", "line 2 is not key=value"},
-                    Damage{"settings_binary", false, QByteArray("\x00\x01\xff\xfe[\x02=\n", 8),
-                           "is not UTF-8 text"}),
+    testing::Values(
+        Damage{"palette_not_a_palette", true, "\x89PNG\r\n\x1a\n",
+               "is not \"GIMP Palette\", so this is not a GIMP palette"},
+        Damage{"palette_bad_line", true, "GIMP Palette\n1 2 3\n4 256 6\n",
+               "has a channel outside 0 to 255"},
+        Damage{"palette_too_short", true, "GIMP Palette\n1 2 3\n", "does not hold 32 colors but 1"},
+        Damage{"palette_stored_slots_line_wrong", true,
+               QByteArray::fromStdString(writeGimpPalette(std::vector<ColorValue>(32, kNavy))) +
+                   "# Velmora: stored slots 1000, store position 1\n",
+               "its stored slots line is wrong"},
+        Damage{"palette_store_position_out_of_range", true,
+               QByteArray::fromStdString(writeGimpPalette(std::vector<ColorValue>(32, kNavy))) +
+                   "# Velmora: stored slots " + QByteArray(32, '1') + ", store position 32\n",
+               "its stored slots line is wrong"},
+        Damage{"settings_background_no_color", false,
+               "copying/includeHash=true\nstoredColors/background=#GG0000\n",
+               "the setting storedColors/background is wrong"},
+        Damage{"settings_mark_no_flag", false,
+               "copying/includeHash=yes\nstoredColors/background=#102030\n",
+               "the setting copying/includeHash is wrong"},
+        Damage{"settings_not_lines_of_key_and_value", false,
+               "storedColors/storeIndex=1\nstoredColors\n", "line 2 is not key=value"},
+        Damage{"settings_binary", false, QByteArray("\x00\x01\xff\xfe[\x02=\n", 8),
+               "is not UTF-8 text"}),
     [](const testing::TestParamInfo<Damage>& info) { return std::string(info.param.what); });
 
 // A named pipe where a kept file belongs: before, the window hung at start in open() for ever.
@@ -379,6 +393,31 @@ TEST_F(SavedColorsTest, APipeWhereAFileIsKeptIsSetAsideAndNeverWaitedOn)
         for (const QString& aside : QDir(QFileInfo(path).absolutePath()).entryList({"*.bak"}))
             QFile::remove(QFileInfo(path).absolutePath() + "/" + aside);
     }
+}
+
+// Before, a palette of 1.28 MB of names loaded (its limit is 16 MB) and was kept, and the next
+// start refused the kept file (1 MB) and started with white slots.
+TEST_F(SavedColorsTest, LongNamesAreCutAsTheyAreReadAndComeBackAfterARestart)
+{
+    start();
+    const QString emojiAtTheEnd = QString(254, 'a') + QString::fromUtf8("\xF0\x9F\x98\x80");
+    std::vector<std::string> names(32, std::string(40000, 'x'));
+    names[0] = QString(40000, QChar(0xE9)).toStdString(); // two bytes a character
+    names[1] = (emojiAtTheEnd + "b").toStdString(); // 256 characters, the 255th two UTF-16 units
+    names[2] = std::string(255, 'z');
+    QTemporaryDir dir;
+    const QString path = dir.filePath("long names.gpl");
+    writeFile(path, writeGimpPalette(std::vector<ColorValue>(32, kNavy), names).c_str());
+    ASSERT_EQ(stored().loadFromFile(path), "");
+    const Kept loaded = kept();
+    EXPECT_EQ(loaded.names[0], QString(255, QChar(0xE9)));
+    EXPECT_EQ(loaded.names[1], emojiAtTheEnd);
+    EXPECT_EQ(loaded.names[2], QString(255, 'z'));
+    EXPECT_EQ(loaded.names[3], QString(255, 'x'));
+
+    start();
+    EXPECT_EQ(kept(), loaded);
+    EXPECT_TRUE(problemsShown().empty());
 }
 
 // The settings an earlier Velmora kept in an INI file (as Qt wrote it, with the lock file a kill
@@ -421,7 +460,8 @@ TEST_F(SavedColorsTest, APipePutInPlaceOfAKeptFileIsRefusedAtTheNextStore)
         ASSERT_EQ(mkfifo(QFile::encodeName(path).constData(), 0600), 0);
         {
             const test::HangGuard guard("a store with a pipe for " + path.toStdString(), 20s);
-            QTest::mouseClick(c().storeButton, Qt::LeftButton);
+            QTest::mouseClick(c().storeButton, Qt::LeftButton); // the palette
+            c().setBackgroundAction->trigger();                 // the settings
         }
         const std::vector<QString> said = problemsShown();
         ASSERT_EQ(said.size(), 1u);
@@ -430,10 +470,85 @@ TEST_F(SavedColorsTest, APipePutInPlaceOfAKeptFileIsRefusedAtTheNextStore)
         EXPECT_TRUE(said[0].endsWith(": it is not a file.")) << said[0].toStdString();
         ASSERT_TRUE(QFile::remove(path));
         QTest::mouseClick(c().storeButton, Qt::LeftButton);
+        typeColor(kNavy);
+        c().setBackgroundAction->trigger();
         EXPECT_TRUE(QFileInfo(path).isFile());
         EXPECT_TRUE(problemsShown().empty());
     }
 }
+
+// One change of what is kept, made the way a user makes it.
+struct KeptChange
+{
+    const char* what;
+    std::function<void()> make;
+};
+
+class FullDiskTest : public SavedColorsTest, public testing::WithParamInterface<int>
+{
+protected:
+    // Makes each change on a disk with that many blocks free, then starts again: each file on the
+    // disk holds the state before the change or, when nothing was said, the state after it; never
+    // anything emptied or reset.
+    void changeOnFullDisk(test::SmallDisk& disk, const KeptChange& change)
+    {
+        SCOPED_TRACE(change.what);
+        const Kept before = kept();
+        ASSERT_TRUE(disk.leaveFree(GetParam()));
+        change.make();
+        const Kept after = kept();
+        const std::vector<QString> said = problemsShown();
+        start();
+        const Kept now = kept();
+        if (said.empty()) {
+            EXPECT_EQ(now, after);
+        } else {
+            EXPECT_TRUE(now == before || now == after) << now;
+            EXPECT_TRUE(said[0].endsWith(": No space left on device.")) << said[0].toStdString();
+        }
+        disk.empty();
+    }
+};
+
+TEST_P(FullDiskTest, KeepsTheWholeStateBeforeOrAfterEachChange)
+{
+    test::SmallDisk disk(home.filePath(".qttest"), 64);
+    if (!disk.mounted())
+        GTEST_SKIP() << "no disk of its own: " << disk.whyNot().toStdString();
+    start();
+    QTemporaryDir dir;
+    // Names as long as a slot keeps: a palette of 32 that takes several blocks.
+    std::vector<std::string> longNames;
+    for (int i = 0; i < 32; ++i)
+        longNames.push_back(std::to_string(i) + std::string(2 * 254, 'x'));
+    const QString named = dir.filePath("named.gpl");
+    writeFile(named, writeGimpPalette(std::vector<ColorValue>(32, kNavy), longNames).c_str());
+    const QString unnamed = dir.filePath("unnamed.gpl");
+    writeFile(unnamed, "GIMP Palette\n1 2 3\n");
+
+    const KeptChange changes[] = {
+        {"store", [this] { storeColor(rgb(10, 20, 30)); }},
+        {"background", [this] { setBackground(rgb(40, 50, 60)); }},
+        {"# mark", [this] { c().includeHashAction->trigger(); }},
+        {"long names", [this, &named] { EXPECT_EQ(stored().loadFromFile(named), ""); }},
+        {"no names", [this, &unnamed] { EXPECT_EQ(stored().loadFromFile(unnamed), ""); }},
+    };
+    for (const KeptChange& change : changes)
+        changeOnFullDisk(disk, change);
+    // And each once more, after a disk that was full has room again.
+    for (const KeptChange& change : changes) {
+        change.make();
+        const Kept after = kept();
+        EXPECT_TRUE(problemsShown().empty()) << change.what;
+        start();
+        EXPECT_EQ(kept(), after) << change.what;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(SavedColors, FullDiskTest, testing::Values(0, 1, 2, 3),
+                         [](const testing::TestParamInfo<int>& info) {
+                             return std::to_string(info.param) + "_blocks_free";
+                         });
 
 TEST_F(SavedColorsTest, AFailedWriteIsSaidOnceUntilAWriteWorksAgain)
 {

@@ -197,8 +197,7 @@ QString KeptSettings::setAside(const QString& reason)
     }
     m_readFrom = m_path;
     return tr("Velmora could not read its saved settings (%1), so the background color, the "
-              "\"#\" mark, the store position and the other options start afresh; the saved "
-              "file was kept as %2.")
+              "\"#\" mark and the other options start afresh; the saved file was kept as %2.")
         .arg(reason, quoted(aside));
 }
 
@@ -215,10 +214,12 @@ bool KeptSettings::flag(const QString& key, bool fallback) const
                                              : fallback;
 }
 
-QString KeptSettings::store(const Values& values)
+QString KeptSettings::store(const Values& values, const QStringList& dropped)
 {
     Values next = m_values;
     next.insert(values);
+    for (const QString& key : dropped)
+        next.remove(key);
     if (next == m_values)
         return {};
     m_values = next;

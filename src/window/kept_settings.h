@@ -14,6 +14,7 @@
 #include <QMap>
 #include <QObject>
 #include <QString>
+#include <QStringList>
 #include <QTimer>
 
 class QAction;
@@ -51,9 +52,9 @@ public:
     // changed(), saved on every toggle.
     void keepChecked(QAction* action, const QString& key, bool fallback);
 
-    // Sets several values in one save. Returns why the save failed in one sentence, or an empty
-    // text; the caller tells the user.
-    QString store(const Values& values);
+    // Sets several values and removes the dropped keys in one save. Returns why the save failed
+    // in one sentence, or an empty text; the caller tells the user.
+    QString store(const Values& values, const QStringList& dropped = {});
 
     // For a reader that finds its values wrong: the file goes aside whole, as a damaged file
     // does in keep(), every value starts afresh, and the returned sentence says so.

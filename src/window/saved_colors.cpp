@@ -11,9 +11,9 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QFileSystemWatcher>
+#include <QRegularExpression>
 #include <QStandardPaths>
 
-#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -21,15 +21,24 @@ namespace velmora {
 
 namespace {
 
-// One character per slot, "1" for a slot that holds a stored color.
-const QString kStoredKey = QStringLiteral("storedColors/storedSlots");
-const QString kStoreIndexKey = QStringLiteral("storedColors/storeIndex"); // 0..31
 const QString kBackgroundKey = QStringLiteral("storedColors/background"); // #RRGGBB
 const QString kIncludeHashKey = QStringLiteral("copying/includeHash");    // true or false
-const QString* const kKeys[] = {&kStoredKey, &kStoreIndexKey, &kBackgroundKey, &kIncludeHashKey};
+// Where an earlier Velmora kept the slot marks that our palettes now hold themselves.
+const QString kOldStoredKey = QStringLiteral("storedColors/storedSlots");    // "1" a stored slot
+const QString kOldStoreIndexKey = QStringLiteral("storedColors/storeIndex"); // 0..31
 
-// Our own palette of 32 lines is about a kilobyte; a larger file is not ours.
+// Which slots hold a stored color and the store position, in a comment line that GIMP and the
+// others skip: the palette alone is the whole state of the slots, so a write that fails after
+// it (a full disk) can never pair its colors with another save's marks.
+const QByteArray kMarksOpening = "# Velmora: stored slots ";
+const QRegularExpression kMarksLine(QStringLiteral("^# Velmora: stored slots ([01]{%1}), store "
+                                                   "position ([0-9]{1,2})\\r?$")
+                                        .arg(kStoredColorSlots));
+
+// Our own palette of 32 lines with the longest names is some 30 KB; a larger file is not ours.
 constexpr qint64 kLargestSavedPalette = 1024 * 1024;
+static_assert(kStoredColorSlots * (4 * kLongestColorName + 16) + 1024 < kLargestSavedPalette,
+              "every palette Velmora keeps is one it reads back");
 
 // "name.bak", or "name.2.bak" and on when an earlier damaged file already lies there.
 QString asideName(const QString& path)
@@ -51,9 +60,40 @@ QString quotedName(const QString& path)
     return quoted(QFileInfo(path).fileName());
 }
 
-// The slots from the saved palette; an empty text when it is good or there is none.
-QString readPalette(const QString& path, StoredColors::State& state, bool& found)
+QByteArray marksLine(const StoredColors::State& state)
 {
+    QByteArray stored;
+    for (std::size_t i = 0; i < state.stored.size(); ++i)
+        stored += state.stored.test(i) ? '1' : '0';
+    return kMarksOpening + stored + ", store position " + QByteArray::number(state.storeIndex) +
+           '\n';
+}
+
+// The marks into state; an empty text when they are good or there are none (marked false).
+QString readMarks(const QByteArray& bytes, StoredColors::State& state, bool& marked)
+{
+    marked = false;
+    for (const QByteArray& line : bytes.split('\n')) {
+        if (!line.startsWith(kMarksOpening))
+            continue;
+        const QRegularExpressionMatch match = kMarksLine.match(QString::fromLatin1(line));
+        const int storeIndex = match.captured(2).toInt();
+        if (!match.hasMatch() || storeIndex >= kStoredColorSlots)
+            return QStringLiteral("its stored slots line is wrong");
+        const QString stored = match.captured(1);
+        for (int i = 0; i < kStoredColorSlots; ++i)
+            state.stored.set(std::size_t(i), stored[i] == QLatin1Char('1'));
+        state.storeIndex = storeIndex;
+        marked = true;
+    }
+    return {};
+}
+
+// The slots from the saved palette; an empty text when it is good or there is none. Marked
+// tells that it said which slots are stored.
+QString readPalette(const QString& path, StoredColors::State& state, bool& found, bool& marked)
+{
+    marked = false;
     found = QFileInfo::exists(path);
     if (!found)
         return {};
@@ -72,6 +112,8 @@ QString readPalette(const QString& path, StoredColors::State& state, bool& found
             .arg(quotedName(path))
             .arg(state.colors.size())
             .arg(read.colors.size());
+    if (const QString wrong = readMarks(bytes, state, marked); !wrong.isEmpty())
+        return QStringLiteral("%1: %2").arg(quotedName(path), wrong);
     for (std::size_t i = 0; i < state.colors.size(); ++i) {
         state.colors[i] = read.colors[i];
         state.names[i] = paletteName(read.names[i]);
@@ -79,48 +121,50 @@ QString readPalette(const QString& path, StoredColors::State& state, bool& found
     return {};
 }
 
-// The rest of the state from the kept settings; an empty text when they are good or there are
-// none.
-QString readSettings(const KeptSettings& settings, bool paletteFound, StoredColors::State& state,
-                     bool& includeHash)
+// The marks an earlier Velmora kept in its settings, for a palette of its that has none; without
+// them all slots that the palette shows count as stored.
+QString readOldMarks(const KeptSettings& settings, StoredColors::State& state)
 {
-    const QString none = QStringLiteral("\x1F"); // no line of the file can hold it
-    const bool anyKept = std::any_of(std::begin(kKeys), std::end(kKeys), [&](const QString* key) {
-        return settings.text(*key, none) != none;
-    });
-    if (!anyKept) {
-        // Nothing says which slots were stored: all that the palette shows count as stored.
-        if (paletteFound)
-            state.stored.set();
+    const QString stored = settings.text(kOldStoredKey);
+    if (stored.isNull()) {
+        state.stored.set();
         return {};
     }
-    auto wrong = [](const QString& key) {
-        return QStringLiteral("the setting %1 is missing or wrong").arg(key);
-    };
-
-    const QString stored = settings.text(kStoredKey);
     if (stored.size() != int(state.stored.size()) ||
         stored.count(QLatin1Char('0')) + stored.count(QLatin1Char('1')) != stored.size())
-        return wrong(kStoredKey);
+        return kOldStoredKey;
     for (int i = 0; i < stored.size(); ++i)
-        state.stored.set(std::size_t(i), paletteFound && stored[i] == QLatin1Char('1'));
+        state.stored.set(std::size_t(i), stored[i] == QLatin1Char('1'));
 
     bool isNumber = false;
-    const int storeIndex = settings.text(kStoreIndexKey).toInt(&isNumber);
+    const int storeIndex = settings.text(kOldStoreIndexKey).toInt(&isNumber);
     if (!isNumber || storeIndex < 0 || storeIndex >= int(state.stored.size()))
-        return wrong(kStoreIndexKey);
+        return kOldStoreIndexKey;
     state.storeIndex = storeIndex;
+    return {};
+}
+
+// The rest of the state from the kept settings: the key of a wrong setting, or an empty text.
+// A setting that is missing keeps its value of a first start.
+QString readSettings(const KeptSettings& settings, bool needOldMarks, StoredColors::State& state,
+                     bool& includeHash)
+{
+    if (needOldMarks)
+        if (const QString wrong = readOldMarks(settings, state); !wrong.isEmpty())
+            return wrong;
 
     const QString background = settings.text(kBackgroundKey);
     const auto backgroundColor = readColorText(background.toStdString());
-    if (!background.startsWith(QLatin1Char('#')) || background.size() != 7 || !backgroundColor)
-        return wrong(kBackgroundKey);
-    state.background = *backgroundColor;
+    if (!background.isNull() &&
+        (!background.startsWith(QLatin1Char('#')) || background.size() != 7 || !backgroundColor))
+        return kBackgroundKey;
+    if (!background.isNull())
+        state.background = *backgroundColor;
 
     const QString hash = settings.text(kIncludeHashKey);
-    if (hash != QLatin1String("true") && hash != QLatin1String("false"))
-        return wrong(kIncludeHashKey);
-    includeHash = hash == QLatin1String("true");
+    if (!hash.isNull() && hash != QLatin1String("true") && hash != QLatin1String("false"))
+        return kIncludeHashKey;
+    includeHash = hash != QLatin1String("false");
     return {};
 }
 
@@ -144,22 +188,25 @@ QString SavedColors::restore()
     StoredColors::State state = StoredColors::startState();
     bool includeHash = true;
     bool paletteFound = false;
+    bool marked = false;
     QString sentence;
     // A damaged file goes aside alone: what the other one keeps (the slots, or the background
     // and the "#" mark) is still good and is read as if the damaged one were missing.
-    if (const QString damage = readPalette(m_palette, state, paletteFound); !damage.isEmpty()) {
+    if (const QString damage = readPalette(m_palette, state, paletteFound, marked);
+        !damage.isEmpty()) {
         sentence = setPaletteAside(damage);
         state = StoredColors::startState();
-        paletteFound = false;
+        paletteFound = marked = false;
     }
     const StoredColors::State fromPalette = state;
-    if (const QString damage = readSettings(m_settings, paletteFound, state, includeHash);
-        !damage.isEmpty() && m_writable) {
-        const QString settingsSentence = m_settings.setAside(damage);
+    if (const QString wrong = readSettings(m_settings, paletteFound && !marked, state, includeHash);
+        !wrong.isEmpty() && m_writable) {
+        const QString settingsSentence =
+            m_settings.setAside(QStringLiteral("the setting %1 is wrong").arg(wrong));
         sentence = sentence.isEmpty() ? settingsSentence : sentence;
         state = fromPalette;
         includeHash = true;
-        if (paletteFound) // nothing says which slots were stored: all that the palette shows
+        if (paletteFound && !marked) // nothing says which slots were stored: all it shows
             state.stored.set();
     }
     if (!m_writable) {
@@ -199,9 +246,10 @@ void SavedColors::takeWhatAnotherCopySaved()
     m_settings.refresh(); // the palette and the settings as the other copy left them, together
     StoredColors::State state = StoredColors::startState();
     bool paletteFound = false;
+    bool marked = false;
     bool includeHash = true;
-    if (!readPalette(m_palette, state, paletteFound).isEmpty() || !paletteFound ||
-        !readSettings(m_settings, paletteFound, state, includeHash).isEmpty())
+    if (!readPalette(m_palette, state, paletteFound, marked).isEmpty() || !paletteFound ||
+        !readSettings(m_settings, !marked, state, includeHash).isEmpty())
         return;
     if (state == m_stored.state() && includeHash == m_includeHash->isChecked())
         return;
@@ -240,21 +288,17 @@ QString SavedColors::save()
     std::vector<std::string> names;
     for (const QString& name : state.names)
         names.push_back(name.toStdString());
-    const std::string palette = writeGimpPalette(state.colors, names);
-    if (const QString failure = writeFileAtomically(m_palette, QByteArray::fromStdString(palette));
-        !failure.isEmpty())
+    const QByteArray palette =
+        QByteArray::fromStdString(writeGimpPalette(state.colors, names)) + marksLine(state);
+    if (const QString failure = writeFileAtomically(m_palette, palette); !failure.isEmpty())
         return failure;
-
-    QString stored;
-    for (std::size_t i = 0; i < state.stored.size(); ++i)
-        stored += state.stored.test(i) ? QLatin1Char('1') : QLatin1Char('0');
-    return m_settings.store({
-        {kStoredKey, stored},
-        {kStoreIndexKey, QString::number(state.storeIndex)},
-        {kBackgroundKey, QString::fromStdString(hexColorText(state.background))},
-        {kIncludeHashKey,
-         m_includeHash->isChecked() ? QStringLiteral("true") : QStringLiteral("false")},
-    });
+    return m_settings.store(
+        {
+            {kBackgroundKey, QString::fromStdString(hexColorText(state.background))},
+            {kIncludeHashKey,
+             m_includeHash->isChecked() ? QStringLiteral("true") : QStringLiteral("false")},
+        },
+        {kOldStoredKey, kOldStoreIndexKey});
 }
 
 void SavedColors::saveAndReport()

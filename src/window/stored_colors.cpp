@@ -11,6 +11,7 @@
 #include <QFileInfo>
 #include <QLocale>
 #include <QPushButton>
+#include <QStringDecoder>
 
 #include <algorithm>
 #include <string>
@@ -31,6 +32,19 @@ QString displayName(const QString& path)
 }
 
 } // namespace
+
+QString paletteName(const std::string& name)
+{
+    // A cut at a character of its own: 255 UTF-16 units could end inside a pair.
+    const QByteArrayView bytes(name.data(), qsizetype(name.size()));
+    QStringDecoder decode(QStringDecoder::Utf8, QStringDecoder::Flag::ConvertInitialBom);
+    QString decoded = decode(bytes.first(std::min<qsizetype>(bytes.size(), 4 * kLongestColorName)));
+    qsizetype end = 0;
+    for (int n = 0; n < kLongestColorName && end < decoded.size(); ++n)
+        end += decoded[end].isHighSurrogate() && end + 1 < decoded.size() ? 2 : 1;
+    decoded.truncate(end);
+    return decoded;
+}
 
 StoredColors::State StoredColors::startState()
 {

@@ -8,7 +8,6 @@
 
 #include <QObject>
 #include <QString>
-#include <QStringDecoder>
 
 #include <array>
 #include <bitset>
@@ -19,13 +18,14 @@ class QPushButton;
 
 namespace velmora {
 
-// A color name as a palette file holds it, in UTF-8. A byte-order mark at its start is kept as a
-// character: QString::fromStdString would drop it, and the next save would write another name.
-inline QString paletteName(const std::string& name)
-{
-    QStringDecoder decode(QStringDecoder::Utf8, QStringDecoder::Flag::ConvertInitialBom);
-    return decode(QByteArrayView(name.data(), qsizetype(name.size())));
-}
+// Longer names are cut to this many characters as a palette is read, so that every palette
+// the slots can hold is a small file.
+inline constexpr int kLongestColorName = 255;
+
+// A color name as a palette file holds it, in UTF-8, cut to kLongestColorName characters. A
+// byte-order mark at its start is kept as a character: QString::fromStdString would drop it, and
+// the next save would write another name.
+QString paletteName(const std::string& name);
 
 class ColorBox;
 class ColorEditor;
