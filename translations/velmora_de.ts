@@ -45,8 +45,8 @@
         <translation>Velmora konnte seine gespeicherten Einstellungen nicht lesen (%1) und %2 auch nicht beiseitelegen (%3); sie beginnen daher von vorn und werden nicht gesichert, bis es neu gestartet wird.</translation>
     </message>
     <message>
-        <source>Velmora could not read its saved settings (%1), so the background color, the &quot;#&quot; mark, the store position and the other options start afresh; the saved file was kept as %2.</source>
-        <translation>Velmora konnte seine gespeicherten Einstellungen nicht lesen (%1), daher beginnen Hintergrundfarbe, „#“-Häkchen, Speicherposition und die übrigen Optionen von vorn; die gespeicherte Datei wurde als %2 aufbewahrt.</translation>
+        <source>Velmora could not read its saved settings (%1), so the background color, the &quot;#&quot; mark and the other options start afresh; the saved file was kept as %2.</source>
+        <translation>Velmora konnte seine gespeicherten Einstellungen nicht lesen (%1), daher beginnen Hintergrundfarbe, „#“-Häkchen und die übrigen Optionen von vorn; die gespeicherte Datei wurde als %2 aufbewahrt.</translation>
     </message>
     <message>
         <source>Velmora could not save its settings to %1: they would be larger than 1 MB.</source>
