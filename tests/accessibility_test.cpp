@@ -94,7 +94,7 @@ TEST_F(ScreenReaderNames, MenuItemsAreReadWithoutTheirAccessKeyMarks)
     QStringList entries;
     for (int i = 0; i < bar->childCount(); ++i)
         entries << bar->child(i)->text(QAccessible::Name);
-    EXPECT_EQ(entries, (QStringList{"File", "Options", "Help"}));
+    EXPECT_EQ(entries, (QStringList{"File", "Edit", "Options", "Help"}));
 }
 
 // ---- Contrast of the captions, from the rendered window ----

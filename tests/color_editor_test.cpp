@@ -162,7 +162,7 @@ protected:
         QTest::keySequence(field, QKeySequence::Paste);
     }
 
-    void setColor(const Rgb& rgb) { window.editor().writeColor(compose(rgb)); }
+    void setColor(const Rgb& rgb) { window.editor().writeColor(compose(rgb), ColorStep::Paste); }
 
     MainWindow window;
     const Controls& c = window.controls();
@@ -384,7 +384,7 @@ TEST_F(ColorEditorTest, AFieldWithoutANumberLeavesEveryViewUntilANumberIsTyped)
 TEST_F(ColorEditorTest, WritingAColorRunsOnePassPerChangedField)
 {
     Spies spies(window);
-    window.editor().writeColor(0x00563412); // red 18, green 52, blue 86
+    window.editor().writeColor(0x00563412, ColorStep::Paste); // red 18, green 52, blue 86
     expectFields({"18", "52", "86"});
     expectViews({18, 52, 86}, "123456");
     expectPainted({18, 52, 86});
@@ -401,7 +401,7 @@ TEST_F(ColorEditorTest, WritingAValueThatIsNoColorChangesNothing)
     setColor({18, 52, 86});
     Spies spies(window);
     for (std::int32_t notAColor : {-1, 0x01000000, static_cast<std::int32_t>(0x80563412)})
-        window.editor().writeColor(notAColor);
+        window.editor().writeColor(notAColor, ColorStep::Paste);
     expectFields({"18", "52", "86"});
     expectViews({18, 52, 86}, "123456");
     EXPECT_EQ(spies.passes.count(), 0);

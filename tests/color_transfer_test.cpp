@@ -61,7 +61,7 @@ protected:
     {
         return {c.redField->text(), c.greenField->text(), c.blueField->text(), c.hexField->text()};
     }
-    void setColor(ColorValue color) { window.editor().writeColor(color); }
+    void setColor(ColorValue color) { window.editor().writeColor(color, ColorStep::Paste); }
 
     // Ctrl+V where the caret stands, with nothing selected.
     static void pasteAtCaret(QLineEdit* field, const QString& text, int caret)

@@ -12,6 +12,7 @@
 #include <QMimeData>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QUndoStack>
 
 #include <gtest/gtest.h>
 
@@ -144,6 +145,10 @@ TEST(AccessKeys, AltAndTheLettersChooseEachItemWithoutTypingIntoTheField)
         const qsizetype items = entries[e]->menu() ? entries[e]->menu()->actions().size() : 1;
         for (qsizetype i = 0; i < items; ++i) {
             const auto window = openWindow();
+            // Something to undo and something to redo, so that Edit's items are enabled.
+            window->controls().storeButton->click();
+            window->controls().storeButton->click();
+            window->history().undo();
             QAction* entry = window->menuBar()->actions()[e];
             QMenu* menu = entry->menu();
             QAction* item = menu ? menu->actions()[i] : entry;

@@ -348,19 +348,21 @@ std::string menuLine(const QAction* action)
 TEST_F(WindowLayout, MenusHoldTheTabledItems)
 {
     const QList<QAction*> entries = window.menuBar()->actions();
-    ASSERT_EQ(entries.size(), 3);
+    ASSERT_EQ(entries.size(), 4);
     EXPECT_EQ(menuLine(entries[0]), "File Alt+F");
-    EXPECT_EQ(menuLine(entries[1]), "Options Alt+O");
-    EXPECT_EQ(menuLine(entries[2]), "Help Alt+H F1");
-    EXPECT_EQ(entries[2]->menu(), nullptr) << "Help has no list";
+    EXPECT_EQ(menuLine(entries[1]), "Edit Alt+E");
+    EXPECT_EQ(menuLine(entries[2]), "Options Alt+O");
+    EXPECT_EQ(menuLine(entries[3]), "Help Alt+H F1");
+    EXPECT_EQ(entries[3]->menu(), nullptr) << "Help has no list";
 
     auto listOf = [](QAction* entry) {
         std::vector<std::string> items;
         for (QAction* a : entry->menu()->actions()) {
             items.push_back(a->objectName().toStdString() + " " +
                             (a->isSeparator() ? std::string("-") : menuLine(a)) +
-                            (a->isChecked() ? " [checked]" : ""));
-            EXPECT_TRUE(a->isEnabled() && a->isVisible());
+                            (a->isChecked() ? " [checked]" : "") +
+                            (a->isEnabled() ? "" : " [disabled]"));
+            EXPECT_TRUE(a->isVisible());
         }
         return items;
     };
@@ -372,7 +374,12 @@ TEST_F(WindowLayout, MenusHoldTheTabledItems)
                                       "hr -",
                                       "exit Exit Alt+X Ctrl+Q",
                                   }));
-    EXPECT_EQ(listOf(entries[1]),
+    // Nothing to undo or redo yet.
+    EXPECT_EQ(listOf(entries[1]), (std::vector<std::string>{
+                                      "undo Undo Alt+U Ctrl+Z [disabled]",
+                                      "redo Redo Alt+R Ctrl+Shift+Z [disabled]",
+                                  }));
+    EXPECT_EQ(listOf(entries[2]),
               (std::vector<std::string>{
                   "setback Set current as background color Alt+B",
                   "get_average Get average Alt+A",

@@ -19,6 +19,7 @@
 #include <QMimeData>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QUndoStack>
 
 #include <gtest/gtest.h>
 
@@ -106,6 +107,7 @@ protected:
     }
     const Controls& c() const { return window->controls(); }
     StoredColors& stored() { return window->storedColors(); }
+    QUndoStack& history() { return window->history(); }
 
     Kept kept()
     {
@@ -228,6 +230,36 @@ TEST_F(SavedColorsTest, EveryChangeIsWrittenAtOnce)
 
     ASSERT_TRUE(test::chooseMenuItem(*window, c().includeHashAction));
     EXPECT_TRUE(contents(files.settings).contains("\ncopying/includeHash=false\n"));
+}
+
+TEST_F(SavedColorsTest, UndoAndRedoAreWrittenAtOnceAndCountAfterARestart)
+{
+    start();
+    typeColor(kNavy);
+    QTest::mouseClick(c().storeButton, Qt::LeftButton);
+    const Kept before = kept();
+    const QByteArray paletteBefore = contents(files.palette);
+    const QByteArray settingsBefore = contents(files.settings);
+
+    typeColor(rgb(1, 2, 3));
+    ASSERT_TRUE(test::chooseMenuItem(*window, c().setBackgroundAction));
+    QTest::mouseClick(c().storeButton, Qt::LeftButton);
+    const Kept after = kept();
+    ASSERT_NE(after, before);
+    ASSERT_TRUE(test::chooseMenuItem(*window, c().undoAction)); // the store
+    ASSERT_TRUE(test::chooseMenuItem(*window, c().undoAction)); // the background
+    EXPECT_EQ(contents(files.palette), paletteBefore);
+    EXPECT_EQ(contents(files.settings), settingsBefore);
+    start();
+    EXPECT_EQ(kept(), before);
+
+    typeColor(rgb(1, 2, 3));
+    ASSERT_TRUE(test::chooseMenuItem(*window, c().setBackgroundAction));
+    QTest::mouseClick(c().storeButton, Qt::LeftButton);
+    history().undo();
+    history().redo();
+    start();
+    EXPECT_EQ(kept(), after);
 }
 
 TEST_F(SavedColorsTest, TwoRunningCopiesKeepEachOthersColors)

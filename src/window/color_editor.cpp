@@ -4,11 +4,74 @@
 #include "widgets/color_box.h"
 #include "widgets/picture_area.h"
 
+#include <QEvent>
 #include <QLineEdit>
 #include <QSignalBlocker>
 #include <QSlider>
+#include <QUndoStack>
 
 namespace velmora {
+
+// One change of the current color. Changes of one kind and one gesture (a typing burst, a slider
+// drag, one press on the picture) merge into a single step.
+class ColorChange : public QUndoCommand
+{
+public:
+    ColorChange(ColorEditor& editor, ColorValue before, ColorValue after, ColorStep step,
+                int gesture)
+        : QUndoCommand(stepName(step)), m_editor(editor), m_before(before), m_after(after),
+          m_step(step), m_gesture(gesture)
+    {
+    }
+
+    int id() const override { return 1; }
+    bool mergeWith(const QUndoCommand* command) override
+    {
+        const auto* next = static_cast<const ColorChange*>(command);
+        if (next->m_step != m_step || next->m_gesture != m_gesture)
+            return false;
+        m_after = next->m_after;
+        setObsolete(m_after == m_before); // typed back to where it began: no step at all
+        return true;
+    }
+    void undo() override { m_editor.replay(m_before); }
+    void redo() override
+    {
+        // Pushed after the change was made: only a redo writes.
+        if (m_done)
+            m_editor.replay(m_after);
+        m_done = true;
+    }
+
+private:
+    static QString stepName(ColorStep step)
+    {
+        switch (step) {
+        case ColorStep::Typing:
+            return ColorEditor::tr("Typing");
+        case ColorStep::Slider:
+            return ColorEditor::tr("Slider");
+        case ColorStep::Pick:
+            return ColorEditor::tr("Pick");
+        case ColorStep::Paste:
+            return ColorEditor::tr("Paste");
+        case ColorStep::Drop:
+            return ColorEditor::tr("Drop");
+        case ColorStep::StoredColor:
+            return ColorEditor::tr("Stored Color Click");
+        case ColorStep::ScreenPick:
+            return ColorEditor::tr("Screen Pick");
+        }
+        return {};
+    }
+
+    ColorEditor& m_editor;
+    ColorValue m_before;
+    ColorValue m_after;
+    ColorStep m_step;
+    int m_gesture;
+    bool m_done = false;
+};
 
 namespace {
 QString toQString(const std::string& s)
@@ -26,7 +89,8 @@ void writeText(QLineEdit* field, const QString& text)
 }
 } // namespace
 
-ColorEditor::ColorEditor(const Widgets& widgets, QObject* parent) : QObject(parent), m_w(widgets)
+ColorEditor::ColorEditor(const Widgets& widgets, QUndoStack& history, QObject* parent)
+    : QObject(parent), m_w(widgets), m_history(history), m_recorded(widgets.swatch->color())
 {
     for (QLineEdit* field : m_w.channelFields)
         connect(field, &QLineEdit::textChanged, this, &ColorEditor::updateColor);
@@ -35,12 +99,35 @@ ColorEditor::ColorEditor(const Widgets& widgets, QObject* parent) : QObject(pare
         // Program writes are made under a QSignalBlocker, so valueChanged here is always the
         // user: a click, a drag, the wheel or the keyboard.
         connect(m_w.sliders[i], &QSlider::valueChanged, this, [this, i] { onSliderMoved(i); });
+        beginStepsOn(m_w.sliders[i]);
     }
+    // A typing burst ends where the focus leaves its field.
+    for (QLineEdit* field : m_w.channelFields)
+        field->installEventFilter(this);
+    m_w.hexField->installEventFilter(this);
     new ColorFieldInput(m_w.channelFields, m_w.hexField, *this, this);
 
     m_w.swatch->setLabel(tr("Current color"));
     m_w.swatch->setColorDragAndDrop(true);
-    connect(m_w.swatch, &ColorBox::colorDropped, this, &ColorEditor::writeColor);
+    connect(m_w.swatch, &ColorBox::colorDropped, this,
+            [this](ColorValue color) { writeColor(color, ColorStep::Drop); });
+}
+
+void ColorEditor::beginStepsOn(QWidget* widget)
+{
+    widget->installEventFilter(this);
+}
+
+bool ColorEditor::eventFilter(QObject* watched, QEvent* event)
+{
+    const QEvent::Type type = event->type();
+    const bool beginsStep =
+        qobject_cast<QLineEdit*>(watched)
+            ? type == QEvent::FocusIn || type == QEvent::FocusOut
+            : type == QEvent::MouseButtonPress || type == QEvent::KeyPress || type == QEvent::Wheel;
+    if (beginsStep)
+        ++m_gesture;
+    return false;
 }
 
 std::optional<std::array<Channel, 3>> ColorEditor::channels() const
@@ -78,6 +165,48 @@ void ColorEditor::updateColor()
     }
     paintStrips(*now);
     emit colorShown(m_w.swatch->color());
+    record(m_sliderMoving ? ColorStep::Slider : ColorStep::Typing);
+}
+
+void ColorEditor::record(ColorStep step)
+{
+    if (m_grouping || m_replaying)
+        return;
+    const auto rgb = channels();
+    if (!rgb)
+        return;
+    const ColorValue now = *composeColor((*rgb)[0], (*rgb)[1], (*rgb)[2]);
+    if (now == m_recorded)
+        return;
+    m_history.push(new ColorChange(*this, m_recorded, now, step, m_gesture));
+    m_recorded = now;
+}
+
+void ColorEditor::replay(ColorValue color)
+{
+    m_replaying = true;
+    writeFields(color);
+    m_replaying = false;
+    m_recorded = color;
+    ++m_gesture; // what is typed next is a step of its own, not part of an undone one
+}
+
+void ColorEditor::changeAsOneStep(ColorStep step, const std::function<void()>& change)
+{
+    if (m_grouping) {
+        change();
+        return;
+    }
+    // The picks of one press go on as one step; beginStepsOn marks where a new one begins.
+    const bool ownStep = step != ColorStep::Pick;
+    if (ownStep)
+        ++m_gesture;
+    m_grouping = true;
+    change();
+    m_grouping = false;
+    record(step);
+    if (ownStep)
+        ++m_gesture;
 }
 
 // A field whose number lies outside 0..255 shows the value it is read as. Typing such a number
@@ -128,10 +257,17 @@ void ColorEditor::onHexChanged()
 
 void ColorEditor::onSliderMoved(int channel)
 {
+    m_sliderMoving = true;
     writeText(m_w.channelFields[channel], toQString(formatDecimal(m_w.sliders[channel]->value())));
+    m_sliderMoving = false;
 }
 
-void ColorEditor::writeColor(ColorValue color)
+void ColorEditor::writeColor(ColorValue color, ColorStep step)
+{
+    changeAsOneStep(step, [this, color] { writeFields(color); });
+}
+
+void ColorEditor::writeFields(ColorValue color)
 {
     // Only a ColorValue has a green channel; anything else (-1 from outside a surface) would
     // put a color into the fields that nobody chose.

@@ -10,15 +10,20 @@
 #include <QObject>
 
 #include <array>
+#include <functional>
 #include <optional>
 
 class QLineEdit;
 class QSlider;
+class QUndoStack;
 
 namespace velmora {
 
 class PictureArea;
 class ColorBox;
+
+// How the current color was changed; each names its step in Edit / Undo and Redo.
+enum class ColorStep { Typing, Slider, Pick, Paste, Drop, StoredColor, ScreenPick };
 
 class ColorEditor : public QObject
 {
@@ -33,7 +38,12 @@ public:
         ColorBox* swatch;
     };
 
-    ColorEditor(const Widgets& widgets, QObject* parent = nullptr);
+    // Every change of the current color becomes a step of the history: the keys typed into one
+    // field until the focus moves, one drag of a slider (each key or wheel turn on its own), the
+    // picks of one press on a widget handed to beginStepsOn, and each writeColor or
+    // changeAsOneStep. A state in which a field holds no number is no step. Undo and redo write
+    // the earlier color back through the channel fields, as a slot click does.
+    ColorEditor(const Widgets& widgets, QUndoStack& history, QObject* parent = nullptr);
 
     // Derives swatch, hex text, sliders and strips from the channel fields; does nothing while a
     // field holds no number.
@@ -42,7 +52,14 @@ public:
     // Makes a color current the way a user would: writes red, green and blue into their fields in
     // turn, each write running its own pass. Used by the stored-color slots, by picking and by
     // pasted and dropped colors. A value with a non-zero top byte is no color and changes nothing.
-    void writeColor(ColorValue color);
+    void writeColor(ColorValue color, ColorStep step);
+
+    // Whatever change makes of the fields is one step of the history.
+    void changeAsOneStep(ColorStep step, const std::function<void()>& change);
+
+    // Each mouse press or key on the widget begins a new step, so that the picks of one press,
+    // drag and release on the picture area are one step.
+    void beginStepsOn(QWidget* widget);
 
     // The three fields read as the editor reads them, or nothing while one is not a number.
     std::optional<std::array<Channel, 3>> channels() const;
@@ -51,13 +68,27 @@ signals:
     // Once at the end of every pass that got past the guard, with the color the views now show.
     void colorShown(ColorValue color);
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
+    friend class ColorChange;
+
     void onHexChanged();
     void onSliderMoved(int channel);
     void showClampedValues();
     void paintStrips(const std::array<Channel, 3>& rgb);
+    void writeFields(ColorValue color);
+    void record(ColorStep step);
+    void replay(ColorValue color); // undo and redo: the color back, and no step of its own
 
     Widgets m_w;
+    QUndoStack& m_history;
+    ColorValue m_recorded = kWhite; // the color the history's present step left
+    int m_gesture = 0;              // steps of one kind merge until this moves on
+    bool m_grouping = false;        // inside changeAsOneStep, which records once at its end
+    bool m_replaying = false;
+    bool m_sliderMoving = false;
 };
 
 } // namespace velmora

@@ -104,13 +104,19 @@ ColorFieldInput::Insertion ColorFieldInput::insertionFor(const QLineEdit* field,
     return insertion;
 }
 
-void ColorFieldInput::apply(QLineEdit* field, const Insertion& insertion)
+void ColorFieldInput::apply(QLineEdit* field, const Insertion& insertion, ColorStep step)
+{
+    // However many fields it writes, a paste or drop is one step of the history.
+    m_editor.changeAsOneStep(step, [&] { insert(field, insertion, step); });
+}
+
+void ColorFieldInput::insert(QLineEdit* field, const Insertion& insertion, ColorStep step)
 {
     switch (insertion.kind) {
     case Insertion::Kind::Nothing:
         return;
     case Insertion::Kind::SetColor: {
-        m_editor.writeColor(insertion.color);
+        m_editor.writeColor(insertion.color, step);
         // When no channel changed, no pass ran: a half-typed hex text must still give way to
         // the color the user just pasted.
         const QString digits = QString::fromStdString(hexColorText(insertion.color)).mid(1);
@@ -132,7 +138,8 @@ void ColorFieldInput::paste(QLineEdit* field, QClipboard::Mode mode)
 {
     if (field->isReadOnly())
         return;
-    apply(field, insertionFor(field, QGuiApplication::clipboard()->mimeData(mode)));
+    apply(field, insertionFor(field, QGuiApplication::clipboard()->mimeData(mode)),
+          ColorStep::Paste);
 }
 
 void ColorFieldInput::showContextMenu(QLineEdit* field, QPoint globalPosition)
@@ -174,7 +181,7 @@ bool ColorFieldInput::handleDragEvent(QLineEdit* field, QEvent* event)
             field->deselect();
             field->setCursorPosition(field->cursorPositionAt(drag->position().toPoint()));
         }
-        apply(field, insertion);
+        apply(field, insertion, ColorStep::Drop);
     }
     return true;
 }

@@ -12,6 +12,7 @@
 //   three channels sets all three; other text goes in as it is, line breaks as blanks.
 
 #include "color/color_value.h"
+#include "color_editor.h"
 
 #include <QClipboard>
 #include <QObject>
@@ -23,8 +24,6 @@ class QLineEdit;
 class QMimeData;
 
 namespace velmora {
-
-class ColorEditor;
 
 class ColorFieldInput : public QObject
 {
@@ -48,7 +47,8 @@ private:
     Insertion insertionFor(const QLineEdit* field, const QMimeData* data) const;
     Insertion hexInsertion(const QString& text) const;
     Insertion channelInsertion(const QLineEdit* field, const QString& text) const;
-    void apply(QLineEdit* field, const Insertion& insertion);
+    void apply(QLineEdit* field, const Insertion& insertion, ColorStep step);
+    void insert(QLineEdit* field, const Insertion& insertion, ColorStep step);
     void paste(QLineEdit* field, QClipboard::Mode mode);
     void showContextMenu(QLineEdit* field, QPoint globalPosition);
     bool handleDragEvent(QLineEdit* field, QEvent* event);

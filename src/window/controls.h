@@ -69,6 +69,8 @@ struct Controls
     QAction* saveStoredAction = nullptr;
     QAction* copyPictureAction = nullptr;
     QAction* exitAction = nullptr;
+    QAction* undoAction = nullptr;
+    QAction* redoAction = nullptr;
     QAction* setBackgroundAction = nullptr;
     QAction* averageAction = nullptr;
     QAction* copyHexAction = nullptr;

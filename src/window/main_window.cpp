@@ -3,6 +3,7 @@
 #include "appearance.h"
 #include "clipboard_commands.h"
 #include "color_editor.h"
+#include "edit_keys.h"
 #include "kept_settings.h"
 #include "layout.h"
 #include "saved_colors.h"
@@ -18,6 +19,7 @@
 #include <QMessageBox>
 #include <QScreen>
 #include <QTimer>
+#include <QUndoStack>
 
 #include <algorithm>
 #include <map>
@@ -124,6 +126,7 @@ MainWindow::MainWindow(QWidget* parent)
     // The controls' font; the menus keep the desktop's, as menus do everywhere else.
     m_client->setFont(windowFont());
     setCentralWidget(m_client);
+    m_history = new QUndoStack(this);
     buildControls();
     buildMenus();
     configureChannelControls();
@@ -216,6 +219,17 @@ void MainWindow::buildMenus()
                                  Qt::CTRL | Qt::SHIFT | Qt::Key_I);
     file->addSeparator()->setObjectName(QStringLiteral("hr"));
     m_c.exitAction = item(file, "exit", tr("E&xit"), Qt::CTRL | Qt::Key_Q);
+
+    // The items say what they undo and redo: "Undo Load Stored Colors".
+    QMenu* edit = menuBar()->addMenu(tr("&Edit"));
+    edit->setObjectName(QStringLiteral("edit"));
+    m_c.undoAction = m_history->createUndoAction(edit, tr("&Undo"));
+    m_c.undoAction->setObjectName(QStringLiteral("undo"));
+    m_c.undoAction->setShortcut(Qt::CTRL | Qt::Key_Z);
+    m_c.redoAction = m_history->createRedoAction(edit, tr("&Redo"));
+    m_c.redoAction->setObjectName(QStringLiteral("redo"));
+    m_c.redoAction->setShortcuts({Qt::CTRL | Qt::SHIFT | Qt::Key_Z, Qt::CTRL | Qt::Key_Y});
+    edit->addActions({m_c.undoAction, m_c.redoAction});
 
     QMenu* options = menuBar()->addMenu(tr("&Options"));
     options->setObjectName(QStringLiteral("options"));
@@ -358,13 +372,15 @@ void MainWindow::setFocusOrder()
 void MainWindow::createControllers()
 {
     const Controls& c = m_c;
-    m_editor = std::make_unique<ColorEditor>(ColorEditor::Widgets{
-        .channelFields = {c.redField, c.greenField, c.blueField},
-        .hexField = c.hexField,
-        .sliders = {c.redSlider, c.greenSlider, c.blueSlider},
-        .strips = {c.redStrip, c.greenStrip, c.blueStrip},
-        .swatch = c.swatch,
-    });
+    m_editor = std::make_unique<ColorEditor>(
+        ColorEditor::Widgets{
+            .channelFields = {c.redField, c.greenField, c.blueField},
+            .hexField = c.hexField,
+            .sliders = {c.redSlider, c.greenSlider, c.blueSlider},
+            .strips = {c.redStrip, c.greenStrip, c.blueStrip},
+            .swatch = c.swatch,
+        },
+        *m_history);
     m_stored = std::make_unique<StoredColors>(
         StoredColors::Widgets{
             .storedSlots = c.storedSlots,
@@ -374,7 +390,7 @@ void MainWindow::createControllers()
             .averageAction = c.averageAction,
             .setBackgroundAction = c.setBackgroundAction,
         },
-        *m_editor);
+        *m_editor, *m_history);
     m_clipboard = std::make_unique<ClipboardCommands>(ClipboardCommands::Widgets{
         .hexField = c.hexField,
         .channelFields = {c.redField, c.greenField, c.blueField},
@@ -416,8 +432,10 @@ void MainWindow::createControllers()
 
     connect(m_picker.get(), &ScreenPicker::problem, this, &MainWindow::showProblem);
     connect(m_selector.get(), &ImageSelector::colorPicked, m_editor.get(),
-            &ColorEditor::writeColor);
+            [this](ColorValue color) { m_editor->writeColor(color, ColorStep::Pick); });
+    m_editor->beginStepsOn(c.pictureArea);
     connect(m_selector.get(), &ImageSelector::problem, this, &MainWindow::showProblem);
+    new EditKeys(m_client->findChildren<QLineEdit*>(), {{c.undoAction, c.redoAction}, {}}, this);
     connect(c.saveStoredAction, &QAction::triggered, this, &MainWindow::saveStoredColors);
     connect(c.loadStoredAction, &QAction::triggered, this, &MainWindow::loadStoredColors);
     connect(c.expandButton, &QPushButton::clicked, this, &MainWindow::expand);

@@ -8,6 +8,8 @@
 
 #include <memory>
 
+class QUndoStack;
+
 namespace velmora {
 
 class ClipboardCommands;
@@ -32,6 +34,9 @@ public:
     // Options kept between runs; in memory alone until keepColorsBetweenRuns().
     KeptSettings& keptSettings() { return *m_settings; }
     ScreenPicker& screenPicker() { return *m_picker; }
+    // What Edit / Undo and Redo go through: the stored colors, the background color and the
+    // current color.
+    QUndoStack& history() { return *m_history; }
 
     void expand();   // ">>"
     void collapse(); // "<<"
@@ -69,6 +74,7 @@ private:
     Controls m_c;
     QWidget* m_client = nullptr;
     std::unique_ptr<KeptSettings> m_settings;
+    QUndoStack* m_history = nullptr;
     std::unique_ptr<ColorEditor> m_editor;
     std::unique_ptr<StoredColors> m_stored;
     std::unique_ptr<ClipboardCommands> m_clipboard;

@@ -339,7 +339,7 @@ void ScreenPicker::finish(std::optional<ColorValue> color)
     }
     showPending();
     if (color)
-        m_editor.writeColor(*color);
+        m_editor.writeColor(*color, ColorStep::ScreenPick);
     emit finished(color);
 }
 
@@ -431,7 +431,7 @@ void ScreenPicker::endPortalPick(std::optional<ColorValue> color, const QString&
     m_portalTimeout.stop();
     showPending();
     if (color)
-        m_editor.writeColor(*color);
+        m_editor.writeColor(*color, ColorStep::ScreenPick);
     if (!sentence.isEmpty())
         emit problem(sentence);
     emit finished(color);

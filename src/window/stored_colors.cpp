@@ -12,8 +12,10 @@
 #include <QLocale>
 #include <QPushButton>
 #include <QStringDecoder>
+#include <QUndoStack>
 
 #include <algorithm>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -30,6 +32,27 @@ QString displayName(const QString& path)
 {
     return QFileInfo(path).fileName();
 }
+
+// One change of the grid: the whole state before and after, so that undo and redo give back
+// exactly what was there, names and cursor included.
+class StateChange : public QUndoCommand
+{
+public:
+    using Apply = std::function<void(const StoredColors::State&)>;
+    StateChange(const QString& text, StoredColors::State before, StoredColors::State after,
+                Apply apply)
+        : QUndoCommand(text), m_before(std::move(before)), m_after(std::move(after)),
+          m_apply(std::move(apply))
+    {
+    }
+    void undo() override { m_apply(m_before); }
+    void redo() override { m_apply(m_after); }
+
+private:
+    StoredColors::State m_before;
+    StoredColors::State m_after;
+    Apply m_apply;
+};
 
 } // namespace
 
@@ -54,8 +77,9 @@ StoredColors::State StoredColors::startState()
     return start;
 }
 
-StoredColors::StoredColors(const Widgets& widgets, ColorEditor& editor, QObject* parent)
-    : QObject(parent), m_w(widgets), m_editor(editor)
+StoredColors::StoredColors(const Widgets& widgets, ColorEditor& editor, QUndoStack& history,
+                           QObject* parent)
+    : QObject(parent), m_w(widgets), m_editor(editor), m_history(history)
 {
     connect(m_w.storeButton, &QPushButton::clicked, this, &StoredColors::storeCurrentColor);
     connect(m_w.averageAction, &QAction::triggered, this, &StoredColors::storeAverage);
@@ -112,7 +136,7 @@ std::optional<ColorValue> StoredColors::fieldsColor() const
 void StoredColors::storeCurrentColor()
 {
     if (const auto color = fieldsColor())
-        storeInNextSlot(*color);
+        storeInNextSlot(*color, tr("Store Current Color"));
 }
 
 void StoredColors::storeAverage()
@@ -127,16 +151,17 @@ void StoredColors::storeAverage()
     const auto red = channelAverage(redOf(swatch), redOf(background));
     const auto green = channelAverage(*swatchGreen, *backgroundGreen);
     const auto blue = channelAverage(blueOf(swatch), blueOf(background));
-    storeInNextSlot(*composeColor(*red, *green, *blue));
+    storeInNextSlot(*composeColor(*red, *green, *blue), tr("Get Average"));
 }
 
 void StoredColors::setBackgroundFromCurrent()
 {
     const auto color = fieldsColor();
-    if (!color || *color == m_w.backgroundBand->color())
+    if (!color)
         return;
-    m_w.backgroundBand->setColor(*color);
-    emit changed();
+    State after = state();
+    after.background = *color;
+    change(tr("Set Background Color"), after);
 }
 
 void StoredColors::useSlot(int slot)
@@ -144,23 +169,42 @@ void StoredColors::useSlot(int slot)
     // Red, green and blue in turn, each write running its own pass of the editor; a field that
     // already reads the slot's channel is left alone and raises nothing.
     if (slot >= 0 && slot < kStoredColorSlots)
-        m_editor.writeColor(m_w.storedSlots[slot]->color());
+        m_editor.writeColor(m_w.storedSlots[slot]->color(), ColorStep::StoredColor);
 }
 
 void StoredColors::setSlot(int slot, ColorValue color)
 {
     if (slot < 0 || slot >= kStoredColorSlots || !greenOf(color))
         return;
-    m_w.storedSlots[slot]->setColor(color);
-    m_stored.set(std::size_t(slot));
-    emit changed();
+    State after = state();
+    after.colors[slot] = color;
+    after.names[slot].clear();
+    after.stored.set(std::size_t(slot));
+    change(tr("Drop on Stored Color"), after);
 }
 
-void StoredColors::storeInNextSlot(ColorValue color)
+void StoredColors::storeInNextSlot(ColorValue color, const QString& step)
 {
-    m_w.storedSlots[m_storeIndex]->setColor(color);
-    m_stored.set(std::size_t(m_storeIndex));
-    m_storeIndex = m_storeIndex >= kStoredColorSlots - 1 ? 0 : m_storeIndex + 1;
+    State after = state();
+    after.colors[m_storeIndex] = color;
+    after.names[m_storeIndex].clear();
+    after.stored.set(std::size_t(m_storeIndex));
+    after.storeIndex = m_storeIndex >= kStoredColorSlots - 1 ? 0 : m_storeIndex + 1;
+    change(step, after);
+}
+
+void StoredColors::change(const QString& step, const State& after)
+{
+    if (after == state())
+        return;
+    // The command applies the state itself, once now and again on every redo.
+    m_history.push(
+        new StateChange(step, state(), after, [this](const State& state) { applyState(state); }));
+}
+
+void StoredColors::applyState(const State& state)
+{
+    setState(state);
     emit changed();
 }
 
@@ -220,14 +264,15 @@ QString StoredColors::loadFromFile(const QString& path)
 
     // Colors beyond the grid's 32 slots are left out; the slots after the last color turn white.
     const int count = std::min<int>(kStoredColorSlots, int(read.colors.size()));
+    State after = state();
     for (int i = 0; i < kStoredColorSlots; ++i) {
         const bool loaded = i < count;
-        m_w.storedSlots[i]->setColor(loaded ? read.colors[i] : kWhite,
-                                     loaded ? paletteName(read.names[i]) : QString());
-        m_stored.set(std::size_t(i), loaded);
+        after.colors[i] = loaded ? read.colors[i] : kWhite;
+        after.names[i] = loaded ? paletteName(read.names[i]) : QString();
+        after.stored.set(std::size_t(i), loaded);
     }
-    m_storeIndex = count % kStoredColorSlots;
-    emit changed();
+    after.storeIndex = count % kStoredColorSlots;
+    change(tr("Load Stored Colors"), after);
     if (read.colors.size() > std::size_t(kStoredColorSlots))
         return tr("Only the first %1 of the %2 colors in \"%3\" were loaded, as there are %1 "
                   "slots.")

@@ -15,6 +15,7 @@
 
 class QAction;
 class QPushButton;
+class QUndoStack;
 
 namespace velmora {
 
@@ -57,7 +58,9 @@ public:
     };
     static State startState(); // white empty slots, cursor 0, background 0x00FF8080
 
-    StoredColors(const Widgets& widgets, ColorEditor& editor, QObject* parent = nullptr);
+    // Every change of the slots, the cursor or the background color is one step of the history.
+    StoredColors(const Widgets& widgets, ColorEditor& editor, QUndoStack& history,
+                 QObject* parent = nullptr);
 
     void storeCurrentColor();
     void storeAverage(); // of the swatch and the background color
@@ -86,11 +89,15 @@ signals:
 
 private:
     std::optional<ColorValue> fieldsColor() const;
-    void storeInNextSlot(ColorValue color);
+    void storeInNextSlot(ColorValue color, const QString& step);
+    // Makes the state current as one step of the history named step; the same state is no step.
+    void change(const QString& step, const State& after);
+    void applyState(const State& state); // with changed(), as undo and redo need
     void describeSwatch();
 
     Widgets m_w;
     ColorEditor& m_editor;
+    QUndoStack& m_history;
     int m_storeIndex = 0; // the slot the next store writes, 0..31
     std::bitset<kStoredColorSlots> m_stored;
 };

@@ -190,10 +190,10 @@ def check_window(binary, display, workdir, check):
     def menus():
         bar = next(n for n in nodes if n.getRole() == pyatspi.ROLE_MENU_BAR)
         titles = [bar.getChildAtIndex(i).name for i in range(bar.childCount)]
-        if titles != ["File", "Options", "Help"]:
+        if titles != ["File", "Edit", "Options", "Help"]:
             raise AssertionError(f"the menu bar reads {titles}")
 
-    check("the menu bar reads File, Options, Help, without the access-key marks", menus)
+    check("the menu bar reads File, Edit, Options, Help, without the access-key marks", menus)
 
     def picture_opened():
         text = by_name["Image file path"][0].queryText().getText(0, -1)

@@ -56,8 +56,10 @@ FILE_MENU = [
     "Copy Image Selector picture",
     "Exit",
 ]
-MENUS = {"File": FILE_MENU, "Options": OPTIONS_MENU}
-MENU_TITLES = ["File", "Options", "Help"]
+# Its items read "Undo Pick", "Redo Pick" and so on: named here by their first word.
+EDIT_MENU = ["Undo", "Redo"]
+MENUS = {"File": FILE_MENU, "Edit": EDIT_MENU, "Options": OPTIONS_MENU}
+MENU_TITLES = ["File", "Edit", "Options", "Help"]
 CELL_SIZES = ["2", "3", "4", "5", "10", "15", "20"]
 
 started = []  # every process this script starts, ended by pid on exit

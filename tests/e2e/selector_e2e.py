@@ -194,16 +194,16 @@ class App:
         return text
 
     def open_options_menu(self, screen):
-        """Clicks "Options" in the menu bar, found as the second word of its text."""
+        """Clicks "Options" in the menu bar, found as the third word of its text."""
         top = self.y + int(2 * self.scale)
         height = max(1, int((self.menubar - 4) * self.scale))
         pixels = screen.grab(self.x, top, self.width, height)
         dark = [any(sum(pixels[(self.x + i, top + j)]) < 300 for j in range(height))
                 for i in range(self.width)]
         words = common.runs(dark, int(8 * self.scale))
-        if len(words) != 3:
-            raise AssertionError(f"menu bar shows {len(words)} words, expected 3")
-        a, b = words[1]
+        if len(words) != 4:
+            raise AssertionError(f"menu bar shows {len(words)} words, expected 4")
+        a, b = words[2]
         self.click(self.x + (a + b) // 2, top + height // 2)
 
 
