@@ -157,7 +157,7 @@ TEST_F(GermanWindowTest, MenusAreGermanWithOneAccessKeyPerItem)
     QStringList titles;
     for (const QAction* entry : window.menuBar()->actions())
         titles << entry->text();
-    EXPECT_EQ(titles, QStringList({"&Datei", "&Optionen", "&Hilfe"}));
+    EXPECT_EQ(titles, QStringList({"&Datei", "&Bearbeiten", "&Optionen", "&Hilfe"}));
     expectUniqueAccessKeys(window.menuBar()->actions(), "menu bar");
     for (const QMenu* menu : window.menuBar()->findChildren<QMenu*>())
         expectUniqueAccessKeys(menu->actions(), menu->title().toStdString());

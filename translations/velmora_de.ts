@@ -18,6 +18,34 @@
         <source>Current color</source>
         <translation>Aktuelle Farbe</translation>
     </message>
+    <message>
+        <source>Typing</source>
+        <translation>Eingabe</translation>
+    </message>
+    <message>
+        <source>Slider</source>
+        <translation>Schieberegler</translation>
+    </message>
+    <message>
+        <source>Pick</source>
+        <translation>Farbaufnahme</translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation>Einfügen</translation>
+    </message>
+    <message>
+        <source>Drop</source>
+        <translation>Ablegen</translation>
+    </message>
+    <message>
+        <source>Stored Color Click</source>
+        <translation>Klick auf gespeicherte Farbe</translation>
+    </message>
+    <message>
+        <source>Screen Pick</source>
+        <translation>Farbe vom Bildschirm</translation>
+    </message>
 </context>
 <context>
     <name>velmora::ImageSelector</name>
@@ -318,6 +346,18 @@
         <source>&amp;Pick a color from the screen</source>
         <translation>Farbe vom &amp;Bildschirm aufnehmen</translation>
     </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>&amp;Bearbeiten</translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Rückgängig</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation>&amp;Wiederholen</translation>
+    </message>
 </context>
 <context>
     <name>velmora::SavedColors</name>
@@ -394,6 +434,26 @@
     <message>
         <source>Only the first %1 of the %2 colors in &quot;%3&quot; were loaded, as there are %1 slots.</source>
         <translation>Nur die ersten %1 der %2 Farben in „%3“ wurden geladen, da es %1 Felder gibt.</translation>
+    </message>
+    <message>
+        <source>Store Current Color</source>
+        <translation>Aktuelle Farbe speichern</translation>
+    </message>
+    <message>
+        <source>Get Average</source>
+        <translation>Mittelwert bilden</translation>
+    </message>
+    <message>
+        <source>Set Background Color</source>
+        <translation>Hintergrundfarbe setzen</translation>
+    </message>
+    <message>
+        <source>Drop on Stored Color</source>
+        <translation>Auf gespeicherte Farbe ablegen</translation>
+    </message>
+    <message>
+        <source>Load Stored Colors</source>
+        <translation>Gespeicherte Farben laden</translation>
     </message>
 </context>
 </TS>

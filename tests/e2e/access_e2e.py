@@ -252,12 +252,12 @@ def check_german_window(binary, display, workdir, check):
     def menus():
         bar = next(n for n in nodes if n.getRole() == pyatspi.ROLE_MENU_BAR)
         titles = [bar.getChildAtIndex(i).name for i in range(bar.childCount)]
-        if titles != ["Datei", "Optionen", "Hilfe"]:
+        if titles != ["Datei", "Bearbeiten", "Optionen", "Hilfe"]:
             raise AssertionError(f"the menu bar reads {titles}")
         if not any(n.name == "Durchsuchen..." for n in nodes):
             raise AssertionError('no "Durchsuchen..." button')
 
-    check("LANG=de_DE.UTF-8: the menu bar reads Datei, Optionen, Hilfe", menus)
+    check("LANG=de_DE.UTF-8: the menu bar reads Datei, Bearbeiten, Optionen, Hilfe", menus)
     if app.log():
         print("the German velmora's own output:\n" + app.log())
     app.proc.terminate()
