@@ -25,6 +25,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         FUZZ_CHECK(readColorText(hexColorText(c)) == c);
         FUZZ_CHECK(readColorText(cssRgbText(c)) == c);
         FUZZ_CHECK(readColorText(hexColorText(c).substr(1)) == c);
+        FUZZ_CHECK(readColorText(cssHslText(c)) == c);
+        FUZZ_CHECK(readColorText(cssOklchText(c)) == c);
         const double ratio = contrastRatio(c, color.value_or(kWhite));
         FUZZ_CHECK(ratio >= 1.0 && ratio <= 21.0);
     }

@@ -132,7 +132,10 @@ TEST_F(ClipboardTest, ColorCopiesOfferTheColorBesideTheText)
     EXPECT_EQ(copiedText(), "rgb(26, 43, 60)");
     EXPECT_EQ(copiedColor(), navy);
     choose(c.copyCssHslAction);
-    EXPECT_EQ(copiedText(), "hsl(210, 40%, 17%)");
+    EXPECT_EQ(copiedText(), "hsl(210, 39.5%, 16.9%)");
+    EXPECT_EQ(copiedColor(), navy);
+    choose(c.copyCssOklchAction);
+    EXPECT_EQ(copiedText(), "oklch(28.26% 0.03883 249.34)");
     EXPECT_EQ(copiedColor(), navy);
 }
 
@@ -162,7 +165,9 @@ TEST_F(ClipboardTest, CssCopiesGiveTheSwatchColorWhileAFieldIsEdited)
     choose(c.copyCssRgbAction);
     EXPECT_EQ(copiedText(), "rgb(26, 43, 60)");
     choose(c.copyCssHslAction);
-    EXPECT_EQ(copiedText(), "hsl(210, 40%, 17%)");
+    EXPECT_EQ(copiedText(), "hsl(210, 39.5%, 16.9%)");
+    choose(c.copyCssOklchAction);
+    EXPECT_EQ(copiedText(), "oklch(28.26% 0.03883 249.34)");
 }
 
 TEST_F(ClipboardTest, EveryCopyClearsAPictureOffTheClipboard)

@@ -56,6 +56,55 @@ TEST(ColorText, ReadsEveryCommonForm)
         {"hsl(0, 0%, 100%)\n", rgb(255, 255, 255)},
         {"hsl(210, 40%, 17%)", rgb(26, 43, 61)}, // the copy of #1A2B3C, its percents rounded
         {"hsl(30, 50%, 60%)", rgb(204, 153, 102)},
+        {"hsl(210, 39.5%, 16.9%)", navy}, // the copy of #1A2B3C as it is written now
+        {"hsl(0.5turn 100% 50%)", rgb(0, 255, 255)},
+        {"hsl(200grad 100% 50%)", rgb(0, 255, 255)},
+        {"hsl(3.14159rad 100% 50%)", rgb(0, 255, 255)},
+        {"hsl(210 39.5 16.9)", navy}, // plain numbers count as percent without commas
+        // CSS declarations and values with their ";", as copied from a style sheet.
+        {"color: #1A2B3C;", navy},
+        {"#1a2b3c;", navy},
+        {"background-color: rgb(26, 43, 60);", navy},
+        {"  --brand-color:navy ;\n", rgb(0, 0, 128)},
+        {"border-color: hsl(210, 39.5%, 16.9%)", navy},
+        // Hex with alpha, which is dropped, and 0x.
+        {"#1A2B3CFF", navy},
+        {"#1a2b3c80", navy},
+        {"#abcd", rgb(0xAA, 0xBB, 0xCC)},
+        {"0x1A2B3C", navy},
+        {"0X1a2b3c", navy},
+        // Alpha in every place CSS gives it.
+        {"rgba(26, 43, 60, 0.5)", navy},
+        {"rgb(26, 43, 60, 1)", navy},
+        {"rgba(26, 43, 60, 50%)", navy},
+        {"rgb(26 43 60 / 50%)", navy},
+        {"rgb(26 43 60/.5)", navy},
+        {"RGBA(26 43 60 / 0)", navy},
+        {"hsla(210, 39.5%, 16.9%, 0.3)", navy},
+        {"hsl(210 39.5% 16.9% / 30%)", navy},
+        // hwb(), lab(), lch(), oklab(), oklch(): the reference conversions of CSS Color 4.
+        {"hwb(210 10% 76.5%)", navy},
+        {"hwb(120 0% 49.8039% / 1)", rgb(0, 128, 0)},
+        {"lab(46.2775% -47.5621 48.5837)", rgb(0, 128, 0)},
+        {"lab(46.2775 -38.04968% 38.86696%)", rgb(0, 128, 0)},
+        {"lch(46.2775% 67.9892 134.3912)", rgb(0, 128, 0)},
+        {"lch(55% 60 270)", rgb(33, 135, 237)},
+        {"oklab(51.975% -0.1403 0.10768)", rgb(0, 128, 0)},
+        {"oklab(51.975% -35.075% 26.92%)", rgb(0, 128, 0)},
+        {"oklab(0.51975 -0.1403 0.10768 / 0.5)", rgb(0, 128, 0)},
+        {"oklch(62.8% 0.2577 29.23)", rgb(255, 0, 0)},
+        {"oklch(51.975% 44.215% 142.495)", rgb(0, 128, 0)},
+        {"OKLCH(0.8 0.15 160deg)", rgb(82, 219, 156)},
+        {"oklch(28.26% 0.03883 249.34)", navy},
+        // Outside sRGB: mapped in, as browsers show it.
+        {"oklch(100% 0.3 30)", rgb(255, 255, 255)},
+        {"oklch(0% 0.3 30)", rgb(0, 0, 0)},
+        // The 148 named colors in any case.
+        {"navy", rgb(0, 0, 128)},
+        {"Navy", rgb(0, 0, 128)},
+        {" STEELBLUE\n", rgb(70, 130, 180)},
+        {"RebeccaPurple", rgb(0x66, 0x33, 0x99)},
+        {"color: navy;", rgb(0, 0, 128)},
         // Plain triples.
         {"(26,43,60)", navy},
         {"( 26, 43, 60 )", navy},
@@ -89,21 +138,40 @@ TEST(ColorText, NearMissesNameNoColor)
         "1A2B3",
         "1A2B3C4",
         "1A2B3G",
-        "#abcd",
         "#ab",
+        "#1A2B3C4D5",
+        "#1A2B3CF",
         // The short form needs its "#"; other prefixes are not taken.
         "abc",
-        "0x1A2B3C",
         "&h1A2B3C",
+        "0x1A2B3",
+        "0x1A2B3C4",
+        "0x",
+        "0xabc",
+        "x1A2B3C",
         "# 1A2B3C",
         // Two colors, or a color inside other text.
         "#1A2B3C #FFFFFF",
         "1A 2B 3C",
-        "color: #1A2B3C;",
         "1a2b3c\nfoo",
+        // Declarations not quite right.
+        "color: #1A2B3C; background: #FFFFFF;",
+        "color #1A2B3C",
+        "color: ;",
+        ";",
+        ":",
+        "#1A2B3C;;",
+        "co lor: navy",
+        ": navy",
+        "color: navy: red",
+        // Names not quite right.
+        "navyy",
+        "nav",
+        "navy blue",
+        "transparent",
+        "currentColor",
         // rgb() not quite right.
         "rgb(26, 43)",
-        "rgb(26, 43, 60, 1)",
         "rgb(26, 43, 60",
         "rgb 26, 43, 60",
         "rgb (26,43,60)",
@@ -111,10 +179,15 @@ TEST(ColorText, NearMissesNameNoColor)
         "rgb(-1, 0, 0)",
         "rgb(10%, 20, 30%)",
         "rgb(101% 0% 0%)",
-        "rgb(26 43 60 / 50%)",
-        "rgba(26, 43, 60, 1)",
         "rgb(26,43,60)x",
         "rgb(26, 43 60)",
+        "rgb(26 43 60 /)",
+        "rgb(26 43 60 / 50% / 1)",
+        "rgb(26, 43, 60 / 1)",
+        "rgb(26 43 60 50%)",
+        "rgba(26, 43, 60, 2)",
+        "rgb(26 43 60 / x)",
+        "rgb(26,43,60,1,1)",
         "rgb(1e1, 0, 0)",
         "rgb(26., 43, 60)",
         "rgb()",
@@ -124,7 +197,30 @@ TEST(ColorText, NearMissesNameNoColor)
         "hsl(361, 40%, 17%)",
         "hsl(210, 101%, 17%)",
         "hsl(210, 40%)",
-        "hsla(210, 40%, 17%, 1)",
+        "hsl(210deg%, 40%, 17%)",
+        "hsl(210px, 40%, 17%)",
+        "hsl(-10, 40%, 17%)",
+        // hwb(), lab(), lch(), oklab(), oklch() not quite right.
+        "hwb(210, 10%, 20%)",
+        "hwb(210 10%)",
+        "lab(50 50)",
+        "lab(50, 50, 0)",
+        "lab(101 0 0)",
+        "lab(-1 0 0)",
+        "lab(50 50 0 0)",
+        "lch(50% -10 0)",
+        "lch(50% 10 400)",
+        "oklab(50% 0.1)",
+        "oklch(62.8% 0.2577)",
+        "oklch(62.8%, 0.2577, 29.23)",
+        "oklch(162.8% 0.2577 29.23)",
+        "oklch(1.5 0.2577 29.23)",
+        "oklch(62.8% 0.2577 29.23deg%)",
+        "oklch(62.8% 0.2577 1e1)",
+        "okl(62.8% 0.2577 29.23)",
+        "oklch 62.8% 0.2577 29.23",
+        "oklch(62.8% 0.2577 29.23",
+        "cmyk(0, 0, 0, 0)",
         // Triples not quite right.
         "(26,43,60",
         "26,43,60)",
@@ -172,14 +268,13 @@ TEST(ColorText, WritesHexCssRgbAndHsl)
     const Texts texts[] = {
         {rgb(0, 0, 0), "#000000", "rgb(0, 0, 0)", "hsl(0, 0%, 0%)"},
         {rgb(255, 255, 255), "#FFFFFF", "rgb(255, 255, 255)", "hsl(0, 0%, 100%)"},
-        {rgb(26, 43, 60), "#1A2B3C", "rgb(26, 43, 60)", "hsl(210, 40%, 17%)"},
+        {rgb(26, 43, 60), "#1A2B3C", "rgb(26, 43, 60)", "hsl(210, 39.5%, 16.9%)"},
         {rgb(255, 0, 0), "#FF0000", "rgb(255, 0, 0)", "hsl(0, 100%, 50%)"},
         {rgb(0, 255, 0), "#00FF00", "rgb(0, 255, 0)", "hsl(120, 100%, 50%)"},
         {rgb(0, 0, 255), "#0000FF", "rgb(0, 0, 255)", "hsl(240, 100%, 50%)"},
-        {rgb(128, 128, 128), "#808080", "rgb(128, 128, 128)", "hsl(0, 0%, 50%)"},
-        {rgb(128, 128, 255), "#8080FF", "rgb(128, 128, 255)", "hsl(240, 100%, 75%)"},
-        // A hue of 359.76 degrees rounds to 360, which is 0.
-        {rgb(255, 0, 1), "#FF0001", "rgb(255, 0, 1)", "hsl(0, 100%, 50%)"},
+        {rgb(128, 128, 128), "#808080", "rgb(128, 128, 128)", "hsl(0, 0%, 50.2%)"},
+        {rgb(128, 128, 255), "#8080FF", "rgb(128, 128, 255)", "hsl(240, 100%, 75.1%)"},
+        {rgb(255, 0, 1), "#FF0001", "rgb(255, 0, 1)", "hsl(359.8, 100%, 50%)"},
     };
     for (const Texts& t : texts) {
         SCOPED_TRACE(t.hex);
@@ -189,17 +284,44 @@ TEST(ColorText, WritesHexCssRgbAndHsl)
         // What we write, we read back.
         EXPECT_EQ(readColorText(hexColorText(t.color)), t.color);
         EXPECT_EQ(readColorText(cssRgbText(t.color)), t.color);
-        // hsl() keeps whole percents, so its color comes back within a step of 1% in each channel.
-        const auto fromHslText = readColorText(cssHslText(t.color));
-        ASSERT_TRUE(fromHslText.has_value());
-        for (int shift : {0, 8, 16})
-            EXPECT_LE(std::abs(((*fromHslText >> shift) & 0xFF) - ((t.color >> shift) & 0xFF)), 3)
-                << "channel at bit " << shift;
+        EXPECT_EQ(readColorText(cssHslText(t.color)), t.color);
+    }
+}
+
+TEST(ColorText, WritesOklch)
+{
+    const std::pair<ColorValue, const char*> texts[] = {
+        {rgb(255, 0, 0), "oklch(62.8% 0.25768 29.23)"}, // CSS Color 4: 62.8% 0.2577 29.23
+        {rgb(0, 0, 255), "oklch(45.2% 0.31321 264.05)"},
+        {rgb(26, 43, 60), "oklch(28.26% 0.03883 249.34)"},
+        {rgb(0, 0, 128), "oklch(27.11% 0.18789 264.05)"},
+        {rgb(128, 128, 128), "oklch(59.99% 0 0)"},
+        {rgb(255, 255, 255), "oklch(100% 0 0)"},
+        {rgb(0, 0, 0), "oklch(0% 0 0)"},
+    };
+    for (const auto& [color, text] : texts) {
+        EXPECT_EQ(cssOklchText(color), text);
+        EXPECT_EQ(readColorText(text), color) << text;
+    }
+}
+
+// What Velmora copies, pasted back, is the color it copied: every seventh color of the cube (the
+// figures themselves are checked on every color in color_spaces_test).
+TEST(ColorText, ColorsComeBackFromTheirHslAndOklchCopies)
+{
+    int failures = 0;
+    for (ColorValue c = 0; c <= kWhite && failures < 5; c += 7) {
+        for (const std::string& text : {cssHslText(c), cssOklchText(c)}) {
+            if (readColorText(text) != c) {
+                ADD_FAILURE() << hexColorText(c) << " copied as " << text;
+                ++failures;
+            }
+        }
     }
 }
 
 // The textbook inverse, to check toHsl against.
-ColorValue fromHsl(const Hsl& hsl)
+ColorValue textbookFromHsl(const Hsl& hsl)
 {
     const double chroma = (1 - std::abs(2 * hsl.lightness - 1)) * hsl.saturation;
     const double h = hsl.hue / 60;
@@ -226,7 +348,7 @@ TEST(ColorText, HslGoesBackToTheSameColorAcrossTheCube)
                 ASSERT_LT(hsl.hue, 360);
                 ASSERT_GE(hsl.saturation, 0);
                 ASSERT_LE(hsl.saturation, 1 + 1e-12);
-                ASSERT_EQ(fromHsl(hsl), rgb(r, g, b)) << r << " " << g << " " << b;
+                ASSERT_EQ(textbookFromHsl(hsl), rgb(r, g, b)) << r << " " << g << " " << b;
             }
 }
 
@@ -245,12 +367,14 @@ TEST(ColorText, ContrastMatchesTheWcagReferenceFigures)
     };
     const Figure figures[] = {
         {rgb(0, 0, 0), rgb(255, 255, 255), "21.00:1"},
-        {rgb(0x77, 0x77, 0x77), rgb(255, 255, 255), "4.48:1"},
+        {rgb(0x77, 0x77, 0x77), rgb(255, 255, 255), "4.47:1"}, // 4.478
         {rgb(0x76, 0x76, 0x76), rgb(255, 255, 255), "4.54:1"},
         {rgb(0x94, 0x94, 0x94), rgb(255, 255, 255), "3.03:1"},
         {rgb(0x59, 0x59, 0x59), rgb(255, 255, 255), "7.00:1"},
         {rgb(26, 43, 60), rgb(128, 128, 255), "4.43:1"},
-        {rgb(255, 255, 255), rgb(128, 128, 255), "3.26:1"},
+        {rgb(255, 255, 255), rgb(128, 128, 255), "3.25:1"}, // 3.2597
+        {rgb(0xEF, 0, 0), rgb(255, 255, 255), "4.49:1"},    // 4.4997, which fails AA
+        {rgb(26, 43, 60), rgb(26, 43, 60), "1.00:1"},
     };
     for (const Figure& f : figures)
         EXPECT_EQ(contrastRatioText(contrastRatio(f.text, f.background)), f.ratio)
@@ -277,6 +401,31 @@ TEST(ColorText, VerdictsHoldForTheExactRatio)
         EXPECT_EQ(v.aaLarge, k.aaLarge);
         EXPECT_EQ(v.aaaNormal, k.aaaNormal);
         EXPECT_EQ(v.aaaLarge, k.aaaLarge);
+    }
+}
+
+// The shown figure never contradicts its verdict: over the whole cube on white, black and the
+// starting background, a figure of 4.50 or more is an AA pass and one below a fail, and so on for
+// 3:1 and 7:1. (Rounded to two decimals, 60,160 figures contradicted their verdicts here.)
+TEST(ColorText, TheContrastFigureAgreesWithItsVerdictsAtEveryThreshold)
+{
+    int contradictions = 0;
+    for (ColorValue background : {kWhite, kBlack, rgb(128, 128, 255)}) {
+        for (ColorValue c = 0; c <= kWhite && contradictions < 5; ++c) {
+            const double ratio = contrastRatio(c, background);
+            const ContrastVerdicts v = contrastVerdicts(ratio);
+            for (auto [threshold, verdict] :
+                 {std::pair{3.0, v.aaLarge}, std::pair{4.5, v.aaNormal}, {7.0, v.aaaNormal}}) {
+                if (std::abs(ratio - threshold) > 0.01)
+                    continue; // far from a threshold the two decimals cannot disagree with it
+                const double shown = std::stod(contrastRatioText(ratio));
+                if ((shown >= threshold) != verdict) {
+                    ADD_FAILURE() << hexColorText(c) << " on " << hexColorText(background)
+                                  << " shows " << contrastRatioText(ratio) << " for " << ratio;
+                    ++contradictions;
+                }
+            }
+        }
     }
 }
 

@@ -169,7 +169,7 @@ TEST_F(ColorTransferTest, APasteOfTheCurrentColorStillPutsAHalfTypedHexTextRight
 TEST_F(ColorTransferTest, APasteWithoutAColorLeavesEverythingAsItWas)
 {
     const char* const texts[] = {"#1A2B3", "#1A2B3C4", "1234567", "hello", "rgb(300, 0, 0)",
-                                 "26,43", "GG3456", "color: red", "#1A2B3C;", "  \n",
+                                 "26,43", "GG3456", "color: rud", "#1A2B3C;;", "  \n",
                                  // Digits that leave the field short of six are no color either.
                                  "300", "12\n", "1A2B3"};
     for (const char* text : texts) {
@@ -508,7 +508,7 @@ TEST_F(ColorTransferTest, TheSwatchTellsItsFormsAndContrastAfterEveryChange)
     ASSERT_EQ(seen.size(), 3u);
     EXPECT_EQ(seen.back(), "#1A2B3C\n"
                            "rgb(26, 43, 60)\n"
-                           "hsl(210, 40%, 17%)\n"
+                           "hsl(210, 39.5%, 16.9%)\n"
                            "Contrast with the background color #8080FF: 4.43:1\n"
                            "Normal text: AA fail, AAA fail\n"
                            "Large text: AA pass, AAA fail");
@@ -520,7 +520,7 @@ TEST_F(ColorTransferTest, TheSwatchTellsItsFormsAndContrastAfterEveryChange)
     test::typeOver(c.blueField, "255");
     ASSERT_TRUE(test::chooseMenuItem(window, c.setBackgroundAction));
     window.storedColors().useSlot(0);
-    EXPECT_TRUE(told().contains("Contrast with the background color #FFFFFF: 14.44:1"));
+    EXPECT_TRUE(told().contains("Contrast with the background color #FFFFFF: 14.43:1"));
 
     // At the widest contrast every verdict passes.
     test::typeOver(c.redField, "0");
@@ -532,6 +532,10 @@ TEST_F(ColorTransferTest, TheSwatchTellsItsFormsAndContrastAfterEveryChange)
                       "Contrast with the background color #FFFFFF: 21.00:1\n"
                       "Normal text: AA pass, AAA pass\n"
                       "Large text: AA pass, AAA pass");
+
+    // 4.4997:1 is cut, not rounded up to a figure that would pass.
+    test::typeOver(c.redField, "239");
+    EXPECT_TRUE(told().contains("#FFFFFF: 4.49:1\nNormal text: AA fail, AAA fail"));
 }
 
 } // namespace

@@ -388,6 +388,7 @@ TEST_F(WindowLayout, MenusHoldTheTabledItems)
                   "copy_RGB Copy RGB values to clipboard as (R,G,B) Alt+R Ctrl+Shift+R",
                   "copy_css_rgb Copy as CSS rgb(R, G, B) to clipboard Alt+C",
                   "copy_css_hsl Copy as CSS hsl(H, S%, L%) to clipboard Alt+S",
+                  "copy_css_oklch Copy as CSS oklch() to clipboard Alt+K",
                   "idiesh Include # when copying the hexadecimal value Alt+I [checked]",
                   "pick_screen Pick a color from the screen Alt+P Ctrl+Shift+P",
               }));

@@ -1,9 +1,15 @@
 #include "color_text.h"
 
+#include "css_names.h"
+
 #include <algorithm>
 #include <array>
+#include <cctype>
+#include <charconv>
 #include <cmath>
 #include <cstdio>
+#include <numbers>
+#include <vector>
 
 namespace velmora {
 
@@ -47,19 +53,39 @@ int roundHalfUp(double value)
     return static_cast<int>(std::floor(value + 0.5));
 }
 
-// "#abc" stands for "#AABBCC".
+bool isPropertyName(std::string_view name)
+{
+    return !name.empty() && std::all_of(name.begin(), name.end(), [](char c) {
+        return std::isalnum(static_cast<unsigned char>(c)) || c == '-' || c == '_';
+    });
+}
+
+// The value of a CSS declaration ("color: #1A2B3C;") or of a value with its ";" ("#1a2b3c;");
+// other texts as they are. Nothing when a property name has no value or is no name.
+std::optional<std::string_view> declarationValue(std::string_view text)
+{
+    if (text.ends_with(';'))
+        text = trimmed(text.substr(0, text.size() - 1));
+    const auto colon = text.find(':');
+    if (colon == std::string_view::npos)
+        return text;
+    if (!isPropertyName(trimmed(text.substr(0, colon))))
+        return std::nullopt;
+    return trimmed(text.substr(colon + 1));
+}
+
+// Hex digits after "#": RGB, RGBA, RRGGBB or RRGGBBAA. Velmora has no alpha, so it is dropped.
 std::optional<ColorValue> readHexDigits(std::string_view digits)
 {
     if (!std::all_of(digits.begin(), digits.end(), isHexDigit))
         return std::nullopt;
+    const bool shortForm = digits.size() == 3 || digits.size() == 4;
+    if (!shortForm && digits.size() != 6 && digits.size() != 8)
+        return std::nullopt;
     std::array<int, 3> rgb{};
-    for (int i = 0; i < 3; ++i) {
-        if (digits.size() == 6)
-            rgb[i] = hexDigitValue(digits[2 * i]) * 16 + hexDigitValue(digits[2 * i + 1]);
-        else if (digits.size() == 3)
-            rgb[i] = hexDigitValue(digits[i]) * 17;
-        else
-            return std::nullopt;
+    for (std::size_t i = 0; i < 3; ++i) {
+        rgb[i] = shortForm ? hexDigitValue(digits[i]) * 17
+                           : hexDigitValue(digits[2 * i]) * 16 + hexDigitValue(digits[2 * i + 1]);
     }
     return fromChannels(rgb);
 }
@@ -101,76 +127,281 @@ std::optional<double> plainNumber(std::string_view word, bool fractionAllowed)
         return std::nullopt;
     if (point != std::string_view::npos && (!fractionAllowed || fraction.empty()))
         return std::nullopt;
-    if (whole.size() > 3) // nothing this long is in range; keeps the value exact
+    if (whole.size() > 4) // nothing this long is in range of any channel
         return std::nullopt;
     double value = 0;
-    for (char c : whole)
-        value = value * 10 + (c - '0');
-    double scale = 0.1;
-    for (char c : fraction) {
-        value += (c - '0') * scale;
-        scale /= 10;
-    }
+    std::from_chars(word.data(), word.data() + word.size(), value);
     return value;
 }
 
-// The channels of "rgb(...)": numbers 0..255 or, all three, percentages 0..100%.
-std::optional<ColorValue> readCssRgb(std::string_view inner)
+// A CSS number with its unit: "26", "-0.14", "40%", "210deg". Exponents are not taken: no program
+// writes colors with them, and a word like "1e2" is more likely a typing slip.
+struct Quantity
 {
-    const auto words = threeWords(inner);
-    if (!words)
+    double value;
+    std::string_view unit; // "", "%" or an angle unit
+};
+
+std::optional<Quantity> quantity(std::string_view word)
+{
+    std::size_t end = 0;
+    while (end < word.size() && ((word[end] >= '0' && word[end] <= '9') || word[end] == '.' ||
+                                 (end == 0 && (word[end] == '-' || word[end] == '+'))))
+        ++end;
+    std::string_view number = word.substr(0, end);
+    const std::string_view unit = word.substr(end);
+    const bool negative = number.starts_with('-');
+    if (number.starts_with('-') || number.starts_with('+'))
+        number.remove_prefix(1);
+    const auto value = plainNumber(number, true);
+    if (!value)
         return std::nullopt;
-    const bool percent = (*words)[0].ends_with('%');
+    for (std::string_view known : {"", "%", "deg", "grad", "rad", "turn"})
+        if (unit.size() == known.size() && startsWithNoCase(unit, known))
+            return Quantity{negative ? -*value : *value, known};
+    return std::nullopt;
+}
+
+bool inRange(double value, double low, double high)
+{
+    return value >= low && value <= high;
+}
+
+// A number, or a percentage of `percentScale`, within low..high once scaled.
+std::optional<double> numberOrPercent(std::string_view word, double percentScale, double low,
+                                      double high)
+{
+    const auto q = quantity(word);
+    if (!q || (!q->unit.empty() && q->unit != "%"))
+        return std::nullopt;
+    const double value = q->unit == "%" ? q->value * percentScale / 100 : q->value;
+    if (!inRange(value, low, high))
+        return std::nullopt;
+    return value;
+}
+
+std::optional<double> percentage(std::string_view word, double low, double high)
+{
+    if (!word.ends_with('%'))
+        return std::nullopt;
+    return numberOrPercent(word, 100, low, high);
+}
+
+// Degrees 0..360, from a number or an angle with its unit.
+std::optional<double> hueAngle(std::string_view word)
+{
+    const auto q = quantity(word);
+    if (!q || q->unit == "%")
+        return std::nullopt;
+    double degrees = q->value;
+    if (q->unit == "grad")
+        degrees *= 0.9;
+    else if (q->unit == "rad")
+        degrees *= 180 / std::numbers::pi;
+    else if (q->unit == "turn")
+        degrees *= 360;
+    if (!inRange(degrees, 0, 360))
+        return std::nullopt;
+    return degrees;
+}
+
+constexpr double kUnbounded = 1e6;
+
+// What a color function holds: three channels, then an alpha that is checked and dropped, between
+// commas (the legacy form of rgb() and hsl()) or blanks and " / alpha".
+struct Arguments
+{
+    std::array<std::string_view, 3> channels;
+    bool commas;
+};
+
+std::vector<std::string_view> splitOn(std::string_view s, char separator)
+{
+    std::vector<std::string_view> words;
+    for (std::size_t start = 0;;) {
+        const auto end = s.find(separator, start);
+        words.push_back(trimmed(s.substr(start, end - start)));
+        if (end == std::string_view::npos)
+            return words;
+        start = end + 1;
+    }
+}
+
+std::vector<std::string_view> blankSeparated(std::string_view s)
+{
+    std::vector<std::string_view> words;
+    while (!(s = trimmed(s)).empty()) {
+        const auto end = std::min(s.size(), s.find_first_of(kSpace));
+        words.push_back(s.substr(0, end));
+        s.remove_prefix(end);
+    }
+    return words;
+}
+
+bool isAlpha(std::string_view word)
+{
+    return numberOrPercent(word, 1, 0, 1).has_value();
+}
+
+std::optional<Arguments> functionArguments(std::string_view inner)
+{
+    if (inner.find(',') != std::string_view::npos) {
+        const auto words = splitOn(inner, ',');
+        if (inner.find('/') != std::string_view::npos || words.size() < 3 || words.size() > 4 ||
+            std::any_of(words.begin(), words.end(), [](auto w) { return w.empty(); }))
+            return std::nullopt;
+        if (words.size() == 4 && !isAlpha(words[3]))
+            return std::nullopt;
+        return Arguments{{words[0], words[1], words[2]}, true};
+    }
+    const auto parts = splitOn(inner, '/');
+    if (parts.size() > 2 || (parts.size() == 2 && !isAlpha(parts[1])))
+        return std::nullopt;
+    const auto words = blankSeparated(parts[0]);
+    if (words.size() != 3)
+        return std::nullopt;
+    return Arguments{{words[0], words[1], words[2]}, false};
+}
+
+// rgb(): numbers 0..255 or, all three, percentages 0..100%.
+std::optional<ColorValue> readCssRgb(const Arguments& args)
+{
+    const bool percent = args.channels[0].ends_with('%');
     std::array<int, 3> rgb{};
     for (int i = 0; i < 3; ++i) {
-        std::string_view word = (*words)[i];
+        const std::string_view word = args.channels[i];
         if (word.ends_with('%') != percent)
             return std::nullopt; // CSS does not mix the two forms
-        if (percent)
-            word.remove_suffix(1);
-        const auto value = plainNumber(word, true);
-        if (!value || *value > (percent ? 100 : 255))
+        const auto value = numberOrPercent(word, 255, 0, 255);
+        if (!value)
             return std::nullopt;
-        rgb[i] = roundHalfUp(percent ? *value * 255 / 100 : *value);
+        rgb[i] = roundHalfUp(*value);
     }
     return fromChannels(rgb);
 }
 
-// The channels of "hsl(...)": a hue in degrees (0..360, "deg" allowed), then saturation and
-// lightness as percentages 0..100%, turned to RGB as CSS does.
-std::optional<ColorValue> readCssHsl(std::string_view inner)
+// hsl() and hwb(): a hue, then two percentages 0..100% (plain numbers too without commas).
+std::optional<std::array<double, 3>> hueAndTwoPercents(const Arguments& args)
 {
-    const auto words = threeWords(inner);
-    if (!words)
+    const auto hue = hueAngle(args.channels[0]);
+    if (!hue)
         return std::nullopt;
-    std::string_view hueWord = (*words)[0];
-    if (hueWord.ends_with("deg"))
-        hueWord.remove_suffix(3);
-    const auto hue = plainNumber(hueWord, true);
-    if (!hue || *hue > 360)
-        return std::nullopt;
-    std::array<double, 2> percents{};
-    for (int i = 0; i < 2; ++i) {
-        std::string_view word = (*words)[i + 1];
-        if (!word.ends_with('%'))
+    std::array<double, 3> values = {*hue, 0, 0};
+    for (int i = 1; i < 3; ++i) {
+        const auto value = args.commas ? percentage(args.channels[i], 0, 100)
+                                       : numberOrPercent(args.channels[i], 100, 0, 100);
+        if (!value)
             return std::nullopt;
-        word.remove_suffix(1);
-        const auto value = plainNumber(word, true);
-        if (!value || *value > 100)
-            return std::nullopt;
-        percents[i] = *value / 100;
+        values[i] = *value / 100;
     }
-    // Named copies, not a structured binding: clang 14 (the fuzz build) cannot capture one.
-    const double saturation = percents[0];
-    const double lightness = percents[1];
-    // CSS Color 4, hsl-to-rgb: f(n) = L - a * max(-1, min(k - 3, 9 - k, 1)), k = (n + H/30) mod 12.
-    const double a = saturation * std::min(lightness, 1 - lightness);
-    auto channel = [&](int n) {
-        const double k = std::fmod(n + *hue / 30, 12);
-        const double f = lightness - a * std::max(-1.0, std::min({k - 3, 9 - k, 1.0}));
-        return roundHalfUp(f * 255);
-    };
-    return fromChannels({channel(0), channel(8), channel(4)});
+    return values;
+}
+
+std::optional<ColorValue> readCssHsl(const Arguments& args)
+{
+    const auto v = hueAndTwoPercents(args);
+    if (!v)
+        return std::nullopt;
+    return fromHsl({(*v)[0], (*v)[1], (*v)[2]});
+}
+
+std::optional<ColorValue> readCssHwb(const Arguments& args)
+{
+    const auto v = hueAndTwoPercents(args);
+    if (!v)
+        return std::nullopt;
+    return fromHwb((*v)[0], (*v)[1], (*v)[2]);
+}
+
+// lab(), lch(), oklab() and oklch(): lightness as a number or a percentage, then two axes or a
+// chroma and a hue. A percentage of an axis or a chroma is of the reference range CSS gives.
+struct LabForm
+{
+    double lightnessScale; // the value of 100%
+    double axisScale;
+    double chromaScale;
+};
+constexpr LabForm kCieForm{100, 125, 150};
+constexpr LabForm kOkForm{1, 0.4, 0.4};
+
+std::optional<std::array<double, 3>> rectangular(const Arguments& args, const LabForm& form)
+{
+    const auto l = numberOrPercent(args.channels[0], form.lightnessScale, 0, form.lightnessScale);
+    const auto a = numberOrPercent(args.channels[1], form.axisScale, -kUnbounded, kUnbounded);
+    const auto b = numberOrPercent(args.channels[2], form.axisScale, -kUnbounded, kUnbounded);
+    if (!l || !a || !b)
+        return std::nullopt;
+    return std::array{*l, *a, *b};
+}
+
+std::optional<std::array<double, 3>> polar(const Arguments& args, const LabForm& form)
+{
+    const auto l = numberOrPercent(args.channels[0], form.lightnessScale, 0, form.lightnessScale);
+    const auto c = numberOrPercent(args.channels[1], form.chromaScale, 0, kUnbounded);
+    const auto h = hueAngle(args.channels[2]);
+    if (!l || !c || !h)
+        return std::nullopt;
+    return std::array{*l, *c, *h};
+}
+
+std::optional<ColorValue> readCssLab(const Arguments& args)
+{
+    const auto v = rectangular(args, kCieForm);
+    return v ? std::optional(fromCieLab({(*v)[0], (*v)[1], (*v)[2]})) : std::nullopt;
+}
+
+std::optional<ColorValue> readCssLch(const Arguments& args)
+{
+    const auto v = polar(args, kCieForm);
+    return v ? std::optional(fromCieLch((*v)[0], (*v)[1], (*v)[2])) : std::nullopt;
+}
+
+std::optional<ColorValue> readCssOklab(const Arguments& args)
+{
+    const auto v = rectangular(args, kOkForm);
+    return v ? std::optional(fromOklab({(*v)[0], (*v)[1], (*v)[2]})) : std::nullopt;
+}
+
+std::optional<ColorValue> readCssOklch(const Arguments& args)
+{
+    const auto v = polar(args, kOkForm);
+    return v ? std::optional(fromOklch({(*v)[0], (*v)[1], (*v)[2]})) : std::nullopt;
+}
+
+struct ColorFunction
+{
+    std::string_view name;
+    std::optional<ColorValue> (*read)(const Arguments&);
+    bool commasAllowed; // only rgb() and hsl() have a legacy form with commas
+};
+constexpr std::array<ColorFunction, 9> kColorFunctions = {{
+    {"rgb", readCssRgb, true},
+    {"rgba", readCssRgb, true},
+    {"hsl", readCssHsl, true},
+    {"hsla", readCssHsl, true},
+    {"hwb", readCssHwb, false},
+    {"lab", readCssLab, false},
+    {"lch", readCssLch, false},
+    {"oklab", readCssOklab, false},
+    {"oklch", readCssOklch, false},
+}};
+
+// "name(...)", the name in any case and the parenthesis right after it.
+std::optional<ColorValue> readColorFunction(std::string_view text)
+{
+    const auto open = text.find('(');
+    if (!text.ends_with(')'))
+        return std::nullopt;
+    const std::string_view name = text.substr(0, open);
+    for (const ColorFunction& f : kColorFunctions) {
+        if (name.size() != f.name.size() || !startsWithNoCase(name, f.name))
+            continue;
+        const auto args = functionArguments(text.substr(open + 1, text.size() - open - 2));
+        if (!args || (args->commas && !f.commasAllowed))
+            return std::nullopt;
+        return f.read(*args);
+    }
+    return std::nullopt;
 }
 
 // "26,43,60", "26 43 60", "(26, 43, 60)": whole numbers 0..255.
@@ -186,7 +417,7 @@ std::optional<ColorValue> readTriple(std::string_view text)
     std::array<int, 3> rgb{};
     for (int i = 0; i < 3; ++i) {
         const auto value = plainNumber((*words)[i], false);
-        if (!value || *value > 255)
+        if (!value || *value > 255 || (*words)[i].size() > 3)
             return std::nullopt;
         rgb[i] = static_cast<int>(*value);
     }
@@ -215,43 +446,20 @@ bool isSixHexDigits(std::string_view text)
 
 std::optional<ColorValue> readColorText(std::string_view text)
 {
-    text = trimmed(text);
+    const auto value = declarationValue(trimmed(text));
+    if (!value || value->empty())
+        return std::nullopt;
+    text = *value;
     if (text.starts_with('#'))
         return readHexDigits(text.substr(1));
+    if (startsWithNoCase(text, "0x"))
+        return isSixHexDigits(text.substr(2)) ? readHexDigits(text.substr(2)) : std::nullopt;
     if (isSixHexDigits(text))
         return readHexDigits(text);
-    if (startsWithNoCase(text, "rgb(")) {
-        if (!text.ends_with(')'))
-            return std::nullopt;
-        return readCssRgb(text.substr(4, text.size() - 5));
-    }
-    if (startsWithNoCase(text, "hsl(")) {
-        if (!text.ends_with(')'))
-            return std::nullopt;
-        return readCssHsl(text.substr(4, text.size() - 5));
-    }
+    if (std::isalpha(static_cast<unsigned char>(text.front())))
+        return text.find('(') == std::string_view::npos ? colorNamed(text)
+                                                        : readColorFunction(text);
     return readTriple(text);
-}
-
-Hsl toHsl(ColorValue color)
-{
-    const auto [red, green, blue] = channelsOf(color);
-    const double r = red / 255.0, g = green / 255.0, b = blue / 255.0;
-    const double high = std::max({r, g, b});
-    const double low = std::min({r, g, b});
-    const double lightness = (high + low) / 2;
-    const double range = high - low;
-    if (range == 0)
-        return {0, 0, lightness};
-    const double saturation = range / (1 - std::abs(2 * lightness - 1));
-    double hue = 0;
-    if (high == r)
-        hue = 60 * std::fmod((g - b) / range + 6, 6);
-    else if (high == g)
-        hue = 60 * ((b - r) / range + 2);
-    else
-        hue = 60 * ((r - g) / range + 4);
-    return {hue, saturation, lightness};
 }
 
 std::string hexColorText(ColorValue color)
@@ -269,12 +477,65 @@ std::string cssRgbText(ColorValue color)
            std::to_string(blue) + ")";
 }
 
-std::string cssHslText(ColorValue color)
+namespace {
+
+std::string decimalText(double value, int decimals)
+{
+    std::array<char, 32> buffer{};
+    std::snprintf(buffer.data(), buffer.size(), "%.*f", decimals, value);
+    std::string text = buffer.data();
+    if (text.find('.') != std::string::npos) {
+        text.erase(text.find_last_not_of('0') + 1);
+        if (text.ends_with('.'))
+            text.pop_back();
+    }
+    return text == "-0" ? "0" : text;
+}
+
+double roundedTo(double value, int decimals)
+{
+    const double scale = std::pow(10, decimals);
+    return std::round(value * scale) / scale;
+}
+
+} // namespace
+
+ShownHsv shownHsv(ColorValue color)
+{
+    const Hsv hsv = toHsv(color);
+    return {roundedTo(hsv.hue, kHsvDecimals), roundedTo(hsv.saturation * 100, kHsvDecimals),
+            roundedTo(hsv.value * 100, kHsvDecimals)};
+}
+
+ShownHsl shownHsl(ColorValue color)
 {
     const Hsl hsl = toHsl(color);
-    return "hsl(" + std::to_string(roundHalfUp(hsl.hue) % 360) + ", " +
-           std::to_string(roundHalfUp(hsl.saturation * 100)) + "%, " +
-           std::to_string(roundHalfUp(hsl.lightness * 100)) + "%)";
+    return {roundedTo(hsl.hue, kHslDecimals), roundedTo(hsl.saturation * 100, kHslDecimals),
+            roundedTo(hsl.lightness * 100, kHslDecimals)};
+}
+
+std::string cssHslText(ColorValue color)
+{
+    const ShownHsl hsl = shownHsl(color);
+    return "hsl(" + decimalText(hsl.hue, kHslDecimals) + ", " +
+           decimalText(hsl.saturation, kHslDecimals) + "%, " +
+           decimalText(hsl.lightness, kHslDecimals) + "%)";
+}
+
+ShownOklch shownOklch(ColorValue color)
+{
+    const Oklch lch = toOklch(color);
+    const double hue = roundedTo(lch.hue, kOklchHueDecimals); // 359.996 is 0
+    return {roundedTo(lch.lightness * 100, kOklchLightnessDecimals),
+            roundedTo(lch.chroma, kOklchChromaDecimals), hue >= 360 ? 0 : hue};
+}
+
+std::string cssOklchText(ColorValue color)
+{
+    const ShownOklch lch = shownOklch(color);
+    return "oklch(" + decimalText(lch.lightness, kOklchLightnessDecimals) + "% " +
+           decimalText(lch.chroma, kOklchChromaDecimals) + " " +
+           decimalText(lch.hue, kOklchHueDecimals) + ")";
 }
 
 double relativeLuminance(ColorValue color)
@@ -288,7 +549,9 @@ double contrastRatio(ColorValue first, ColorValue second)
 {
     const double a = relativeLuminance(first);
     const double b = relativeLuminance(second);
-    return (std::max(a, b) + 0.05) / (std::min(a, b) + 0.05);
+    // (L1 + 0.05) / (L2 + 0.05) times 20 over 20: black on white comes out as exactly 21, where
+    // the textbook form gives a hair less, which the cut figure would show as 20.99.
+    return (20 * std::max(a, b) + 1) / (20 * std::min(a, b) + 1);
 }
 
 ContrastVerdicts contrastVerdicts(double ratio)
@@ -296,10 +559,17 @@ ContrastVerdicts contrastVerdicts(double ratio)
     return {ratio >= 4.5, ratio >= 3, ratio >= 7, ratio >= 4.5};
 }
 
+// Cut, not rounded: 4.4997 shown as 4.50 would contradict its failed AA verdict.
+double shownContrastRatio(double ratio)
+{
+    return std::floor(ratio * 100) / 100;
+}
+
 std::string contrastRatioText(double ratio)
 {
-    std::array<char, 16> text{};
-    std::snprintf(text.data(), text.size(), "%.2f:1", ratio);
+    const auto hundredths = static_cast<long long>(std::floor(ratio * 100));
+    std::array<char, 32> text{};
+    std::snprintf(text.data(), text.size(), "%lld.%02lld:1", hundredths / 100, hundredths % 100);
     return text.data();
 }
 

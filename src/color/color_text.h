@@ -1,10 +1,11 @@
 #pragma once
-// Colors as text, the way other programs write and read them: hex codes, CSS rgb() and hsl(),
+// Colors as text, the way other programs write and read them: hex codes, the CSS Color 4 forms,
 // plain triples, and the WCAG 2.x contrast between two colors.
 //
 // CSS conversions round as browsers do, halves away from zero, so that a color pasted from a
 // style sheet is the color the browser shows for it.
 
+#include "color_spaces.h"
 #include "color_value.h"
 
 #include <string>
@@ -13,30 +14,63 @@
 namespace velmora {
 
 // The color a text names, with blanks and line breaks around it ignored:
-//   #1A2B3C, 1a2b3c     six hex digits, either case, with or without "#"
-//   #abc                CSS short form (#AABBCC); the "#" is needed
-//   rgb(26, 43, 60)     CSS, commas or blanks between the channels (0..255), or all three as
-//   rgb(10% 20% 30%)    percentages (0..100%)
-//   hsl(210, 40%, 17%)  CSS hue in degrees (0..360), saturation and lightness in percent
-//   (26,43,60)          three whole numbers 0..255 between commas or blanks, with or without
-//   26,43,60  26 43 60  parentheses
+//   #1A2B3C, 1a2b3c       six hex digits, either case, with or without "#"; "0x1A2B3C"
+//   #abc, #1A2B3CFF, #abcf CSS short form (#AABBCC) and both forms with alpha; "#" needed
+//   rgb(26, 43, 60)       CSS rgb() and rgba(), commas or blanks between the channels
+//   rgb(10% 20% 30% / .5) (0..255), or all three as percentages (0..100%)
+//   hsl(210, 40%, 17%)    CSS hsl() and hsla(): hue (0..360, deg, grad, rad, turn),
+//                         saturation and lightness in percent
+//   hwb(210 10% 76%)      CSS hwb(): hue, whiteness and blackness
+//   lab(), lch()          CIE Lab and LCH; lightness 0..100 or 0..100%
+//   oklab(), oklch()      OKLab and OKLCH; lightness 0..1 or 0..100%
+//   navy, RebeccaPurple   the 148 CSS named colors, in any case
+//   (26,43,60)            three whole numbers 0..255 between commas or blanks, with or
+//   26,43,60  26 43 60    without parentheses
+// A CSS declaration around any of these ("color: navy;", "#1a2b3c;") is dropped. Alpha is read
+// and dropped: Velmora has none. Colors outside sRGB are mapped into it (see color_spaces.h).
 // Anything else, a channel out of range included, names no color.
 std::optional<ColorValue> readColorText(std::string_view text);
 
 // Six hex digits, as readColorText takes them without a "#".
 bool isSixHexDigits(std::string_view text);
 
-struct Hsl
-{
-    double hue;        // degrees, 0 <= hue < 360; 0 for greys
-    double saturation; // 0..1
-    double lightness;  // 0..1
-};
-Hsl toHsl(ColorValue color);
-
 std::string hexColorText(ColorValue color); // "#1A2B3C"
 std::string cssRgbText(ColorValue color);   // "rgb(26, 43, 60)"
-std::string cssHslText(ColorValue color);   // "hsl(210, 40%, 17%)"
+
+// HSL and OKLCH as shown and copied: rounded to the fewest decimals with which every 8-bit color
+// read back from its text is that color again.
+inline constexpr int kHslDecimals = 1;
+inline constexpr int kOklchLightnessDecimals = 2; // of the lightness in percent
+inline constexpr int kOklchChromaDecimals = 5;
+inline constexpr int kOklchHueDecimals = 2;
+
+inline constexpr int kHsvDecimals = 1;
+
+struct ShownHsv
+{
+    double hue;        // degrees, 0 <= hue < 360
+    double saturation; // percent
+    double value;      // percent
+};
+ShownHsv shownHsv(ColorValue color);
+
+struct ShownHsl
+{
+    double hue;        // degrees, 0 <= hue < 360
+    double saturation; // percent
+    double lightness;  // percent
+};
+ShownHsl shownHsl(ColorValue color);
+std::string cssHslText(ColorValue color); // "hsl(210, 39.5%, 16.9%)"
+
+struct ShownOklch
+{
+    double lightness; // percent
+    double chroma;
+    double hue; // degrees, 0 <= hue < 360
+};
+ShownOklch shownOklch(ColorValue color);
+std::string cssOklchText(ColorValue color); // "oklch(62.8% 0.25768 29.23)"
 
 // WCAG 2.x: the relative luminance of an sRGB color (0 for black, 1 for white) and the contrast
 // ratio of two colors, from 1 (equal luminance) to 21 (black and white), in either order.
@@ -54,6 +88,9 @@ struct ContrastVerdicts
 };
 ContrastVerdicts contrastVerdicts(double ratio);
 
-std::string contrastRatioText(double ratio); // two decimals: "4.48:1"
+// The ratio as shown: cut to two decimals, never rounded up, so that the figure agrees with its
+// verdicts: 4.4997 gives 4.49 and "4.49:1".
+double shownContrastRatio(double ratio);
+std::string contrastRatioText(double ratio);
 
 } // namespace velmora

@@ -34,6 +34,7 @@ ClipboardCommands::ClipboardCommands(const Widgets& widgets, QObject* parent)
     connect(m_w.copyRgbAction, &QAction::triggered, this, &ClipboardCommands::copyRgb);
     connect(m_w.copyCssRgbAction, &QAction::triggered, this, &ClipboardCommands::copyCssRgb);
     connect(m_w.copyCssHslAction, &QAction::triggered, this, &ClipboardCommands::copyCssHsl);
+    connect(m_w.copyCssOklchAction, &QAction::triggered, this, &ClipboardCommands::copyCssOklch);
     connect(m_w.copyPictureAction, &QAction::triggered, this, &ClipboardCommands::copyPicture);
 }
 
@@ -73,6 +74,12 @@ void ClipboardCommands::copyCssHsl()
 {
     const ColorValue color = m_w.swatch->color();
     copyText(QString::fromStdString(cssHslText(color)), color);
+}
+
+void ClipboardCommands::copyCssOklch()
+{
+    const ColorValue color = m_w.swatch->color();
+    copyText(QString::fromStdString(cssOklchText(color)), color);
 }
 
 void ClipboardCommands::copyPicture()

@@ -1,7 +1,7 @@
 #pragma once
 // Hands the current color to other programs on the system clipboard: as text, exactly as the
 // fields hold it, with the color itself beside it (application/x-color) whenever the text names
-// one; as CSS rgb() and hsl() texts of the swatch's color; and copies the image selector's
+// one; as CSS rgb(), hsl() and oklch() texts of the swatch's color; and copies the image selector's
 // picture.
 
 #include "color/color_value.h"
@@ -31,21 +31,23 @@ public:
         ColorBox* swatch;
         QAction* includeHashAction; // "Include # when copying the hexadecimal value"
         PictureArea* pictureArea;
-        QPushButton* copyHexButton; // "Copy to clipboard"
-        QAction* copyHexAction;     // "Copy hexadecimal value to clipboard"
-        QAction* copyRgbAction;     // "Copy RGB values to clipboard as (R,G,B)"
-        QAction* copyCssRgbAction;  // "Copy as CSS rgb(R, G, B) to clipboard"
-        QAction* copyCssHslAction;  // "Copy as CSS hsl(H, S%, L%) to clipboard"
-        QAction* copyPictureAction; // "Copy Image Selector picture"
+        QPushButton* copyHexButton;  // "Copy to clipboard"
+        QAction* copyHexAction;      // "Copy hexadecimal value to clipboard"
+        QAction* copyRgbAction;      // "Copy RGB values to clipboard as (R,G,B)"
+        QAction* copyCssRgbAction;   // "Copy as CSS rgb(R, G, B) to clipboard"
+        QAction* copyCssHslAction;   // "Copy as CSS hsl(H, S%, L%) to clipboard"
+        QAction* copyCssOklchAction; // "Copy as CSS oklch() to clipboard"
+        QAction* copyPictureAction;  // "Copy Image Selector picture"
     };
 
     ClipboardCommands(const Widgets& widgets, QObject* parent = nullptr);
 
-    void copyHex();     // the hex field's text, with "#" while the menu item is checked
-    void copyRgb();     // "(R,G,B)" from the channel fields' texts
-    void copyCssRgb();  // "rgb(26, 43, 60)"
-    void copyCssHsl();  // "hsl(210, 40%, 17%)"
-    void copyPicture(); // what the image selector shows
+    void copyHex();      // the hex field's text, with "#" while the menu item is checked
+    void copyRgb();      // "(R,G,B)" from the channel fields' texts
+    void copyCssRgb();   // "rgb(26, 43, 60)"
+    void copyCssHsl();   // "hsl(210, 39.5%, 16.9%)"
+    void copyCssOklch(); // "oklch(28.26% 0.03883 249.34)"
+    void copyPicture();  // what the image selector shows
 
 private:
     void copyText(const QString& text, std::optional<ColorValue> color);

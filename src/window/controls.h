@@ -77,6 +77,7 @@ struct Controls
     QAction* copyRgbAction = nullptr;
     QAction* copyCssRgbAction = nullptr;
     QAction* copyCssHslAction = nullptr;
+    QAction* copyCssOklchAction = nullptr;
     QAction* includeHashAction = nullptr;
     QAction* pickScreenAction = nullptr;
     QAction* helpAction = nullptr;

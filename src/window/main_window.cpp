@@ -244,6 +244,8 @@ void MainWindow::buildMenus()
         item(options, "copy_css_rgb", tr("Copy as &CSS rgb(R, G, B) to clipboard"));
     m_c.copyCssHslAction =
         item(options, "copy_css_hsl", tr("Copy as CSS h&sl(H, S%, L%) to clipboard"));
+    m_c.copyCssOklchAction =
+        item(options, "copy_css_oklch", tr("Copy as CSS o&klch() to clipboard"));
     m_c.includeHashAction =
         item(options, "idiesh", tr("&Include # when copying the hexadecimal value"));
     m_c.includeHashAction->setCheckable(true);
@@ -402,6 +404,7 @@ void MainWindow::createControllers()
         .copyRgbAction = c.copyRgbAction,
         .copyCssRgbAction = c.copyCssRgbAction,
         .copyCssHslAction = c.copyCssHslAction,
+        .copyCssOklchAction = c.copyCssOklchAction,
         .copyPictureAction = c.copyPictureAction,
     });
     m_selector = std::make_unique<ImageSelector>(ImageSelector::Widgets{

@@ -102,7 +102,7 @@ StoredColors::StoredColors(const Widgets& widgets, ColorEditor& editor, QUndoSta
 
 // The color's hex, rgb() and hsl() texts and its WCAG 2.x contrast with the background, with the
 // four verdicts, one line each. The color texts stay as they are copied; the ratio is a number in
-// a sentence and takes the locale's form.
+// a sentence and takes the locale's form, cut as everywhere it is shown.
 void StoredColors::describeSwatch()
 {
     const ColorValue color = m_w.swatch->color();
@@ -116,7 +116,7 @@ void StoredColors::describeSwatch()
         text(cssRgbText(color)),
         text(cssHslText(color)),
         tr("Contrast with the background color %1: %2:1")
-            .arg(text(hexColorText(background)), QLocale().toString(ratio, 'f', 2)),
+            .arg(text(hexColorText(background)), QLocale().toString(shownContrastRatio(ratio), 'f', 2)),
         tr("Normal text: AA %1, AAA %2").arg(verdict(v.aaNormal), verdict(v.aaaNormal)),
         tr("Large text: AA %1, AAA %2").arg(verdict(v.aaLarge), verdict(v.aaaLarge)),
     };

@@ -1,0 +1,148 @@
+// HSV, HSL, HWB, OKLab/OKLCH and CIE Lab/LCH against conversions published with CSS Color 4 and
+// its test suite, and every 8-bit color back from the figures the details panel shows for it.
+
+#include "color/color_spaces.h"
+#include "color/color_text.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+namespace velmora {
+namespace {
+
+constexpr ColorValue rgb(int red, int green, int blue)
+{
+    return red | (green << 8) | (blue << 16);
+}
+
+// A color given in percentages of full intensity, as the reference pages give them.
+ColorValue fromPercents(double red, double green, double blue)
+{
+    return clippedColor({red / 100, green / 100, blue / 100});
+}
+
+struct OklchReference
+{
+    ColorValue color;
+    double lightness, chroma, hue; // lightness 0..1
+};
+
+TEST(ColorSpaces, OklchMatchesTheReferenceConversions)
+{
+    const OklchReference references[] = {
+        {rgb(255, 0, 0), 0.62796, 0.25768, 29.2339}, // oklch(62.8% 0.2577 29.23)
+        {rgb(0, 128, 0), 0.51975, 0.17686, 142.495}, // oklch(51.975% 44.215% 142.495)
+        {rgb(0, 0, 255), 0.45201, 0.31321, 264.052},
+        {rgb(255, 255, 255), 1, 0, 0},
+        {rgb(0, 0, 0), 0, 0, 0},
+        {rgb(128, 128, 128), 0.59987, 0, 0},
+    };
+    for (const OklchReference& r : references) {
+        SCOPED_TRACE(hexColorText(r.color));
+        const Oklch lch = toOklch(r.color);
+        EXPECT_NEAR(lch.lightness, r.lightness, 5e-5);
+        EXPECT_NEAR(lch.chroma, r.chroma, 5e-5);
+        EXPECT_NEAR(lch.hue, r.hue, 5e-3);
+    }
+    // oklab(51.975% -0.1403 0.10768) is #008000.
+    const Oklab green = toOklab(rgb(0, 128, 0));
+    EXPECT_NEAR(green.a, -0.1403, 5e-5);
+    EXPECT_NEAR(green.b, 0.10768, 5e-5);
+}
+
+struct Conversion
+{
+    const char* what;
+    ColorValue converted;
+    ColorValue expected;
+};
+
+TEST(ColorSpaces, ConversionsToSrgbMatchTheReferenceColors)
+{
+    const Conversion conversions[] = {
+        {"oklch(50% 0.2 0)", fromOklch({0.5, 0.2, 0}), fromPercents(70.492, 2.351, 37.073)},
+        {"oklch(80% 0.15 160)", fromOklch({0.8, 0.15, 160}), fromPercents(32.022, 85.805, 61.147)},
+        {"oklch(62.8% 0.2577 29.23)", fromOklch({0.628, 0.2577, 29.23}), rgb(255, 0, 0)},
+        {"oklab(51.975% -0.1403 0.10768)", fromOklab({0.51975, -0.1403, 0.10768}), rgb(0, 128, 0)},
+        {"lab(46.2775% -47.5621 48.5837)", fromCieLab({46.2775, -47.5621, 48.5837}),
+         rgb(0, 128, 0)},
+        {"lab(50 50 0)", fromCieLab({50, 50, 0}), fromPercents(75.6208, 30.4487, 47.5634)},
+        {"lab(70 0 70)", fromCieLab({70, 0, 70}), fromPercents(76.62, 66.36, 5.58)},
+        {"lab(100% 0 0)", fromCieLab({100, 0, 0}), rgb(255, 255, 255)},
+        {"lab(0% 0 0)", fromCieLab({0, 0, 0}), rgb(0, 0, 0)},
+        {"lch(46.2775% 67.9892 134.3912)", fromCieLch(46.2775, 67.9892, 134.3912), rgb(0, 128, 0)},
+        {"lch(55% 60 270)", fromCieLch(55, 60, 270), fromPercents(12.8128, 53.105, 92.7645)},
+        {"hsl(210 40% 17%)", fromHsl({210, 0.4, 0.17}), rgb(26, 43, 61)},
+        {"hsl(-150 40% 17%)", fromHsl({-150, 0.4, 0.17}), rgb(26, 43, 61)},
+        {"hsv(210 56.7% 23.5%)", fromHsv({210, 0.567, 0.235}), rgb(26, 43, 60)},
+        {"hsv(0 100% 100%)", fromHsv({0, 1, 1}), rgb(255, 0, 0)},
+        {"hsv(120 100% 50%)", fromHsv({120, 1, 0.5}), rgb(0, 128, 0)},
+        {"hwb(120 0% 49.8039%)", fromHwb(120, 0, 0.498039), rgb(0, 128, 0)},
+        {"hwb(210 10% 76.5%)", fromHwb(210, 0.1, 0.765), rgb(26, 43, 60)},
+        {"hwb(0 60% 60%)", fromHwb(0, 0.6, 0.6), rgb(128, 128, 128)},
+    };
+    for (const Conversion& c : conversions)
+        EXPECT_EQ(hexColorText(c.converted), hexColorText(c.expected)) << c.what;
+}
+
+TEST(ColorSpaces, HsvAndHslOfKnownColors)
+{
+    const Hsv navy = toHsv(rgb(26, 43, 60));
+    EXPECT_DOUBLE_EQ(navy.hue, 210);
+    EXPECT_DOUBLE_EQ(navy.saturation, 34.0 / 60);
+    EXPECT_DOUBLE_EQ(navy.value, 60.0 / 255);
+    const Hsl hsl = toHsl(rgb(26, 43, 60));
+    EXPECT_DOUBLE_EQ(hsl.hue, 210);
+    EXPECT_DOUBLE_EQ(hsl.saturation, 34.0 / 86);
+    EXPECT_DOUBLE_EQ(hsl.lightness, 43.0 / 255);
+    const Hsv black = toHsv(rgb(0, 0, 0));
+    EXPECT_EQ(black.saturation, 0);
+    EXPECT_EQ(black.value, 0);
+}
+
+// Colors outside sRGB come inside by lowering the chroma: the lightness and hue stay close, and
+// lightness beyond the ends is white or black.
+TEST(ColorSpaces, OutOfGamutColorsKeepTheirLightnessAndHue)
+{
+    const Oklch outside[] = {
+        {0.84883, 0.36853, 145.645}, // the display-p3 green
+        {0.7, 0.4, 30},
+        {0.3, 0.3, 264},
+        {0.95, 0.2, 100},
+    };
+    for (const Oklch& o : outside) {
+        SCOPED_TRACE(o.hue);
+        const Oklch mapped = toOklch(fromOklch(o));
+        EXPECT_NEAR(mapped.lightness, o.lightness, 0.02);
+        EXPECT_NEAR(mapped.hue, o.hue, 6); // the last clip may turn it a little
+        EXPECT_LT(mapped.chroma, o.chroma);
+    }
+    EXPECT_EQ(fromOklch({1.2, 0.3, 30}), kWhite);
+    EXPECT_EQ(fromOklch({-0.1, 0.3, 30}), kBlack);
+    EXPECT_EQ(fromCieLab({100, 80, 0}), fromOklch({1, 0.3, 0}));
+}
+
+// Every color comes back from the figures the details panel shows for it, rounded as shown.
+TEST(ColorSpaces, EveryColorComesBackFromItsShownHsvHslAndOklch)
+{
+    int failures = 0;
+    for (ColorValue c = 0; c <= kWhite && failures < 5; ++c) {
+        const ShownHsv hsv = shownHsv(c);
+        const ShownHsl hsl = shownHsl(c);
+        const ShownOklch lch = shownOklch(c);
+        const ColorValue fromShownHsv = fromHsv({hsv.hue, hsv.saturation / 100, hsv.value / 100});
+        const ColorValue fromShownHsl =
+            fromHsl({hsl.hue, hsl.saturation / 100, hsl.lightness / 100});
+        const ColorValue fromShownOklch = fromOklch({lch.lightness / 100, lch.chroma, lch.hue});
+        if (fromShownHsv != c || fromShownHsl != c || fromShownOklch != c) {
+            ADD_FAILURE() << hexColorText(c) << " via HSV " << hexColorText(fromShownHsv)
+                          << ", HSL " << hexColorText(fromShownHsl) << ", OKLCH "
+                          << hexColorText(fromShownOklch);
+            ++failures;
+        }
+    }
+}
+
+} // namespace
+} // namespace velmora
