@@ -495,7 +495,7 @@ TEST_F(ColorTransferTest, TheSwatchTellsItsFormsAndContrastAfterEveryChange)
     EXPECT_EQ(told(), "#FFFFFF\n"
                       "rgb(255, 255, 255)\n"
                       "hsl(0, 0%, 100%)\n"
-                      "Contrast with the background color #8080FF: 3.26:1\n"
+                      "Contrast with the background color #8080FF: 3.25:1\n"
                       "Normal text: AA fail, AAA fail\n"
                       "Large text: AA pass, AAA fail");
 

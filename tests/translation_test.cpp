@@ -237,7 +237,8 @@ TEST_F(GermanWindowTest, NumbersAreTypedAndCopiedAsInEnglish)
         {c.copyHexAction, "#1A2B3C"},
         {c.copyRgbAction, "(26,43,60)"},
         {c.copyCssRgbAction, "rgb(26, 43, 60)"},
-        {c.copyCssHslAction, "hsl(210, 40%, 17%)"},
+        {c.copyCssHslAction, "hsl(210, 39.5%, 16.9%)"},
+        {c.copyCssOklchAction, "oklch(28.26% 0.03883 249.34)"},
     };
     for (const auto& [item, text] : copies) {
         QGuiApplication::clipboard()->clear();
@@ -248,7 +249,7 @@ TEST_F(GermanWindowTest, NumbersAreTypedAndCopiedAsInEnglish)
     // form; the color texts beside it stay as they are copied.
     EXPECT_EQ(c.swatch->toolTip(), "#1A2B3C\n"
                                    "rgb(26, 43, 60)\n"
-                                   "hsl(210, 40%, 17%)\n"
+                                   "hsl(210, 39.5%, 16.9%)\n"
                                    "Kontrast zur Hintergrundfarbe #8080FF: 4,43:1\n"
                                    "Normaler Text: AA nicht bestanden, AAA nicht bestanden\n"
                                    "Großer Text: AA bestanden, AAA nicht bestanden");

@@ -227,6 +227,10 @@
         <translation>Als CSS h&amp;sl(H, S%, L%) in die Zwischenablage kopieren</translation>
     </message>
     <message>
+        <source>Copy as CSS o&amp;klch() to clipboard</source>
+        <translation>Als CSS o&amp;klch() in die Zwischenablage kopieren</translation>
+    </message>
+    <message>
         <source>&amp;Include # when copying the hexadecimal value</source>
         <translation># beim Kopieren des Hexadezimalwerts &amp;einschließen</translation>
     </message>

@@ -47,6 +47,7 @@ OPTIONS_MENU = [
     "Copy RGB values to clipboard as (R,G,B)",
     "Copy as CSS rgb(R, G, B) to clipboard",
     "Copy as CSS hsl(H, S%, L%) to clipboard",
+    "Copy as CSS oklch() to clipboard",
     "Include # when copying the hexadecimal value",
     "Pick a color from the screen",
 ]
