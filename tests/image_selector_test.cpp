@@ -16,8 +16,11 @@
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QImageReader>
 #include <QMessageBox>
+#include <QSet>
 #include <QSignalSpy>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -418,10 +421,59 @@ TEST_F(ImageSelectorTest, BrowseWithLoadImageSelectedLoadsAtOnce)
         test::chooseFile(d, path);
     });
     clickButton(c.browseButton);
-    EXPECT_EQ(filters,
-              QStringLiteral("Images (*.bmp *.gif *.jpg *.dib *.ico *.png);;All files (*)"));
     EXPECT_EQ(c.imagePathField->text(), path);
     EXPECT_EQ(shownAt(0, 0), rgb(255, 0, 0));
+
+    // Every format Qt reads, under each of its names in both cases, then all files.
+    ASSERT_TRUE(filters.startsWith(QStringLiteral("Images ("))) << filters.toStdString();
+    ASSERT_TRUE(filters.endsWith(QStringLiteral(");;All files (*)"))) << filters.toStdString();
+    const QStringList patterns =
+        filters.section(u'(', 1, 1).section(u')', 0, 0).split(u' ', Qt::SkipEmptyParts);
+    QList<QByteArray> formats = QImageReader::supportedImageFormats();
+    formats.append("dib");
+    for (const char* expected : {"jpeg", "jpg", "tif", "tiff", "webp", "tga", "svg"})
+        EXPECT_TRUE(formats.contains(expected)) << expected << " is not readable";
+    for (const QByteArray& format : formats) {
+        const QString suffix = QStringLiteral("*.") + QString::fromLatin1(format);
+        EXPECT_TRUE(patterns.contains(suffix.toLower())) << suffix.toStdString();
+        EXPECT_TRUE(patterns.contains(suffix.toUpper())) << suffix.toStdString();
+    }
+    EXPECT_EQ(patterns.size(), 2 * QSet<QByteArray>(formats.begin(), formats.end()).size());
+}
+
+// The first dialog opens in the Pictures folder, never in the folder the program was started
+// from; later ones, also in a later run, where the last picture was chosen.
+TEST_F(ImageSelectorTest, BrowseStartsInPicturesThenWhereTheLastPictureWas)
+{
+    const QString pictures = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
+    ASSERT_TRUE(QDir().mkpath(pictures));
+    QTemporaryDir started;
+    ASSERT_TRUE(started.isValid());
+    const QString before = QDir::currentPath();
+    QDir::setCurrent(started.path());
+    const QString path = save(QStringLiteral("chosen.png"), quadrants(), "PNG");
+    QStringList opened;
+    auto browse = [&](const QString& choice) {
+        test::whenBoxOpens<QFileDialog>([&](QFileDialog* d) {
+            opened.append(d->directory().absolutePath());
+            test::chooseFile(d, choice);
+        });
+        clickButton(c.browseButton);
+    };
+    browse(path);
+    browse(path);
+    {
+        MainWindow later; // the next run reads the folder back
+        ASSERT_TRUE(test::showWindow(later));
+        test::whenBoxOpens<QFileDialog>([&](QFileDialog* d) {
+            opened.append(d->directory().absolutePath());
+            d->reject();
+        });
+        QTest::mouseClick(later.controls().browseButton, Qt::LeftButton);
+    }
+    QDir::setCurrent(before);
+    EXPECT_EQ(opened, QStringList({QDir(pictures).absolutePath(), QDir(dir.path()).absolutePath(),
+                                   QDir(dir.path()).absolutePath()}));
 }
 
 TEST_F(ImageSelectorTest, BrowseWithAnotherOptionOnlyFillsTheField)

@@ -16,6 +16,8 @@
 #include <functional>
 #include <vector>
 
+#include <zlib.h>
+
 namespace velmora::test {
 
 // Every pixel differs from its neighbours, so that a missing or misplaced part shows.
@@ -47,6 +49,53 @@ template <typename T> void append(QByteArray& bytes, T value)
 {
     const T little = qToLittleEndian(value);
     bytes.append(reinterpret_cast<const char*>(&little), sizeof little);
+}
+
+// An uncompressed true-color TGA, top row first, with the TGA 2.0 footer Qt's reader looks for.
+inline QByteArray tga(const QImage& picture)
+{
+    const QImage image = picture.convertToFormat(QImage::Format_RGB32);
+    QByteArray bytes(QByteArray("\0\0\2", 3) + QByteArray(9, '\0'));
+    append<quint16>(bytes, quint16(image.width()));
+    append<quint16>(bytes, quint16(image.height()));
+    bytes.append(char(24)).append(char(0x20)); // 24 bits a pixel; the first row is the top one
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) {
+            const QRgb color = image.pixel(x, y);
+            bytes.append(char(qBlue(color))).append(char(qGreen(color))).append(char(qRed(color)));
+        }
+    bytes.append(QByteArray(8, '\0')); // no extension or developer area
+    bytes.append("TRUEVISION-XFILE.", 17).append('\0');
+    return bytes;
+}
+
+// A drawing of four colored quarters, 40 x 30 as it names its size. Extra markup goes inside.
+inline QByteArray svgQuarters(const QByteArray& inside = {})
+{
+    return "<svg xmlns=\"http://www.w3.org/2000/svg\" "
+           "xmlns:xlink=\"http://www.w3.org/1999/xlink\" width=\"40\" height=\"30\" "
+           "viewBox=\"0 0 40 30\">"
+           "<rect width=\"20\" height=\"15\" fill=\"#ff0000\"/>"
+           "<rect x=\"20\" width=\"20\" height=\"15\" fill=\"#00ff00\"/>"
+           "<rect y=\"15\" width=\"20\" height=\"15\" fill=\"#0000ff\"/>"
+           "<rect x=\"20\" y=\"15\" width=\"20\" height=\"15\" fill=\"#ffffff\"/>" +
+           inside + "</svg>";
+}
+
+// The bytes as gzip writes them, the form of an .svgz file.
+inline QByteArray gzipped(const QByteArray& bytes)
+{
+    z_stream stream{};
+    deflateInit2(&stream, 9, Z_DEFLATED, 16 + MAX_WBITS, 8, Z_DEFAULT_STRATEGY); // 16: gzip
+    QByteArray packed(qsizetype(deflateBound(&stream, uLong(bytes.size()))) + 32, '\0');
+    stream.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(bytes.data()));
+    stream.avail_in = uInt(bytes.size());
+    stream.next_out = reinterpret_cast<Bytef*>(packed.data());
+    stream.avail_out = uInt(packed.size());
+    deflate(&stream, Z_FINISH);
+    packed.resize(qsizetype(stream.total_out));
+    deflateEnd(&stream);
+    return packed;
 }
 
 // A GIF of the picture reduced to 256 colors. The LZW data uses 9-bit codes only, a clear code

@@ -11,6 +11,7 @@
 #include "test_support.h"
 
 #include <QClipboard>
+#include <QDir>
 #include <QFile>
 #include <QGuiApplication>
 #include <QMimeData>
@@ -18,6 +19,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdlib>
 #include <vector>
 
 namespace velmora {
@@ -86,6 +89,15 @@ std::vector<Format> everyFormat()
         {"ICO", test::icon({picture.scaled(32, 32)}), false},
         {"PPM", encoded(picture, "ppm"), false},
         {"XPM", encoded(picture.convertToFormat(QImage::Format_Indexed8), "xpm"), false},
+        {"lossless WebP", encodedWith(picture, "webp", [](QImageWriter& w) { w.setQuality(100); }),
+         false},
+        {"lossy WebP", encodedWith(picture, "webp", [](QImageWriter& w) { w.setQuality(60); }),
+         false},
+        {"8-bit TIFF", encoded(picture, "tiff"), false},
+        {"16-bit TIFF", encoded(picture.convertToFormat(QImage::Format_RGBX64), "tiff"), false},
+        {"TGA", test::tga(picture), false},
+        {"SVG", test::svgQuarters(), true},
+        {"compressed SVG", test::gzipped(test::svgQuarters()), true},
     };
 }
 
@@ -115,6 +127,127 @@ TEST_F(PictureSourceTest, DataThatEndsEarlyIsNoPictureInAnyFormat)
                     << refused.problem.toStdString();
         }
     }
+}
+
+// The largest difference of any channel between two pictures of one size, and the mean one.
+struct Difference
+{
+    int largest = 0;
+    double mean = 0;
+};
+
+Difference difference(const QImage& a, const QImage& b)
+{
+    const QImage x = a.convertToFormat(QImage::Format_RGB32);
+    const QImage y = b.convertToFormat(QImage::Format_RGB32);
+    Difference d;
+    for (int row = 0; row < x.height(); ++row)
+        for (int column = 0; column < x.width(); ++column) {
+            const QRgb p = x.pixel(column, row);
+            const QRgb q = y.pixel(column, row);
+            for (const int channel :
+                 {qRed(p) - qRed(q), qGreen(p) - qGreen(q), qBlue(p) - qBlue(q)}) {
+                d.largest = std::max(d.largest, std::abs(channel));
+                d.mean += std::abs(channel);
+            }
+        }
+    d.mean /= 3.0 * x.width() * x.height();
+    return d;
+}
+
+// What browsers, scanners and drawing programs save shows as the file holds it: pixel for pixel
+// where the format loses nothing, near it where it does.
+TEST_F(PictureSourceTest, WebPTiffAndTgaShowPixelForPixel)
+{
+    const QImage picture = test::gradient({64, 48});
+    struct Case
+    {
+        const char* name;
+        QByteArray bytes;
+        int largestDifference;
+    };
+    const Case cases[] = {
+        {"lossless WebP", encodedWith(picture, "webp", [](QImageWriter& w) { w.setQuality(100); }),
+         0},
+        {"lossy WebP", encodedWith(picture, "webp", [](QImageWriter& w) { w.setQuality(90); }),
+         255},
+        {"8-bit TIFF", encoded(picture, "tiff"), 0},
+        {"16-bit TIFF", encoded(picture.convertToFormat(QImage::Format_RGBX64), "tiff"), 0},
+        {"TGA", test::tga(picture), 0},
+    };
+    for (const Case& item : cases) {
+        SCOPED_TRACE(item.name);
+        const LoadedPicture loaded =
+            loadPicture(write(QStringLiteral("picture"), item.bytes), kShown);
+        ASSERT_EQ(loaded.problem, QString());
+        ASSERT_EQ(loaded.image.size(), picture.size());
+        const Difference d = difference(loaded.image, picture);
+        EXPECT_LE(d.largest, item.largestDifference);
+        EXPECT_LT(d.mean, 8.0);
+    }
+    const QImage sixteen = loadPicture(write(QStringLiteral("16"), cases[3].bytes), kShown).image;
+    EXPECT_EQ(sixteen.depth(), 64) << "read as 16 bits a channel";
+}
+
+// A drawing is drawn at the shown size, whatever size it names, so a huge one costs no memory.
+TEST_F(PictureSourceTest, SvgIsDrawnAtTheShownSize)
+{
+    QByteArray huge = test::svgQuarters();
+    huge.replace("width=\"40\" height=\"30\"", "width=\"100000\" height=\"100000\"");
+    for (const QByteArray& bytes :
+         {test::svgQuarters(), test::gzipped(test::svgQuarters()), huge}) {
+        const LoadedPicture loaded = loadPicture(write(QStringLiteral("drawing"), bytes), kShown);
+        ASSERT_EQ(loaded.problem, QString());
+        ASSERT_EQ(loaded.image.size(), kShown);
+        EXPECT_EQ(loaded.image.pixel(10, 10), qRgb(255, 0, 0));
+        EXPECT_EQ(loaded.image.pixel(289, 10), qRgb(0, 255, 0));
+        EXPECT_EQ(loaded.image.pixel(10, 244), qRgb(0, 0, 255));
+        EXPECT_EQ(loaded.image.pixel(289, 244), qRgb(255, 255, 255));
+    }
+}
+
+// Qt's renderer would read any picture an <image> names and the style sheet a processing
+// instruction names, anywhere on the disk. Only what the document holds itself is drawn: here a
+// picture written into it, in the top-left quarter.
+TEST_F(PictureSourceTest, SvgDrawsNothingFromOutsideItself)
+{
+    QImage black(4, 4, QImage::Format_RGB32);
+    black.fill(Qt::black);
+    const QString outside = write(QStringLiteral("outside.png"), encoded(black, "png"));
+    write(QStringLiteral("outside.css"), "rect { fill: #000000 }");
+    const QByteArray inline_ = "data:image/png;base64," + encoded(black, "png").toBase64();
+    const QByteArray references =
+        "<image x=\"20\" width=\"20\" height=\"15\" xlink:href=\"outside.png\"/>"
+        "<image y=\"15\" width=\"20\" height=\"15\" href=\"" +
+        outside.toUtf8() +
+        "\"/>"
+        "<image x=\"20\" y=\"15\" width=\"20\" height=\"15\" xlink:href=\"file://" +
+        outside.toUtf8() +
+        "\"/>"
+        "<image width=\"10\" height=\"15\" xlink:href=\"" +
+        inline_ + "\"/>";
+    const QByteArray svg = "<?xml version=\"1.0\"?>\n"
+                           "<?xml-stylesheet type=\"text/css\" href=\"outside.css\"?>\n"
+                           "<!DOCTYPE svg [<!ENTITY place \"" +
+                           outside.toUtf8() + "\">]>\n" +
+                           test::svgQuarters(references + "<image x=\"30\" width=\"10\" "
+                                                          "height=\"15\" href=\"&place;\"/>");
+    const QString before = QDir::currentPath();
+    QDir::setCurrent(dir.path()); // where a relative name would be looked for
+    for (const bool compressed : {false, true}) {
+        SCOPED_TRACE(compressed ? "svgz" : "svg");
+        const QString path =
+            write(QStringLiteral("references"), compressed ? test::gzipped(svg) : svg);
+        const LoadedPicture loaded = loadPicture(path, kShown);
+        ASSERT_EQ(loaded.problem, QString());
+        EXPECT_EQ(loaded.image.pixel(40, 10), qRgb(0, 0, 0)) << "the picture written into it";
+        EXPECT_EQ(loaded.image.pixel(110, 10), qRgb(255, 0, 0));
+        EXPECT_EQ(loaded.image.pixel(289, 10), qRgb(0, 255, 0));
+        EXPECT_EQ(loaded.image.pixel(200, 10), qRgb(0, 255, 0));
+        EXPECT_EQ(loaded.image.pixel(10, 244), qRgb(0, 0, 255));
+        EXPECT_EQ(loaded.image.pixel(289, 244), qRgb(255, 255, 255));
+    }
+    QDir::setCurrent(before);
 }
 
 TEST(PictureStructure, TellsEndsOnlyWhereTheHeadersPromiseMore)

@@ -1,6 +1,7 @@
 #include "image_selector.h"
 
 #include "arrow_key_selection.h"
+#include "files/kept_choices.h"
 #include "image_palette.h"
 #include "mosaic.h"
 #include "picture_source.h"
@@ -154,11 +155,14 @@ void ImageSelector::onImagePaletteChosen()
 
 void ImageSelector::onBrowseClicked()
 {
-    const QString path = QFileDialog::getOpenFileName(
-        m_w.pictureArea->window(), tr("Open picture"), m_w.imagePathField->text(),
-        tr("Images (*.bmp *.gif *.jpg *.dib *.ico *.png);;All files (*)"));
+    const QString filter = tr("Images (%1)").arg(pictureNamePatterns().join(u' ')) +
+                           QStringLiteral(";;") + tr("All files (*)");
+    const QString path =
+        QFileDialog::getOpenFileName(m_w.pictureArea->window(), tr("Open picture"),
+                                     dialogFolder(DialogFiles::Pictures), filter);
     if (path.isEmpty()) // cancelled: keep what the user typed
         return;
+    keepDialogFolder(DialogFiles::Pictures, path);
     m_w.imagePathField->setText(path);
     if (m_w.loadImageOption->isChecked())
         onLoadImageChosen();

@@ -2,6 +2,7 @@
 
 #include "files/file_access.h"
 #include "picture_structure.h"
+#include "svg_content.h"
 
 #include <QBuffer>
 #include <QClipboard>
@@ -94,6 +95,32 @@ void completeColorTable(QImage& image)
     }
 }
 
+// A TGA file ends with its signature (the only kind Qt reads); its first bytes can read as the
+// header of a cursor, which Qt's guess from the content would take it for.
+bool isTga(const QByteArray& bytes)
+{
+    return bytes.endsWith(QByteArrayView("TRUEVISION-XFILE.\0", 18));
+}
+
+// A drawing has no pixels of its own: it is drawn at the size shown, whatever size it names,
+// from its own content alone.
+LoadedPicture decodeSvg(const QByteArray& bytes, bool compressed, const QString& what,
+                        QSize shownSize)
+{
+    const SvgContent svg = selfContainedSvg(bytes, compressed);
+    if (!svg.problem.isEmpty())
+        return {{}, sentence(what, svg.problem)};
+    QBuffer buffer;
+    buffer.setData(svg.text);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer, "svg");
+    reader.setScaledSize(shownSize);
+    QImage image;
+    if (!reader.read(&image))
+        return {{}, sentence(what, reader.errorString())};
+    return {image, {}};
+}
+
 LoadedPicture decode(const QByteArray& bytes, const QString& what, QSize shownSize)
 {
     QBuffer buffer;
@@ -101,7 +128,10 @@ LoadedPicture decode(const QByteArray& bytes, const QString& what, QSize shownSi
     buffer.open(QIODevice::ReadOnly);
     // Bytes that no format claims are tried as a DIB without its file header, the form Windows
     // tools also keep in .dib files.
-    const QByteArray claimed = QImageReader::imageFormat(&buffer);
+    const QByteArray claimed =
+        isTga(bytes) ? QByteArrayLiteral("tga") : QImageReader::imageFormat(&buffer);
+    if (claimed == "svg" || claimed == "svgz")
+        return decodeSvg(bytes, claimed == "svgz", what, shownSize);
     const QByteArray format = claimed.isEmpty() ? QByteArrayLiteral("dib") : claimed;
     QImageReader reader(&buffer, format);
     reader.setAutoTransform(true);
@@ -152,6 +182,19 @@ QString pictureType(const QStringList& offered)
 }
 
 } // namespace
+
+QStringList pictureNamePatterns()
+{
+    QStringList suffixes = {QStringLiteral("dib")}; // read as a BMP without its file header
+    for (const QByteArray& format : QImageReader::supportedImageFormats())
+        suffixes.append(QString::fromLatin1(format).toLower());
+    suffixes.sort();
+    suffixes.removeDuplicates();
+    QStringList patterns;
+    for (const QString& suffix : suffixes)
+        patterns << QStringLiteral("*.") + suffix << QStringLiteral("*.") + suffix.toUpper();
+    return patterns;
+}
 
 LoadedPicture loadPicture(const QString& path, QSize shownSize)
 {

@@ -17,6 +17,10 @@ class QMimeData;
 
 namespace velmora {
 
+// The name patterns of every picture format read here, each in lower and upper case ("*.jpg
+// *.JPG"), for a file dialog's filter.
+QStringList pictureNamePatterns();
+
 // A decoded picture, or a null image and one sentence saying why there is none.
 struct LoadedPicture
 {

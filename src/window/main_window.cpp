@@ -5,6 +5,7 @@
 #include "color_editor.h"
 #include "edit_keys.h"
 #include "kept_settings.h"
+#include "files/kept_choices.h"
 #include "layout.h"
 #include "saved_colors.h"
 #include "screen_picker.h"
@@ -504,23 +505,29 @@ void MainWindow::saveStoredColors()
 {
     // The dialog adds ".gpl" to a name without an extension before it asks about overwriting, so
     // the question is about the file that will really be written.
-    QFileDialog dialog(this, tr("Save stored colors"), tr("stored colors.gpl"),
+    QFileDialog dialog(this, tr("Save stored colors"),
+                       dialogFolder(DialogFiles::Palettes) + QLatin1Char('/') +
+                           tr("stored colors.gpl"),
                        tr("GIMP palette (*.gpl);;All files (*)"));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setDefaultSuffix(QStringLiteral("gpl"));
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return;
     const QString path = dialog.selectedFiles().constFirst();
+    keepDialogFolder(DialogFiles::Palettes, path);
     if (const QString failure = m_stored->saveToFile(path); !failure.isEmpty())
         showProblem(failure);
 }
 
 void MainWindow::loadStoredColors()
 {
-    const QString path = QFileDialog::getOpenFileName(this, tr("Load stored colors"), QString(),
-                                                      tr("GIMP palette (*.gpl);;All files (*)"));
+    const QString path =
+        QFileDialog::getOpenFileName(this, tr("Load stored colors"),
+                                     dialogFolder(DialogFiles::Palettes),
+                                     tr("GIMP palette (*.gpl);;All files (*)"));
     if (path.isEmpty())
         return;
+    keepDialogFolder(DialogFiles::Palettes, path);
     // Why nothing was loaded, or what was left out.
     if (const QString sentence = m_stored->loadFromFile(path); !sentence.isEmpty())
         showProblem(sentence);
