@@ -63,7 +63,8 @@ TEST_F(ScreenReaderNames, EveryControlButTheColorBoxesHasANameOfItsOwn)
 {
     std::map<QString, std::string> focusableByName;
     for (const ControlSpec& spec : controlTable()) {
-        auto* w = window.centralWidget()->findChild<QWidget*>(QString::fromStdString(spec.name));
+        auto* w = window.findChild<QWidget*>(QStringLiteral("client"))
+                      ->findChild<QWidget*>(QString::fromStdString(spec.name));
         ASSERT_NE(w, nullptr);
         if (qobject_cast<ColorBox*>(w))
             continue; // named with their colors where the colors are kept
@@ -187,7 +188,8 @@ protected:
     // Frame titles, labels, button and option captions: nothing in a fixed color.
     void expectEveryCaptionReadable(const char* palette)
     {
-        for (QWidget* w : window->centralWidget()->findChildren<QWidget*>()) {
+        for (QWidget* w :
+             window->findChild<QWidget*>(QStringLiteral("client"))->findChildren<QWidget*>()) {
             const bool captioned = qobject_cast<QLabel*>(w) || qobject_cast<QGroupBox*>(w) ||
                                    qobject_cast<QPushButton*>(w) || qobject_cast<QRadioButton*>(w);
             if (!captioned || !w->isEnabled()) // a greyed-out caption may read faintly

@@ -375,7 +375,8 @@ std::vector<QWidget*> focusableControls(const MainWindow& window)
 {
     std::vector<QWidget*> found;
     for (const ControlSpec& spec : controlTable()) {
-        auto* w = window.centralWidget()->findChild<QWidget*>(QString::fromStdString(spec.name));
+        auto* w = window.findChild<QWidget*>(QStringLiteral("client"))
+                      ->findChild<QWidget*>(QString::fromStdString(spec.name));
         if (w->focusPolicy() != Qt::NoFocus && w->isEnabled())
             found.push_back(w);
     }

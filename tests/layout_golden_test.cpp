@@ -112,7 +112,7 @@ TEST(LayoutGolden, EveryControlStandsWhereTheGoldenFileSays)
     MainWindow window;
     window.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
-    QWidget* client = window.centralWidget();
+    QWidget* client = window.findChild<QWidget*>(QStringLiteral("client"));
     ASSERT_EQ(window.objectName(), "ZRW_main");
 
     std::set<QString> containers;

@@ -149,7 +149,7 @@ class WindowLayout : public testing::Test
 protected:
     MainWindow window;
     const Controls& c = window.controls();
-    QWidget* client = window.centralWidget();
+    QWidget* client = window.findChild<QWidget*>(QStringLiteral("client"));
 
     QWidget* control(const std::string& name)
     {

@@ -19,8 +19,11 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTimer>
 #include <QUndoStack>
+#include <QWindow>
 
 #include <algorithm>
 #include <map>
@@ -122,11 +125,18 @@ MainWindow::MainWindow(QWidget* parent)
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     setWindowIcon(appIcon());
 
-    m_client = new QWidget(this);
+    m_client = new QWidget;
     m_client->setObjectName(QStringLiteral("client"));
     // The controls' font; the menus keep the desktop's, as menus do everywhere else.
     m_client->setFont(windowFont());
-    setCentralWidget(m_client);
+    // The client scrolls only where the screen is too small for the window; elsewhere the
+    // scroll area shows it whole, without a frame or scroll bars.
+    m_scrollArea = new QScrollArea(this);
+    m_scrollArea->setObjectName(QStringLiteral("client_scroll"));
+    m_scrollArea->setFrameShape(QFrame::NoFrame);
+    m_scrollArea->setFocusPolicy(Qt::NoFocus); // Tab goes to the controls and scrolls to each
+    m_scrollArea->setWidget(m_client);
+    setCentralWidget(m_scrollArea);
     m_history = new QUndoStack(this);
     buildControls();
     buildMenus();
@@ -138,8 +148,8 @@ MainWindow::MainWindow(QWidget* parent)
     fitCaptions(m_client);
     createControllers();
 
-    setFixedSize(twipsToPixels(kClientWidthTwips),
-                 menuBar()->sizeHint().height() + twipsToPixels(kClientHeightTwips));
+    m_clientWidth = twipsToPixels(kClientWidthTwips);
+    fitToScreen();
     m_c.redField->setFocus();
     m_c.redField->selectAll(); // typing at once replaces the starting value, as after a Tab
 
@@ -452,7 +462,62 @@ void MainWindow::setOuterWidth(int twips)
 {
     // The outer width includes the window manager's frame; without one it is the client width.
     const int frame = frameGeometry().width() - geometry().width();
-    setFixedWidth(twipsToPixels(twips) - frame);
+    m_clientWidth = twipsToPixels(twips) - frame;
+    fitToScreen();
+}
+
+// The window takes its own size where the screen's free area holds it. Where it does not, it
+// takes the largest size that fits and the client scrolls, so that every control stays in reach.
+void MainWindow::fitToScreen()
+{
+    const QSize client(m_clientWidth, twipsToPixels(kClientHeightTwips));
+    m_client->setFixedSize(client);
+    const int menu = menuBar()->sizeHint().height();
+    const QSize own(client.width(), menu + client.height());
+    const QSize frame = frameGeometry().size() - geometry().size();
+    const QSize room = screen()->availableGeometry().size() - frame;
+    QSize size = own;
+    if (own.height() > room.height()) // room beside the content for the vertical scroll bar
+        size.rwidth() += m_scrollArea->verticalScrollBar()->sizeHint().width();
+    if (own.width() > room.width())
+        size.rheight() += m_scrollArea->horizontalScrollBar()->sizeHint().height();
+    size = size.boundedTo(room);
+    if (size != minimumSize() || size != maximumSize()) {
+        setFixedSize(size);
+        m_sizeCorrections = 0;
+    }
+}
+
+bool MainWindow::event(QEvent* event)
+{
+    const bool handled = QMainWindow::event(event);
+    // A screen of another size, or a frame that the window manager added after the window was
+    // shown, changes what fits. A size that the platform reports late, from before the last
+    // change (a move to a smaller screen), is put right.
+    const QEvent::Type type = event->type();
+    if (type == QEvent::Show || type == QEvent::Move)
+        fitToScreen();
+    // A few times, in case a window manager insists on a size of its own.
+    if (type == QEvent::Resize && size() != minimumSize() && minimumSize() == maximumSize() &&
+        m_sizeCorrections++ < 3)
+        resize(minimumSize());
+    if (type == QEvent::Show && !m_watchingScreens) {
+        m_watchingScreens = true;
+        connect(windowHandle(), &QWindow::screenChanged, this, [this](QScreen* screen) {
+            watchScreen(screen);
+            fitToScreen();
+        });
+        watchScreen(screen());
+    }
+    return handled;
+}
+
+// Panels that come and go on the window's screen change its free area.
+void MainWindow::watchScreen(QScreen* screen)
+{
+    disconnect(m_screenConnection);
+    m_screenConnection =
+        connect(screen, &QScreen::availableGeometryChanged, this, &MainWindow::fitToScreen);
 }
 
 void MainWindow::expand()

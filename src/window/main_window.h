@@ -8,6 +8,8 @@
 
 #include <memory>
 
+class QScreen;
+class QScrollArea;
 class QUndoStack;
 
 namespace velmora {
@@ -55,6 +57,7 @@ public:
 
 protected:
     void changeEvent(QEvent* event) override;
+    bool event(QEvent* event) override;
 
 private:
     void buildControls();
@@ -67,6 +70,8 @@ private:
     void nameControls();
     void createControllers();
     void setOuterWidth(int twips);
+    void fitToScreen();
+    void watchScreen(QScreen* screen);
     void saveStoredColors();
     void loadStoredColors();
     void showAbout();
@@ -75,6 +80,11 @@ private:
     QWidget* m_client = nullptr;
     std::unique_ptr<KeptSettings> m_settings;
     QUndoStack* m_history = nullptr;
+    QScrollArea* m_scrollArea = nullptr;
+    int m_clientWidth = 0; // the client's width in the current state, wide or narrow
+    bool m_watchingScreens = false;
+    int m_sizeCorrections = 0;
+    QMetaObject::Connection m_screenConnection;
     std::unique_ptr<ColorEditor> m_editor;
     std::unique_ptr<StoredColors> m_stored;
     std::unique_ptr<ClipboardCommands> m_clipboard;

@@ -1,0 +1,126 @@
+// The window on screens of every size: where the screen's free area holds it, it keeps its own
+// size with the client whole and no scroll bar; where it does not, it takes the largest size that
+// fits, the client scrolls (the wheel too, as Qt's scroll area does: see the end-to-end test),
+// and every control reached with Tab is scrolled into view. Run on
+// offscreen screens of a chosen size (tests/data/screen_*.json), one scale each.
+#include "test_support.h"
+#include "window/layout.h"
+#include "window/main_window.h"
+
+#include <QApplication>
+#include <QMenuBar>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QTest>
+#include <QWindow>
+
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+
+namespace velmora {
+namespace {
+
+class WindowFit : public testing::Test
+{
+protected:
+    void SetUp() override { ASSERT_TRUE(test::showWindow(window)); }
+
+    // The window's own size: the client below the menu bar.
+    QSize ownSize() const
+    {
+        return {twipsToPixels(kClientWidthTwips),
+                window.menuBar()->height() + twipsToPixels(kClientHeightTwips)};
+    }
+    QScrollArea* scrollArea() const { return window.findChild<QScrollArea*>(); }
+    QWidget* client() const { return window.findChild<QWidget*>(QStringLiteral("client")); }
+    bool scrolls() const
+    {
+        return scrollArea()->verticalScrollBar()->isVisible() ||
+               scrollArea()->horizontalScrollBar()->isVisible();
+    }
+    void expectWhole()
+    {
+        EXPECT_EQ(window.size(), ownSize());
+        EXPECT_FALSE(scrolls());
+        EXPECT_EQ(client()->mapTo(&window, QPoint()), QPoint(0, window.menuBar()->height()));
+        EXPECT_EQ(client()->size(),
+                  QSize(twipsToPixels(kClientWidthTwips), twipsToPixels(kClientHeightTwips)));
+    }
+
+    MainWindow window;
+    const Controls& c = window.controls();
+};
+
+TEST_F(WindowFit, WhereTheScreenHoldsItNothingChanges)
+{
+    const QSize room = window.screen()->availableGeometry().size();
+    ASSERT_TRUE(room.expandedTo(ownSize()) == room) << "this screen is too small for the test";
+    expectWhole();
+    QTest::mouseClick(c.expandButton, Qt::LeftButton);
+    QTest::mouseClick(c.collapseButton, Qt::LeftButton);
+    EXPECT_EQ(window.frameGeometry().width(), twipsToPixels(kNarrowOuterWidthTwips));
+    EXPECT_FALSE(scrolls());
+}
+
+TEST_F(WindowFit, OnATooSmallScreenEveryControlIsReachedAndScrolledIntoView)
+{
+    const QRect room = window.screen()->availableGeometry();
+    ASSERT_GT(ownSize().height(), room.height()) << "this screen holds the whole window";
+    EXPECT_TRUE(room.contains(window.frameGeometry())) << "the window leaves the screen";
+    EXPECT_EQ(window.frameGeometry().height(), room.height()) << "not the largest size that fits";
+    EXPECT_TRUE(scrollArea()->verticalScrollBar()->isVisible());
+
+    // Tab walks the whole focus chain once; each control it reaches is in view.
+    QWidget* viewport = scrollArea()->viewport();
+    std::set<std::string> reached;
+    QWidget* first = QApplication::focusWidget();
+    ASSERT_NE(first, nullptr);
+    for (int step = 0; step < 200; ++step) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QWidget* focused = QApplication::focusWidget();
+        ASSERT_NE(focused, nullptr);
+        const QRect shown(focused->mapTo(viewport, QPoint()), focused->size());
+        EXPECT_TRUE(viewport->rect().contains(shown))
+            << focused->objectName().toStdString() << " is out of view";
+        reached.insert(focused->objectName().toStdString());
+        if (focused == first)
+            break;
+    }
+    for (const char* name : {"storage_31", "image_address", "browse", "size", "collapse", "expand"})
+        EXPECT_TRUE(reached.count(name)) << name << " was never reached";
+
+    // "<<" by the keyboard, down at the bottom right: the narrow window still fits the screen.
+    c.collapseButton->setFocus();
+    QTest::keyClick(c.collapseButton, Qt::Key_Space);
+    EXPECT_LE(window.width(), room.width());
+    EXPECT_TRUE(c.expandButton->isEnabled());
+}
+
+TEST_F(WindowFit, MovingToAnotherScreenDecidesAgain)
+{
+    const QList<QScreen*> screens = QGuiApplication::screens();
+    ASSERT_EQ(screens.size(), 2) << "this test needs a large and a small screen";
+    QScreen* large = screens[0];
+    QScreen* small = screens[1];
+    ASSERT_LT(small->availableGeometry().height(), ownSize().height());
+    ASSERT_EQ(window.screen(), large);
+    expectWhole();
+
+    window.move(small->availableGeometry().topLeft());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return window.screen() == small; }));
+    // The platform applies the new size after the move has returned.
+    EXPECT_TRUE(QTest::qWaitFor([&] {
+        return window.frameGeometry().height() == small->availableGeometry().height() && scrolls();
+    })) << window.frameGeometry().height();
+
+    window.move(large->availableGeometry().topLeft());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return window.screen() == large; }));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return window.size() == ownSize() && !scrolls(); }));
+    expectWhole();
+}
+
+} // namespace
+} // namespace velmora
