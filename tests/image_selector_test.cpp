@@ -460,10 +460,12 @@ TEST_F(ImageSelectorTest, BrowseStartsInPicturesThenWhereTheLastPictureWas)
         });
         clickButton(c.browseButton);
     };
+    window.keepColorsBetweenRuns();
     browse(path);
     browse(path);
     {
         MainWindow later; // the next run reads the folder back
+        later.keepColorsBetweenRuns();
         ASSERT_TRUE(test::showWindow(later));
         test::whenBoxOpens<QFileDialog>([&](QFileDialog* d) {
             opened.append(d->directory().absolutePath());

@@ -250,6 +250,17 @@ TEST_F(PictureSourceTest, SvgDrawsNothingFromOutsideItself)
     QDir::setCurrent(before);
 }
 
+// Found by the picture fuzz target: Qt's MNG reader said it had read this, and gave no picture.
+TEST_F(PictureSourceTest, AFileReadAsNoPictureSaysSo)
+{
+    const QString path = QStringLiteral(VELMORA_TEST_DATA "/mng-read-as-nothing.mng");
+    const LoadedPicture loaded = loadPicture(path, kShown);
+    EXPECT_TRUE(loaded.image.isNull());
+    EXPECT_EQ(
+        loaded.problem,
+        QStringLiteral("The picture \"%1\" could not be loaded: it holds no picture.").arg(path));
+}
+
 TEST(PictureStructure, TellsEndsOnlyWhereTheHeadersPromiseMore)
 {
     const QImage picture = test::gradient({64, 48});

@@ -62,8 +62,12 @@
         <translation>Bild öffnen</translation>
     </message>
     <message>
-        <source>Images (*.bmp *.gif *.jpg *.dib *.ico *.png);;All files (*)</source>
-        <translation>Bilder (*.bmp *.gif *.jpg *.dib *.ico *.png);;Alle Dateien (*)</translation>
+        <source>Images (%1)</source>
+        <translation>Bilder (%1)</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation>Alle Dateien (*)</translation>
     </message>
 </context>
 <context>

@@ -1,7 +1,7 @@
 #include "image_selector.h"
 
 #include "arrow_key_selection.h"
-#include "files/kept_choices.h"
+#include "files/dialog_folders.h"
 #include "image_palette.h"
 #include "mosaic.h"
 #include "picture_source.h"
@@ -159,13 +159,19 @@ void ImageSelector::onBrowseClicked()
                            QStringLiteral(";;") + tr("All files (*)");
     const QString path =
         QFileDialog::getOpenFileName(m_w.pictureArea->window(), tr("Open picture"),
-                                     dialogFolder(DialogFiles::Pictures), filter);
+                                     dialogFolder(DialogFiles::Pictures, m_pictureFolder), filter);
     if (path.isEmpty()) // cancelled: keep what the user typed
         return;
-    keepDialogFolder(DialogFiles::Pictures, path);
+    m_pictureFolder = folderOf(path);
+    emit pictureFolderChosen(m_pictureFolder);
     m_w.imagePathField->setText(path);
     if (m_w.loadImageOption->isChecked())
         onLoadImageChosen();
+}
+
+void ImageSelector::setPictureFolder(const QString& folder)
+{
+    m_pictureFolder = folder;
 }
 
 void ImageSelector::onLoadImageChosen()

@@ -90,11 +90,16 @@ public:
     // nothing and is reported. Returns whether a picture is shown.
     bool showDroppedPicture(const QMimeData* data);
 
+    // Where "Browse..." opens: this folder while it exists, else the Pictures folder.
+    void setPictureFolder(const QString& folder);
+
 signals:
     // The user picked a color from the shown image.
     void colorPicked(ColorValue color);
     // Something the user asked for failed; one sentence saying what.
     void problem(const QString& sentence);
+    // The user chose a picture in this folder with "Browse...".
+    void pictureFolderChosen(const QString& folder);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -112,6 +117,7 @@ private:
 
     Widgets m_w;
     ArrowKeySelection* m_arrowKeys;
+    QString m_pictureFolder;
     // Runs for one frame after each pick of a press or a move.
     QTimer m_frame;
     std::optional<QPoint> m_waitingMove;

@@ -163,6 +163,8 @@ LoadedPicture decode(const QByteArray& bytes, const QString& what, QSize shownSi
         return {{},
                 sentence(what, claimed.isEmpty() ? QStringLiteral("Unsupported image format")
                                                  : reader.errorString())};
+    if (image.isNull()) // Qt's MNG reader may report success with no picture at all
+        return {{}, sentence(what, QStringLiteral("it holds no picture"))};
     completeColorTable(image);
     return {image, {}};
 }

@@ -4,8 +4,8 @@
 #include "clipboard_commands.h"
 #include "color_editor.h"
 #include "edit_keys.h"
+#include "files/dialog_folders.h"
 #include "kept_settings.h"
-#include "files/kept_choices.h"
 #include "layout.h"
 #include "saved_colors.h"
 #include "screen_picker.h"
@@ -31,6 +31,10 @@
 namespace velmora {
 
 namespace {
+
+// Where the file dialogs were last used, kept between runs.
+const QString kPictureFolderKey = QStringLiteral("folders/pictures");
+const QString kPaletteFolderKey = QStringLiteral("folders/palettes");
 
 QRect pixelRect(const ControlSpec& s)
 {
@@ -450,6 +454,10 @@ void MainWindow::createControllers()
     m_editor->beginStepsOn(c.pictureArea);
     connect(m_selector.get(), &ImageSelector::problem, this, &MainWindow::showProblem);
     new EditKeys(m_client->findChildren<QLineEdit*>(), {{c.undoAction, c.redoAction}, {}}, this);
+    connect(m_selector.get(), &ImageSelector::pictureFolderChosen, this,
+            [this](const QString& folder) { m_settings->setText(kPictureFolderKey, folder); });
+    connect(m_settings.get(), &KeptSettings::changed, this,
+            [this] { m_selector->setPictureFolder(m_settings->text(kPictureFolderKey)); });
     connect(c.saveStoredAction, &QAction::triggered, this, &MainWindow::saveStoredColors);
     connect(c.loadStoredAction, &QAction::triggered, this, &MainWindow::loadStoredColors);
     connect(c.expandButton, &QPushButton::clicked, this, &MainWindow::expand);
@@ -571,28 +579,28 @@ void MainWindow::saveStoredColors()
     // The dialog adds ".gpl" to a name without an extension before it asks about overwriting, so
     // the question is about the file that will really be written.
     QFileDialog dialog(this, tr("Save stored colors"),
-                       dialogFolder(DialogFiles::Palettes) + QLatin1Char('/') +
-                           tr("stored colors.gpl"),
+                       dialogFolder(DialogFiles::Palettes, m_settings->text(kPaletteFolderKey)) +
+                           QLatin1Char('/') + tr("stored colors.gpl"),
                        tr("GIMP palette (*.gpl);;All files (*)"));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setDefaultSuffix(QStringLiteral("gpl"));
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return;
     const QString path = dialog.selectedFiles().constFirst();
-    keepDialogFolder(DialogFiles::Palettes, path);
+    m_settings->setText(kPaletteFolderKey, folderOf(path));
     if (const QString failure = m_stored->saveToFile(path); !failure.isEmpty())
         showProblem(failure);
 }
 
 void MainWindow::loadStoredColors()
 {
-    const QString path =
-        QFileDialog::getOpenFileName(this, tr("Load stored colors"),
-                                     dialogFolder(DialogFiles::Palettes),
-                                     tr("GIMP palette (*.gpl);;All files (*)"));
+    const QString path = QFileDialog::getOpenFileName(
+        this, tr("Load stored colors"),
+        dialogFolder(DialogFiles::Palettes, m_settings->text(kPaletteFolderKey)),
+        tr("GIMP palette (*.gpl);;All files (*)"));
     if (path.isEmpty())
         return;
-    keepDialogFolder(DialogFiles::Palettes, path);
+    m_settings->setText(kPaletteFolderKey, folderOf(path));
     // Why nothing was loaded, or what was left out.
     if (const QString sentence = m_stored->loadFromFile(path); !sentence.isEmpty())
         showProblem(sentence);
