@@ -129,6 +129,14 @@ TEST_F(HostileInputTest, EachAnswersWithItsSentenceAndChangesNothing)
     const QString noPalette = write(QStringLiteral("<b>bold.gpl"), jpeg);
     const QString photo =
         write(QStringLiteral("photo.jpg"), test::encoded(test::gradient({7360, 4912}), "jpeg"));
+    const QString scanBomb =
+        write(QStringLiteral("scans.jpg"), test::scanBomb(test::flat({1000, 1000}), 10000));
+    const QString greyPng =
+        write(QStringLiteral("grey.png"), test::greyPngHeaderOnly(16000, 16000, 8));
+    const QString widePng =
+        write(QStringLiteral("wide.png"), test::greyPngHeaderOnly(16385, 16384, 8));
+    const QString hugeGif = write(QStringLiteral("huge.gif"), test::gifHeaderOnly(65535));
+    const QString tooLarge = QStringLiteral("The picture \"%1\" is too large (%2 pixels).");
     const std::vector<Case> cases = {
         {"picture: a named pipe without a writer", [&] { loadPicture(pipe); },
          picture.arg(pipe, notAFile)},
@@ -154,6 +162,14 @@ TEST_F(HostileInputTest, EachAnswersWithItsSentenceAndChangesNothing)
         {"palette: a picture with markup in its name", [&] { loadPalette(noPalette); },
          palette.arg("<b>bold.gpl",
                      "line 1 is not \"GIMP Palette\", so this is not a GIMP palette")},
+        {"picture: a JPEG of 10,000 scans", [&] { loadPicture(scanBomb); },
+         picture.arg(scanBomb, "it holds more than 100 scans, which no JPEG encoder writes")},
+        {"picture: a 16000 x 16000 grey PNG", [&] { loadPicture(greyPng); },
+         tooLarge.arg(greyPng, "16000 x 16000")},
+        {"picture: a 16385 x 16384 grey PNG", [&] { loadPicture(widePng); },
+         tooLarge.arg(widePng, "16385 x 16384")},
+        {"picture: a 65535 x 65535 GIF", [&] { loadPicture(hugeGif); },
+         tooLarge.arg(hugeGif, "65535 x 65535")},
         {"picture: a 36 MP photo", [&] { loadPicture(photo); }, {}},
     };
     for (const Case& item : cases) {

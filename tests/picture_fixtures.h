@@ -201,6 +201,84 @@ inline QByteArray bmpHeaderOnly(int width, int height)
     return bytes;
 }
 
+// The CRC that closes each PNG chunk.
+inline quint32 pngCrc(const QByteArray& bytes)
+{
+    quint32 crc = 0xFFFFFFFF;
+    for (const char byte : bytes) {
+        crc ^= quint8(byte);
+        for (int bit = 0; bit < 8; ++bit)
+            crc = crc & 1 ? 0xEDB88320 ^ (crc >> 1) : crc >> 1;
+    }
+    return ~crc;
+}
+
+// A grey PNG of that size and bit depth whose header is all there is, with the start of its
+// pixel data (a first row) that a reader of the header wants to find after it: every check
+// made from the header judges it as the whole picture.
+inline QByteArray greyPngHeaderOnly(quint32 width, quint32 height, quint8 depth)
+{
+    const auto chunk = [](const QByteArray& type, const QByteArray& data) {
+        QByteArray bytes;
+        const quint32 length = qToBigEndian(quint32(data.size()));
+        bytes.append(reinterpret_cast<const char*>(&length), 4);
+        bytes += type + data;
+        const quint32 crc = qToBigEndian(pngCrc(type + data));
+        bytes.append(reinterpret_cast<const char*>(&crc), 4);
+        return bytes;
+    };
+    QByteArray header;
+    for (const quint32 value : {qToBigEndian(width), qToBigEndian(height)})
+        header.append(reinterpret_cast<const char*>(&value), 4);
+    header += QByteArray::fromRawData("\0\0\0\0\0", 5);
+    header[8] = char(depth); // then colour type 0, grey
+    const QByteArray firstRow = qCompress(QByteArray(1 + (width * depth + 7) / 8, '\0')).mid(4);
+    return "\x89PNG\r\n\x1a\n" + chunk("IHDR", header) + chunk("IDAT", firstRow) +
+           chunk("IEND", {});
+}
+
+// A GIF that promises a square picture of that side, its image data almost empty.
+inline QByteArray gifHeaderOnly(quint16 side)
+{
+    QByteArray bytes("GIF89a");
+    append<quint16>(bytes, side);
+    append<quint16>(bytes, side);
+    bytes += QByteArray::fromRawData("\x80\0\0\0\0\0\xff\xff\xff\x2c\0\0\0\0", 14);
+    append<quint16>(bytes, side);
+    append<quint16>(bytes, side);
+    bytes += QByteArray::fromRawData("\0\x02\x02\x44\x01\0\x3b", 7);
+    return bytes;
+}
+
+// A progressive JPEG of the picture with its shortest scan repeated that many times more. Of a
+// flat picture that scan is a few bytes, and the decoder works through the whole picture for
+// each copy before anything shows.
+inline QByteArray scanBomb(const QImage& picture, int repeats)
+{
+    const QByteArray jpeg =
+        encodedWith(picture, "jpeg", [](QImageWriter& w) { w.setProgressiveScanWrite(true); });
+    // Entropy-coded data never holds FF DA or FF D9, so these are the markers themselves.
+    std::vector<qsizetype> starts;
+    for (qsizetype at = jpeg.indexOf("\xFF\xDA"); at >= 0; at = jpeg.indexOf("\xFF\xDA", at + 2))
+        starts.push_back(at);
+    starts.push_back(jpeg.lastIndexOf("\xFF\xD9"));
+    std::size_t shortest = 0;
+    for (std::size_t i = 1; i + 1 < starts.size(); ++i)
+        if (starts[i + 1] - starts[i] < starts[shortest + 1] - starts[shortest])
+            shortest = i;
+    const qsizetype start = starts[shortest];
+    const qsizetype end = starts[shortest + 1];
+    return jpeg.left(end) + jpeg.mid(start, end - start).repeated(repeats) + jpeg.mid(end);
+}
+
+// One color all over.
+inline QImage flat(QSize size)
+{
+    QImage image(size, QImage::Format_RGB32);
+    image.fill(qRgb(90, 120, 150));
+    return image;
+}
+
 // An icon with one PNG entry per picture, in the order given.
 inline QByteArray icon(const std::vector<QImage>& pictures)
 {

@@ -362,6 +362,80 @@ TEST_F(PictureSourceTest, LargePicturesDecodeReducedOrSayWhyNot)
               QStringLiteral("The picture \"%1\" is too large (16384 x 16384 pixels).").arg(huge));
 }
 
+// Before, a progressive JPEG with one scan 10,000 times over kept the window busy for two
+// minutes; nothing of it is decoded now.
+TEST_F(PictureSourceTest, AJpegOfMoreScansThanAnyEncoderWritesIsRefusedBeforeDecoding)
+{
+    const QImage picture = test::flat({64, 48});
+    const QString bomb = write(QStringLiteral("bomb.jpg"), test::scanBomb(picture, 10000));
+    EXPECT_EQ(loadPicture(bomb, kShown).problem,
+              QStringLiteral("The picture \"%1\" could not be loaded: it holds more than 100 "
+                             "scans, which no JPEG encoder writes.")
+                  .arg(bomb));
+
+    // A progressive picture as encoders write it shows.
+    const QByteArray progressive = test::scanBomb(picture, 0);
+    const int scans = jpegScanCount(progressive, 100);
+    EXPECT_GT(scans, 1);
+    const LoadedPicture shown = decodePicture(progressive, kShown);
+    EXPECT_EQ(shown.problem, QString());
+    EXPECT_EQ(shown.image.size(), picture.size());
+    // So does one with as many scans as are allowed, to the last.
+    EXPECT_EQ(decodePicture(test::scanBomb(picture, 100 - scans), kShown).problem, QString());
+    EXPECT_NE(decodePicture(test::scanBomb(picture, 101 - scans), kShown).problem, QString());
+}
+
+TEST(PictureStructure, CountsTheScansOfAJpegUpToOneMoreThanAsked)
+{
+    const QImage picture = test::gradient({64, 48});
+    const QByteArray baseline = test::encoded(picture, "jpeg");
+    EXPECT_EQ(jpegScanCount(baseline, 100), 1);
+    const int scans = jpegScanCount(test::scanBomb(picture, 0), 100);
+    EXPECT_EQ(jpegScanCount(test::scanBomb(picture, 7), 100), scans + 7);
+    EXPECT_EQ(jpegScanCount(test::scanBomb(picture, 10000), 100), 101);
+    // Cut inside a scan: the scans that begin before the cut.
+    const QByteArray bomb = test::scanBomb(picture, 3);
+    EXPECT_EQ(jpegScanCount(bomb.left(bomb.lastIndexOf("\xFF\xDA") + 4), 100), scans + 3);
+    EXPECT_EQ(jpegScanCount(QByteArray("\xFF\xD8", 2), 100), 0);
+}
+
+struct LargePicture
+{
+    const char* what;
+    QByteArray bytes;
+    QSize size;
+};
+
+class TooLargeTest : public PictureSourceTest, public testing::WithParamInterface<LargePicture>
+{
+};
+
+// Judged once, from the header, by the same budget that Qt's decoder is given: before, the grey
+// PNGs passed our count of their real depth, then Qt's limit, which counts 32 bits a pixel,
+// refused them with "Unable to read image data".
+TEST_P(TooLargeTest, SaysItsSize)
+{
+    const QString path = write(QStringLiteral("large"), GetParam().bytes);
+    const LoadedPicture loaded = loadPicture(path, kShown);
+    EXPECT_TRUE(loaded.image.isNull());
+    EXPECT_EQ(loaded.problem, QStringLiteral("The picture \"%1\" is too large (%2 x %3 pixels).")
+                                  .arg(path)
+                                  .arg(GetParam().size.width())
+                                  .arg(GetParam().size.height()));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    PictureSource, TooLargeTest,
+    testing::Values(
+        LargePicture{"grey_png_8_bit", test::greyPngHeaderOnly(16000, 16000, 8), {16000, 16000}},
+        LargePicture{"grey_png_1_bit", test::greyPngHeaderOnly(16000, 16000, 1), {16000, 16000}},
+        LargePicture{
+            "grey_png_16385_wide", test::greyPngHeaderOnly(16385, 16384, 8), {16385, 16384}},
+        LargePicture{"gif_65535_square", test::gifHeaderOnly(65535), {65535, 65535}},
+        // The largest BMP that Qt's decoder takes at all, 1 GB once decoded.
+        LargePicture{"bmp_16384_square", test::bmpHeaderOnly(16384, 16384), {16384, 16384}}),
+    [](const testing::TestParamInfo<LargePicture>& info) { return std::string(info.param.what); });
+
 // Rotated 90 degrees by its orientation tag: the left half (red) comes out on top.
 QByteArray sidewaysJpeg()
 {

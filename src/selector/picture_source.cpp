@@ -10,6 +10,8 @@
 #include <QImageReader>
 #include <QMimeData>
 
+#include <algorithm>
+
 namespace velmora {
 
 namespace {
@@ -19,6 +21,9 @@ constexpr qint64 kLargestPictureFile = 512 * 1024 * 1024;
 // The memory one decoded picture may take. Qt's own default, 128 MB, refuses a healthy 36 MP
 // photo; this admits a 16-bit 8000 x 8000 PNG.
 constexpr int kLargestDecodedMegabytes = 512;
+// Progressive JPEGs from cameras and programs hold about ten scans; a file may repeat a scan
+// without end, and the decoder works through each one (a thousand took nine seconds).
+constexpr int kMostJpegScans = 100;
 // Pictures with more pixels than this decode at a reduced size where the format can.
 constexpr qint64 kLargestFullDecode = 4096 * 4096;
 
@@ -43,10 +48,13 @@ private:
     int m_before = QImageReader::allocationLimit();
 };
 
+// Counted as Qt's allocation limit counts it, at 32 bits a pixel or more whatever the picture's
+// depth, so that no picture this admits is refused by Qt's decoder after it.
 qint64 megabytesFor(QSize size, QImage::Format format)
 {
-    const qint64 bits =
-        format == QImage::Format_Invalid ? 32 : QImage::toPixelFormat(format).bitsPerPixel();
+    const qint64 bits = format == QImage::Format_Invalid
+                            ? 32
+                            : std::max(32, int(QImage::toPixelFormat(format).bitsPerPixel()));
     return qint64(size.width()) * size.height() * bits / 8 / (1024 * 1024);
 }
 
@@ -150,6 +158,11 @@ LoadedPicture decode(const QByteArray& bytes, const QString& what, QSize shownSi
     }
     if (endsEarly(bytes, format))
         return {{}, sentence(what, QStringLiteral("its data ends early"))};
+    if (format == "jpeg" && jpegScanCount(bytes, kMostJpegScans) > kMostJpegScans)
+        return {{},
+                sentence(what, QStringLiteral("it holds more than %1 scans, which no JPEG encoder "
+                                              "writes")
+                                   .arg(kMostJpegScans))};
 
     QImage image;
     if (format == "bmp" || format == "dib") {

@@ -160,6 +160,26 @@ bool gifEndsEarly(QByteArrayView b)
     return true;
 }
 
+bool isRestartMarker(uchar marker)
+{
+    return marker >= 0xD0 && marker <= 0xD7;
+}
+
+// Past the entropy-coded data of a scan that starts at `at`, to the marker after it: the data
+// holds FF only before 00 (a stuffed byte) or a restart marker.
+qsizetype afterEntropyData(QByteArrayView b, qsizetype at)
+{
+    for (;;) {
+        at = b.indexOf('\xFF', at);
+        if (at < 0 || at + 1 >= b.size())
+            return b.size();
+        const uchar next = byteAt(b, at + 1);
+        if (next != 0x00 && !isRestartMarker(next))
+            return at;
+        at += 2;
+    }
+}
+
 // A C array of bytes: "{ 0x00, 0x3c, ... };".
 bool xbmEndsEarly(QByteArrayView b)
 {
@@ -168,6 +188,31 @@ bool xbmEndsEarly(QByteArrayView b)
 }
 
 } // namespace
+
+int jpegScanCount(QByteArrayView b, int most)
+{
+    int scans = 0;
+    qsizetype at = 2; // after the start-of-image marker
+    while (scans <= most && b.size() >= at + 4 && byteAt(b, at) == 0xFF) {
+        const uchar marker = byteAt(b, at + 1);
+        if (marker == 0xD9) // the end of the picture
+            break;
+        if (marker == 0xFF) { // fill byte
+            at += 1;
+            continue;
+        }
+        if (marker == 0x01 || isRestartMarker(marker)) { // no length of their own
+            at += 2;
+            continue;
+        }
+        at += 2 + be16(b, at + 2);
+        if (marker == 0xDA) {
+            ++scans;
+            at = afterEntropyData(b, at);
+        }
+    }
+    return scans;
+}
 
 bool endsEarly(QByteArrayView bytes, QByteArrayView format)
 {

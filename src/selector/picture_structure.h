@@ -12,4 +12,9 @@ namespace velmora {
 // formats, and for data too damaged to tell: the decoder judges those.
 bool endsEarly(QByteArrayView bytes, QByteArrayView format);
 
+// The number of scans in JPEG data, counted no further than most + 1: a progressive picture
+// repeats its scans without end if it likes, and the decoder works through every one of them
+// before anything shows. Encoders write at most a few dozen.
+int jpegScanCount(QByteArrayView bytes, int most);
+
 } // namespace velmora
