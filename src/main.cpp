@@ -78,7 +78,9 @@ int main(int argc, char* argv[])
     parser.process(*app);
     const QStringList pictures = parser.positionalArguments();
     if (pictures.size() > 1) {
-        std::fputs("Velmora: Give at most one picture (see --help).\n", stderr);
+        std::fprintf(stderr, "%s\n",
+                     qPrintable(QCoreApplication::translate(
+                         "main", "Velmora: Give at most one picture (see --help).")));
         return EXIT_FAILURE;
     }
 

@@ -11,6 +11,10 @@
         <source>A picture to show in the image selector.</source>
         <translation>Ein Bild, das die Bildauswahl zeigen soll.</translation>
     </message>
+    <message>
+        <source>Velmora: Give at most one picture (see --help).</source>
+        <translation>Velmora: Geben Sie höchstens ein Bild an (siehe --help).</translation>
+    </message>
 </context>
 <context>
     <name>velmora::ColorEditor</name>
