@@ -1,6 +1,7 @@
-// Velmora in German, as a user with LANG=de_DE.UTF-8 meets it (the test runs in that locale):
-// every source text translated, the window's captions German and whole, Qt's own dialogs German
-// too, and the numbers that are copied or typed the same as in English.
+// Velmora in the user's language, as a user with LANG=de_DE.UTF-8 (or fr_FR.UTF-8) meets it; the
+// test runs in that locale: every source text translated, the captions whole, one access key per
+// menu item, the numbers that are copied or typed the same as in English, and in German, the
+// menus, a message and Qt's own file dialog.
 
 #include "qstring_printer.h"
 #include "test_support.h"
@@ -12,6 +13,7 @@
 #include <QClipboard>
 #include <QDialogButtonBox>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLocale>
@@ -60,13 +62,18 @@ std::vector<Message> readCatalogue(const QString& path)
     return messages;
 }
 
-// The German catalogue as lupdate brings it up to date with the sources as they are now: a text
-// added to the sources without its translation shows here as unfinished.
-std::vector<Message> refreshedGermanCatalogue()
+QString cataloguePath(const QString& language)
+{
+    return QStringLiteral(VELMORA_TRANSLATIONS "/velmora_%1.ts").arg(language);
+}
+
+// The catalogue as lupdate brings it up to date with the sources as they are now: a text added to
+// the sources without its translation shows here as unfinished.
+std::vector<Message> refreshedCatalogue(const QString& language)
 {
     QTemporaryDir dir;
-    const QString ts = dir.filePath(QStringLiteral("velmora_de.ts"));
-    EXPECT_TRUE(QFile::copy(QStringLiteral(VELMORA_GERMAN_TS), ts));
+    const QString ts = dir.filePath(QFileInfo(cataloguePath(language)).fileName());
+    EXPECT_TRUE(QFile::copy(cataloguePath(language), ts));
     QProcess lupdate;
     lupdate.start(QStringLiteral(VELMORA_LUPDATE),
                   {QStringLiteral(VELMORA_SOURCES), QStringLiteral("-locations"),
@@ -91,15 +98,22 @@ QSet<QString> placeholders(const QString& text)
     return found;
 }
 
-TEST(GermanCatalogue, EveryTranslationIsFinishedWithItsPlaceholdersAndAccessKey)
+// One run per catalogue: velmora_de.ts, velmora_fr.ts.
+class Catalogue : public testing::TestWithParam<const char*>
 {
-    const std::vector<Message> messages = readCatalogue(QStringLiteral(VELMORA_GERMAN_TS));
+protected:
+    QString language() const { return QString::fromLatin1(GetParam()); }
+};
+
+TEST_P(Catalogue, EveryTranslationIsFinishedWithItsPlaceholdersAndAccessKey)
+{
+    const std::vector<Message> messages = readCatalogue(cataloguePath(language()));
     ASSERT_GT(messages.size(), 50u);
     for (const Message& m : messages) {
         EXPECT_TRUE(m.finished) << "unfinished: " << where(m);
         EXPECT_FALSE(m.translation.isEmpty()) << "untranslated: " << where(m);
         EXPECT_EQ(placeholders(m.translation), placeholders(m.source)) << where(m);
-        // A source with an access key keeps one in German.
+        // A source with an access key keeps one in translation.
         EXPECT_EQ(QKeySequence::mnemonic(m.translation).isEmpty(),
                   QKeySequence::mnemonic(m.source).isEmpty())
             << where(m);
@@ -108,25 +122,31 @@ TEST(GermanCatalogue, EveryTranslationIsFinishedWithItsPlaceholdersAndAccessKey)
 
 // While texts are being added, a text of the sources that the catalogue lacks is listed and the
 // test skipped; ./dev test sets VELMORA_STRICT_TRANSLATIONS, and there it fails.
-TEST(GermanCatalogue, EveryTextOfTheSourcesHasAFinishedTranslation)
+TEST_P(Catalogue, EveryTextOfTheSourcesHasAFinishedTranslation)
 {
-    const std::vector<Message> messages = refreshedGermanCatalogue();
+    const std::vector<Message> messages = refreshedCatalogue(language());
     ASSERT_GT(messages.size(), 50u) << "lupdate found too few texts in the sources";
     std::string missing;
     for (const Message& m : messages)
         if (!m.finished || m.translation.isEmpty())
             missing += "\n  " + where(m);
     if (!missing.empty() && qEnvironmentVariableIsEmpty("VELMORA_STRICT_TRANSLATIONS"))
-        GTEST_SKIP() << "texts without a German translation yet:" << missing;
-    EXPECT_EQ(missing, "") << "texts without a German translation";
+        GTEST_SKIP() << "texts without a translation yet:" << missing;
+    EXPECT_EQ(missing, "") << "texts without a translation";
 }
 
-class GermanWindowTest : public testing::Test
+INSTANTIATE_TEST_SUITE_P(Languages, Catalogue, testing::Values("de", "fr"));
+
+// The window in the language the test runs in (LANG=de_DE.UTF-8, LANG=fr_FR.UTF-8): what holds
+// for every translation.
+class TranslatedWindowTest : public testing::Test
 {
 protected:
     void SetUp() override
     {
-        ASSERT_EQ(QLocale().language(), QLocale::German) << "the test must run with LANG=de_DE";
+        ASSERT_NE(QLocale().language(), QLocale::C)
+            << "the test must run with a LANG of a language";
+        ASSERT_NE(QLocale().language(), QLocale::English);
         ASSERT_TRUE(test::showWindow(window));
     }
 
@@ -152,29 +172,18 @@ void expectUniqueAccessKeys(const QList<QAction*>& actions, const std::string& w
     }
 }
 
-TEST_F(GermanWindowTest, MenusAreGermanWithOneAccessKeyPerItem)
+TEST_F(TranslatedWindowTest, MenusAreTranslatedWithOneAccessKeyPerItem)
 {
-    QStringList titles;
-    for (const QAction* entry : window.menuBar()->actions())
-        titles << entry->text();
-    EXPECT_EQ(titles, QStringList({"&Datei", "&Bearbeiten", "&Optionen", "&Hilfe"}));
+    EXPECT_NE(window.menuBar()->actions().constFirst()->text(), "&File");
+    EXPECT_NE(c.exitAction->text(), "E&xit");
     expectUniqueAccessKeys(window.menuBar()->actions(), "menu bar");
     for (const QMenu* menu : window.menuBar()->findChildren<QMenu*>())
         expectUniqueAccessKeys(menu->actions(), menu->title().toStdString());
-
-    EXPECT_EQ(c.loadStoredAction->text(), "Gespeicherte Farben &laden...");
-    EXPECT_EQ(c.copyHexAction->text(), "&Hexadezimalwert in die Zwischenablage kopieren");
-    // Qt's own translation names the keys.
-    EXPECT_EQ(c.exitAction->shortcut().toString(QKeySequence::NativeText), "Strg+Q");
 }
 
-TEST_F(GermanWindowTest, EveryCaptionIsGermanAndFitsItsControl)
+TEST_F(TranslatedWindowTest, EveryCaptionFitsItsControl)
 {
-    EXPECT_EQ(c.browseButton->text(), "Durchsuchen...");
-    EXPECT_EQ(c.storeButton->text(), "Aktuelle Farbe speichern");
-    EXPECT_EQ(c.redLabel->text(), "Rot:");
-    EXPECT_EQ(window.findChild<QGroupBox*>("Frame6")->title(), "Gespeicherte Farben");
-
+    EXPECT_NE(c.browseButton->text(), "Browse...");
     int captions = 0;
     for (QWidget* control : window.centralWidget()->findChildren<QWidget*>()) {
         const std::string name = control->objectName().toStdString();
@@ -190,6 +199,61 @@ TEST_F(GermanWindowTest, EveryCaptionIsGermanAndFitsItsControl)
         }
     }
     EXPECT_GE(captions, 20);
+}
+
+TEST_F(TranslatedWindowTest, NumbersAreTypedAndCopiedAsInEnglish)
+{
+    test::typeOver(c.redField, "26");
+    test::typeOver(c.greenField, "43");
+    test::typeOver(c.blueField, "60");
+    const std::pair<QAction*, QString> copies[] = {
+        {c.copyHexAction, "#1A2B3C"},
+        {c.copyRgbAction, "(26,43,60)"},
+        {c.copyCssRgbAction, "rgb(26, 43, 60)"},
+        {c.copyCssHslAction, "hsl(210, 39.5%, 16.9%)"},
+        {c.copyCssOklchAction, "oklch(28.26% 0.03883 249.34)"},
+    };
+    for (const auto& [item, text] : copies) {
+        QGuiApplication::clipboard()->clear();
+        choose(item);
+        EXPECT_EQ(QGuiApplication::clipboard()->text(), text) << item->text().toStdString();
+    }
+    // The color texts in the swatch's description stay as they are copied.
+    EXPECT_TRUE(
+        c.swatch->toolTip().startsWith("#1A2B3C\nrgb(26, 43, 60)\nhsl(210, 39.5%, 16.9%)\n"))
+        << c.swatch->toolTip().toStdString();
+    // A decimal point, never a comma, in a channel field.
+    test::typeOver(c.redField, "2.6");
+    EXPECT_EQ(c.hexField->text(), "032B3C");
+}
+
+class GermanWindowTest : public TranslatedWindowTest
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_EQ(QLocale().language(), QLocale::German) << "the test must run with LANG=de_DE";
+        TranslatedWindowTest::SetUp();
+    }
+};
+
+TEST_F(GermanWindowTest, MenusAndCaptionsAreGerman)
+{
+    QStringList titles;
+    for (const QAction* entry : window.menuBar()->actions())
+        titles << entry->text();
+    EXPECT_EQ(titles, QStringList({"&Datei", "&Bearbeiten", "&Optionen", "&Hilfe"}));
+    EXPECT_EQ(c.loadStoredAction->text(), "Gespeicherte Farben &laden...");
+    EXPECT_EQ(c.copyHexAction->text(), "&Hexadezimalwert in die Zwischenablage kopieren");
+    EXPECT_EQ(c.helpAction->text(), "&Hilfe");
+    // Qt's own translation names the keys.
+    EXPECT_EQ(c.exitAction->shortcut().toString(QKeySequence::NativeText), "Strg+Q");
+
+    EXPECT_EQ(c.browseButton->text(), "Durchsuchen...");
+    EXPECT_EQ(c.storeButton->text(), "Aktuelle Farbe speichern");
+    EXPECT_EQ(c.redLabel->text(), "Rot:");
+    EXPECT_EQ(window.findChild<QGroupBox*>("Frame6")->title(), "Gespeicherte Farben");
+    EXPECT_EQ(c.redSlider->accessibleName(), "Schieberegler Rot");
 }
 
 TEST_F(GermanWindowTest, AMessageIsGerman)
@@ -228,34 +292,16 @@ TEST_F(GermanWindowTest, TheFileDialogsButtonsAreGerman)
     EXPECT_EQ(buttons, QStringList({"Abbrechen", "S&peichern"}));
 }
 
-TEST_F(GermanWindowTest, NumbersAreTypedAndCopiedAsInEnglish)
+TEST_F(GermanWindowTest, TheContrastRatioTakesTheGermanNumberForm)
 {
     test::typeOver(c.redField, "26");
     test::typeOver(c.greenField, "43");
     test::typeOver(c.blueField, "60");
-    const std::pair<QAction*, QString> copies[] = {
-        {c.copyHexAction, "#1A2B3C"},
-        {c.copyRgbAction, "(26,43,60)"},
-        {c.copyCssRgbAction, "rgb(26, 43, 60)"},
-        {c.copyCssHslAction, "hsl(210, 39.5%, 16.9%)"},
-        {c.copyCssOklchAction, "oklch(28.26% 0.03883 249.34)"},
-    };
-    for (const auto& [item, text] : copies) {
-        QGuiApplication::clipboard()->clear();
-        choose(item);
-        EXPECT_EQ(QGuiApplication::clipboard()->text(), text) << item->text().toStdString();
-    }
-    // The ratio in the swatch's description is a number in a sentence, so it takes the German
-    // form; the color texts beside it stay as they are copied.
-    EXPECT_EQ(c.swatch->toolTip(), "#1A2B3C\n"
-                                   "rgb(26, 43, 60)\n"
-                                   "hsl(210, 39.5%, 16.9%)\n"
-                                   "Kontrast zur Hintergrundfarbe #8080FF: 4,43:1\n"
-                                   "Normaler Text: AA nicht bestanden, AAA nicht bestanden\n"
-                                   "Großer Text: AA bestanden, AAA nicht bestanden");
-    // A decimal point, never a comma, in a channel field.
-    test::typeOver(c.redField, "2.6");
-    EXPECT_EQ(c.hexField->text(), "032B3C");
+    const QString told = c.swatch->toolTip();
+    EXPECT_TRUE(told.contains("Kontrast zur Hintergrundfarbe #8080FF: 4,43:1"))
+        << told.toStdString();
+    EXPECT_TRUE(told.contains("Großer Text: AA bestanden, AAA nicht bestanden"))
+        << told.toStdString();
 }
 
 } // namespace

@@ -1,0 +1,387 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="fr" sourcelanguage="en">
+<context>
+    <name>main</name>
+    <message>
+        <source>A small color tool: set a color by numbers, hex digits or sliders, store colors and pick them from pictures.</source>
+        <translation>Un petit outil de couleur&#xa0;: réglez une couleur par des nombres, des chiffres hexadécimaux ou des curseurs, mémorisez des couleurs et prélevez-les dans des images.</translation>
+    </message>
+    <message>
+        <source>A picture to show in the image selector.</source>
+        <translation>Une image à afficher dans le sélecteur d&apos;image.</translation>
+    </message>
+    <message>
+        <source>Velmora: Give at most one picture (see --help).</source>
+        <translation>Velmora&#xa0;: indiquez au plus une image (voir --help).</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::ColorEditor</name>
+    <message>
+        <source>Current color</source>
+        <translation>Couleur actuelle</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::ImageSelector</name>
+    <message>
+        <source>First spectrum color</source>
+        <translation>Première couleur du dégradé</translation>
+    </message>
+    <message>
+        <source>Second spectrum color</source>
+        <translation>Seconde couleur du dégradé</translation>
+    </message>
+    <message>
+        <source>Open picture</source>
+        <translation>Ouvrir une image</translation>
+    </message>
+    <message>
+        <source>Images (*.bmp *.gif *.jpg *.dib *.ico *.png);;All files (*)</source>
+        <translation>Images (*.bmp *.gif *.jpg *.dib *.ico *.png);;Tous les fichiers (*)</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::KeptSettings</name>
+    <message>
+        <source>Velmora could not read its saved settings (%1) nor move %2 aside (%3), so they start afresh and are not saved until it is started again.</source>
+        <translation>Velmora n&apos;a pas pu lire ses réglages enregistrés (%1) ni mettre %2 de côté (%3)&#xa0;; ils repartent donc de zéro et ne sont pas enregistrés jusqu&apos;à son prochain démarrage.</translation>
+    </message>
+    <message>
+        <source>Velmora could not read its saved settings (%1), so the background color, the &quot;#&quot; mark, the store position and the other options start afresh; the saved file was kept as %2.</source>
+        <translation>Velmora n&apos;a pas pu lire ses réglages enregistrés (%1)&#xa0;; la couleur de fond, la coche «&#xa0;#&#xa0;», la position de mémorisation et les autres options repartent donc de zéro&#xa0;; le fichier enregistré a été conservé sous %2.</translation>
+    </message>
+    <message>
+        <source>Velmora could not save its settings to %1: they would be larger than 1 MB.</source>
+        <translation>Velmora n&apos;a pas pu enregistrer ses réglages dans %1&#xa0;: ils dépasseraient 1 Mo.</translation>
+    </message>
+    <message>
+        <source>Velmora could not save its settings: the folder %1 cannot be made.</source>
+        <translation>Velmora n&apos;a pas pu enregistrer ses réglages&#xa0;: le dossier %1 ne peut pas être créé.</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::Layout</name>
+    <message>
+        <source>RGB values</source>
+        <translation>Valeurs RVB</translation>
+    </message>
+    <message>
+        <source>Red:</source>
+        <translation>Rouge&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Green:</source>
+        <translation>Vert&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Blue:</source>
+        <translation>Bleu&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Hexadecimal value</source>
+        <translation>Valeur hexadécimale</translation>
+    </message>
+    <message>
+        <source>Copy to clipboard</source>
+        <translation>Copier la valeur</translation>
+    </message>
+    <message>
+        <source>Selected color</source>
+        <translation>Couleur choisie</translation>
+    </message>
+    <message>
+        <source>Store current color</source>
+        <translation>Mémoriser la couleur actuelle</translation>
+    </message>
+    <message>
+        <source>Stored Colors</source>
+        <translation>Couleurs mémorisées</translation>
+    </message>
+    <message>
+        <source>Image selector</source>
+        <translation>Sélecteur d&apos;image</translation>
+    </message>
+    <message>
+        <source>Image selector options</source>
+        <translation>Options du sélecteur d&apos;image</translation>
+    </message>
+    <message>
+        <source>Show RGB spectrum</source>
+        <translation>Afficher le spectre RVB</translation>
+    </message>
+    <message>
+        <source>Show 256 color palette</source>
+        <translation>Palette de 256 couleurs</translation>
+    </message>
+    <message>
+        <source>Show 2 colors spectrum:</source>
+        <translation>Dégradé de 2 couleurs&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Black &amp;&amp; White</source>
+        <translation>Noir &amp;&amp; blanc</translation>
+    </message>
+    <message>
+        <source>Show image from clipboard</source>
+        <translation>Image du presse-papiers</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>Actualiser</translation>
+    </message>
+    <message>
+        <source>Load image:</source>
+        <translation>Charger l&apos;image&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Browse...</source>
+        <translation>Parcourir...</translation>
+    </message>
+    <message>
+        <source>Show the above image&apos;s colors as a 256 color palette</source>
+        <translation>Couleurs de l&apos;image en palette de 256 couleurs</translation>
+    </message>
+    <message>
+        <source>Show the above image as a palette</source>
+        <translation>L&apos;image ci-dessus en palette</translation>
+    </message>
+    <message>
+        <source>Cell size:</source>
+        <translation>Taille&#xa0;:</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::MainWindow</name>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Fichier</translation>
+    </message>
+    <message>
+        <source>&amp;Load Stored Colors...</source>
+        <translation>&amp;Charger les couleurs mémorisées...</translation>
+    </message>
+    <message>
+        <source>&amp;Save stored colors to file...</source>
+        <translation>&amp;Enregistrer les couleurs mémorisées dans un fichier...</translation>
+    </message>
+    <message>
+        <source>&amp;Copy Image Selector picture</source>
+        <translation>Co&amp;pier l&apos;image du sélecteur d&apos;image</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Quitter</translation>
+    </message>
+    <message>
+        <source>&amp;Options</source>
+        <translation>&amp;Options</translation>
+    </message>
+    <message>
+        <source>Set current as &amp;background color</source>
+        <translation>Définir la couleur actuelle comme couleur de &amp;fond</translation>
+    </message>
+    <message>
+        <source>Get &amp;average</source>
+        <translation>Obtenir la &amp;moyenne</translation>
+    </message>
+    <message>
+        <source>Copy &amp;hexadecimal value to clipboard</source>
+        <translation>Copier la valeur &amp;hexadécimale dans le presse-papiers</translation>
+    </message>
+    <message>
+        <source>Copy &amp;RGB values to clipboard as (R,G,B)</source>
+        <translation>Copier les valeurs &amp;RVB dans le presse-papiers en (R,G,B)</translation>
+    </message>
+    <message>
+        <source>Copy as &amp;CSS rgb(R, G, B) to clipboard</source>
+        <translation>Copier en &amp;CSS rgb(R, G, B) dans le presse-papiers</translation>
+    </message>
+    <message>
+        <source>Copy as CSS h&amp;sl(H, S%, L%) to clipboard</source>
+        <translation>Copier en CSS h&amp;sl(H, S%, L%) dans le presse-papiers</translation>
+    </message>
+    <message>
+        <source>&amp;Include # when copying the hexadecimal value</source>
+        <translation>&amp;Inclure # en copiant la valeur hexadécimale</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Aide</translation>
+    </message>
+    <message>
+        <source>Red</source>
+        <translation>Rouge</translation>
+    </message>
+    <message>
+        <source>Green</source>
+        <translation>Vert</translation>
+    </message>
+    <message>
+        <source>Blue</source>
+        <translation>Bleu</translation>
+    </message>
+    <message>
+        <source>Hexadecimal value</source>
+        <translation>Valeur hexadécimale</translation>
+    </message>
+    <message>
+        <source>Red slider</source>
+        <translation>Curseur du rouge</translation>
+    </message>
+    <message>
+        <source>Green slider</source>
+        <translation>Curseur du vert</translation>
+    </message>
+    <message>
+        <source>Blue slider</source>
+        <translation>Curseur du bleu</translation>
+    </message>
+    <message>
+        <source>Red gradient</source>
+        <translation>Dégradé du rouge</translation>
+    </message>
+    <message>
+        <source>Green gradient</source>
+        <translation>Dégradé du vert</translation>
+    </message>
+    <message>
+        <source>Blue gradient</source>
+        <translation>Dégradé du bleu</translation>
+    </message>
+    <message>
+        <source>Image selector picture</source>
+        <translation>Image du sélecteur d&apos;image</translation>
+    </message>
+    <message>
+        <source>Image file path</source>
+        <translation>Chemin du fichier image</translation>
+    </message>
+    <message>
+        <source>Cell size</source>
+        <translation>Taille des cellules</translation>
+    </message>
+    <message>
+        <source>Widen the window</source>
+        <translation>Élargir la fenêtre</translation>
+    </message>
+    <message>
+        <source>Narrow the window</source>
+        <translation>Rétrécir la fenêtre</translation>
+    </message>
+    <message>
+        <source>The current color with red running from 0 to 255</source>
+        <translation>La couleur actuelle avec le rouge allant de 0 à 255</translation>
+    </message>
+    <message>
+        <source>The current color with green running from 0 to 255</source>
+        <translation>La couleur actuelle avec le vert allant de 0 à 255</translation>
+    </message>
+    <message>
+        <source>The current color with blue running from 0 to 255</source>
+        <translation>La couleur actuelle avec le bleu allant de 0 à 255</translation>
+    </message>
+    <message>
+        <source>The ramp, picture or mosaic chosen in the image selector options; a mouse button pressed over it makes the color under the pointer current</source>
+        <translation>Le dégradé, l&apos;image ou la mosaïque choisi dans les options du sélecteur d&apos;image&#xa0;; un bouton de la souris enfoncé dessus fait de la couleur sous le pointeur la couleur actuelle</translation>
+    </message>
+    <message>
+        <source>Shows the image selector</source>
+        <translation>Affiche le sélecteur d&apos;image</translation>
+    </message>
+    <message>
+        <source>Hides the image selector</source>
+        <translation>Masque le sélecteur d&apos;image</translation>
+    </message>
+    <message>
+        <source>Save stored colors</source>
+        <translation>Enregistrer les couleurs mémorisées</translation>
+    </message>
+    <message>
+        <source>stored colors.gpl</source>
+        <translation>couleurs mémorisées.gpl</translation>
+    </message>
+    <message>
+        <source>GIMP palette (*.gpl);;All files (*)</source>
+        <translation>Palette GIMP (*.gpl);;Tous les fichiers (*)</translation>
+    </message>
+    <message>
+        <source>Load stored colors</source>
+        <translation>Charger les couleurs mémorisées</translation>
+    </message>
+    <message>
+        <source>About Velmora</source>
+        <translation>À propos de Velmora</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Velmora&lt;/b&gt; %1&lt;br&gt;A small color tool: set a color by numbers, hex digits or sliders, store colors and pick them from pictures.</source>
+        <translation>&lt;b&gt;Velmora&lt;/b&gt; %1&lt;br&gt;Un petit outil de couleur&#xa0;: réglez une couleur par des nombres, des chiffres hexadécimaux ou des curseurs, mémorisez des couleurs et prélevez-les dans des images.</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::SavedColors</name>
+    <message>
+        <source>Velmora could not read its saved stored colors (%1) nor move %2 aside (%3), so it starts with white slots and saves nothing until it is started again.</source>
+        <translation>Velmora n&apos;a pas pu lire ses couleurs mémorisées (%1) ni mettre %2 de côté (%3)&#xa0;; il démarre donc avec des cases blanches et n&apos;enregistre rien jusqu&apos;à son prochain démarrage.</translation>
+    </message>
+    <message>
+        <source>Velmora could not read its saved stored colors (%1), so it starts with white slots; the saved file was kept as %2.</source>
+        <translation>Velmora n&apos;a pas pu lire ses couleurs mémorisées (%1)&#xa0;; il démarre donc avec des cases blanches&#xa0;; le fichier enregistré a été conservé sous %2.</translation>
+    </message>
+    <message>
+        <source>Velmora could not save the stored colors: the folder %1 cannot be made.</source>
+        <translation>Velmora n&apos;a pas pu enregistrer les couleurs mémorisées&#xa0;: le dossier %1 ne peut pas être créé.</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::ScreenPicker</name>
+    <message>
+        <source>&amp;Pick a color from the screen</source>
+        <translation>&amp;Prélever une couleur à l&apos;écran</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::StoredColors</name>
+    <message>
+        <source>Stored color %1</source>
+        <translation>Couleur mémorisée %1</translation>
+    </message>
+    <message>
+        <source>Background color</source>
+        <translation>Couleur de fond</translation>
+    </message>
+    <message>
+        <source>pass</source>
+        <translation>réussi</translation>
+    </message>
+    <message>
+        <source>fail</source>
+        <translation>échoué</translation>
+    </message>
+    <message>
+        <source>Contrast with the background color %1: %2:1</source>
+        <translation>Contraste avec la couleur de fond %1&#xa0;: %2:1</translation>
+    </message>
+    <message>
+        <source>Normal text: AA %1, AAA %2</source>
+        <translation>Texte normal&#xa0;: AA %1, AAA %2</translation>
+    </message>
+    <message>
+        <source>Large text: AA %1, AAA %2</source>
+        <translation>Grand texte&#xa0;: AA %1, AAA %2</translation>
+    </message>
+    <message>
+        <source>Could not load stored colors from &quot;%1&quot;: %2.</source>
+        <translation>Impossible de charger les couleurs mémorisées depuis «&#xa0;%1&#xa0;»&#xa0;: %2.</translation>
+    </message>
+    <message>
+        <source>Could not load stored colors from &quot;%1&quot;: line %2 %3.</source>
+        <translation>Impossible de charger les couleurs mémorisées depuis «&#xa0;%1&#xa0;»&#xa0;: la ligne %2 %3.</translation>
+    </message>
+    <message>
+        <source>Only the first %1 of the %2 colors in &quot;%3&quot; were loaded, as there are %1 slots.</source>
+        <translation>Seules les %1 premières des %2 couleurs de «&#xa0;%3&#xa0;» ont été chargées, car il y a %1 cases.</translation>
+    </message>
+</context>
+</TS>
