@@ -49,16 +49,16 @@
         <translation>Velmora n&apos;a pas pu lire ses réglages enregistrés (%1) ni mettre %2 de côté (%3)&#xa0;; ils repartent donc de zéro et ne sont pas enregistrés jusqu&apos;à son prochain démarrage.</translation>
     </message>
     <message>
-        <source>Velmora could not read its saved settings (%1), so the background color, the &quot;#&quot; mark, the store position and the other options start afresh; the saved file was kept as %2.</source>
-        <translation>Velmora n&apos;a pas pu lire ses réglages enregistrés (%1)&#xa0;; la couleur de fond, la coche «&#xa0;#&#xa0;», la position de mémorisation et les autres options repartent donc de zéro&#xa0;; le fichier enregistré a été conservé sous %2.</translation>
-    </message>
-    <message>
         <source>Velmora could not save its settings to %1: they would be larger than 1 MB.</source>
         <translation>Velmora n&apos;a pas pu enregistrer ses réglages dans %1&#xa0;: ils dépasseraient 1 Mo.</translation>
     </message>
     <message>
         <source>Velmora could not save its settings: the folder %1 cannot be made.</source>
         <translation>Velmora n&apos;a pas pu enregistrer ses réglages&#xa0;: le dossier %1 ne peut pas être créé.</translation>
+    </message>
+    <message>
+        <source>Velmora could not read its saved settings (%1), so the background color, the &quot;#&quot; mark and the other options start afresh; the saved file was kept as %2.</source>
+        <translation>Velmora n&apos;a pas pu lire ses réglages enregistrés (%1)&#xa0;; la couleur de fond, la coche «&#xa0;#&#xa0;» et les autres options repartent donc de zéro&#xa0;; le fichier enregistré a été conservé sous %2.</translation>
     </message>
 </context>
 <context>
@@ -318,6 +318,10 @@
         <source>&lt;b&gt;Velmora&lt;/b&gt; %1&lt;br&gt;A small color tool: set a color by numbers, hex digits or sliders, store colors and pick them from pictures.</source>
         <translation>&lt;b&gt;Velmora&lt;/b&gt; %1&lt;br&gt;Un petit outil de couleur&#xa0;: réglez une couleur par des nombres, des chiffres hexadécimaux ou des curseurs, mémorisez des couleurs et prélevez-les dans des images.</translation>
     </message>
+    <message>
+        <source>&amp;Pick a color from the screen</source>
+        <translation>&amp;Prélever une couleur à l&apos;écran</translation>
+    </message>
 </context>
 <context>
     <name>velmora::SavedColors</name>
@@ -337,8 +341,20 @@
 <context>
     <name>velmora::ScreenPicker</name>
     <message>
-        <source>&amp;Pick a color from the screen</source>
-        <translation>&amp;Prélever une couleur à l&apos;écran</translation>
+        <source>The desktop&apos;s color picker did not answer for two minutes, so the pick was cancelled.</source>
+        <translation>Le sélecteur de couleur du bureau n&apos;a pas répondu pendant deux minutes&#xa0;; le prélèvement a donc été annulé.</translation>
+    </message>
+    <message>
+        <source>This desktop does not let Velmora read colors from the screen.</source>
+        <translation>Ce bureau ne permet pas à Velmora de lire les couleurs de l&apos;écran.</translation>
+    </message>
+    <message>
+        <source>The desktop could not pick a color from the screen.</source>
+        <translation>Le bureau n&apos;a pas pu prélever de couleur à l&apos;écran.</translation>
+    </message>
+    <message>
+        <source>The desktop&apos;s color picker gave an answer without a color, so nothing was changed.</source>
+        <translation>Le sélecteur de couleur du bureau a répondu sans couleur&#xa0;; rien n&apos;a donc été modifié.</translation>
     </message>
 </context>
 <context>
