@@ -22,6 +22,34 @@
         <source>Current color</source>
         <translation>Couleur actuelle</translation>
     </message>
+    <message>
+        <source>Typing</source>
+        <translation>Saisie</translation>
+    </message>
+    <message>
+        <source>Slider</source>
+        <translation>Curseur</translation>
+    </message>
+    <message>
+        <source>Pick</source>
+        <translation>Prélèvement</translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation>Collage</translation>
+    </message>
+    <message>
+        <source>Drop</source>
+        <translation>Dépôt</translation>
+    </message>
+    <message>
+        <source>Stored Color Click</source>
+        <translation>Clic sur une couleur mémorisée</translation>
+    </message>
+    <message>
+        <source>Screen Pick</source>
+        <translation>Prélèvement à l&apos;écran</translation>
+    </message>
 </context>
 <context>
     <name>velmora::ImageSelector</name>
@@ -322,6 +350,18 @@
         <source>&amp;Pick a color from the screen</source>
         <translation>&amp;Prélever une couleur à l&apos;écran</translation>
     </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>É&amp;dition</translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Annuler</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation>&amp;Rétablir</translation>
+    </message>
 </context>
 <context>
     <name>velmora::SavedColors</name>
@@ -398,6 +438,26 @@
     <message>
         <source>Only the first %1 of the %2 colors in &quot;%3&quot; were loaded, as there are %1 slots.</source>
         <translation>Seules les %1 premières des %2 couleurs de «&#xa0;%3&#xa0;» ont été chargées, car il y a %1 cases.</translation>
+    </message>
+    <message>
+        <source>Store Current Color</source>
+        <translation>Mémoriser la couleur actuelle</translation>
+    </message>
+    <message>
+        <source>Get Average</source>
+        <translation>Obtenir la moyenne</translation>
+    </message>
+    <message>
+        <source>Set Background Color</source>
+        <translation>Définir la couleur de fond</translation>
+    </message>
+    <message>
+        <source>Drop on Stored Color</source>
+        <translation>Dépôt sur une couleur mémorisée</translation>
+    </message>
+    <message>
+        <source>Load Stored Colors</source>
+        <translation>Chargement des couleurs mémorisées</translation>
     </message>
 </context>
 </TS>
