@@ -362,6 +362,10 @@
         <source>&amp;Redo</source>
         <translation>&amp;Rétablir</translation>
     </message>
+    <message>
+        <source>Copy as CSS o&amp;klch() to clipboard</source>
+        <translation>Copier en CSS o&amp;klch() dans le presse-papiers</translation>
+    </message>
 </context>
 <context>
     <name>velmora::SavedColors</name>

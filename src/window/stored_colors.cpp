@@ -116,7 +116,8 @@ void StoredColors::describeSwatch()
         text(cssRgbText(color)),
         text(cssHslText(color)),
         tr("Contrast with the background color %1: %2:1")
-            .arg(text(hexColorText(background)), QLocale().toString(shownContrastRatio(ratio), 'f', 2)),
+            .arg(text(hexColorText(background)),
+                 QLocale().toString(shownContrastRatio(ratio), 'f', 2)),
         tr("Normal text: AA %1, AAA %2").arg(verdict(v.aaNormal), verdict(v.aaaNormal)),
         tr("Large text: AA %1, AAA %2").arg(verdict(v.aaLarge), verdict(v.aaaLarge)),
     };
