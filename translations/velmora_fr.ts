@@ -66,8 +66,12 @@
         <translation>Ouvrir une image</translation>
     </message>
     <message>
-        <source>Images (*.bmp *.gif *.jpg *.dib *.ico *.png);;All files (*)</source>
-        <translation>Images (*.bmp *.gif *.jpg *.dib *.ico *.png);;Tous les fichiers (*)</translation>
+        <source>Images (%1)</source>
+        <translation>Images (%1)</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation>Tous les fichiers (*)</translation>
     </message>
 </context>
 <context>
