@@ -84,6 +84,7 @@ int main(int argc, char* argv[])
         return EXIT_FAILURE;
     }
 
+    QApplication::setStyle(new velmora::StartupStyle);
     QGuiApplication::setDesktopFileName(QStringLiteral("org.velmora.Velmora"));
     QApplication::setWindowIcon(velmora::appIcon());
     velmora::MainWindow window;

@@ -6,6 +6,7 @@
 #include "window/main_window.h"
 
 #include <QAbstractButton>
+#include <QColorSpace>
 #include <QFontDatabase>
 #include <QKeySequence>
 #include <QMessageBox>
@@ -235,8 +236,16 @@ TEST_F(WindowLayout, WindowIsFixedSingleWithItsCaptionIconAndFont)
     EXPECT_TRUE(flags & Qt::WindowSystemMenuHint);
 
     const QList<QSize> iconSizes = window.windowIcon().availableSizes();
-    for (const int size : {16, 32, 48})
+    for (const int size : {16, 32, 48}) {
         EXPECT_TRUE(iconSizes.contains(QSize(size, size))) << size;
+        // Read without Qt's decoder, the same pixels as Qt's decoder gives.
+        const QImage shown = window.windowIcon().pixmap(QSize(size, size), 1.0).toImage();
+        QImage decoded(QStringLiteral(":/icons/org.velmora.Velmora-%1.png").arg(size));
+        decoded.setColorSpace(shown.colorSpace()); // the pixels count, not the file's sRGB tag
+        EXPECT_EQ(shown.convertToFormat(QImage::Format_ARGB32_Premultiplied),
+                  decoded.convertToFormat(QImage::Format_ARGB32_Premultiplied))
+            << size;
+    }
 
     const QFont font = c.redField->font();
     const QString expected = QFontDatabase::hasFamily("Tahoma")

@@ -103,12 +103,12 @@ QString writeFileAtomically(const QString& path, const QByteArray& bytes)
     QSaveFile file(path);
     QString reason;
     // commit() flushes the last buffered bytes itself but ignores a failure there, then renames a
-    // cut-off file over the old one and returns true: so the flush is made and checked here, and
-    // the data synced, as network file systems may report a full disk only then. Qt keeps no
-    // reason for a short write; errno still holds the system's.
+    // cut-off file over the old one and returns true: so the flush is made and checked here. It
+    // syncs the data to disk itself, once, and checks the close, where network file systems
+    // report a full disk. Qt keeps no reason for a short write; errno still holds the system's.
     if (!file.open(QIODevice::WriteOnly))
         reason = file.errorString();
-    else if (file.write(bytes) != bytes.size() || !file.flush() || ::fsync(file.handle()) != 0)
+    else if (file.write(bytes) != bytes.size() || !file.flush())
         reason = qt_error_string(errno);
     if (!reason.isEmpty()) {
         file.cancelWriting();

@@ -158,11 +158,27 @@ void DrawSurface::setPicture(const QImage& picture)
 {
     m_picture = QImage();
     if (!picture.isNull()) {
+        // Row by row, so that a large picture is never converted whole; QImage::pixel would give
+        // some formats premultiplied and others not.
+        QImage stretched(m_drawing.size(), QImage::Format_ARGB32_Premultiplied);
+        QImage source;
+        int sourceRow = -1;
+        for (int y = 0; y < stretched.height(); ++y) {
+            const int row = stretchedFrom(y, stretched.height(), picture.height());
+            if (row != sourceRow) {
+                source = picture.copy(0, row, picture.width(), 1)
+                             .convertToFormat(QImage::Format_ARGB32_Premultiplied);
+                sourceRow = row;
+            }
+            const auto* from = reinterpret_cast<const QRgb*>(source.constScanLine(0));
+            auto* line = reinterpret_cast<QRgb*>(stretched.scanLine(y));
+            for (int x = 0; x < stretched.width(); ++x)
+                line[x] = from[stretchedFrom(x, stretched.width(), picture.width())];
+        }
         m_picture = QImage(m_drawing.size(), QImage::Format_RGB32);
         m_picture.fill(toRgb(m_background));
         QPainter painter(&m_picture);
-        painter.drawImage(
-            0, 0, picture.scaled(m_drawing.size(), Qt::IgnoreAspectRatio, Qt::FastTransformation));
+        painter.drawImage(0, 0, stretched);
     }
     m_pictureShown = true;
     m_directOnView = false;

@@ -80,6 +80,15 @@ private:
     ColorValue m_foreground = kBlack;
 };
 
+// The source pixel (column or row) that pixel `target` of a nearest-pixel stretch from
+// sourceSize to targetSize pixels shows: the one under its center, the first of the two where
+// the center falls on the edge between them. Pictures streamed a row at a time keep just these,
+// so they must be the same everywhere.
+inline int stretchedFrom(int target, int targetSize, int sourceSize)
+{
+    return int(((2 * qint64(target) + 1) * sourceSize - 1) / (2 * qint64(targetSize)));
+}
+
 // ColorValue (0x00BBGGRR) <-> QImage::Format_RGB32 pixel (0xffRRGGBB).
 inline QRgb toRgb(ColorValue c)
 {

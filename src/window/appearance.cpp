@@ -1,9 +1,11 @@
 #include "appearance.h"
 
 #include "color/color_text.h"
+#include "selector/png_stream.h"
 #include "widgets/draw_surface.h"
 
 #include <QAbstractButton>
+#include <QFile>
 #include <QFontDatabase>
 #include <QLabel>
 #include <QPainter>
@@ -58,10 +60,26 @@ void fitCaptions(QWidget* root)
 
 QIcon appIcon()
 {
-    QIcon icon;
-    for (const int size : {16, 32, 48})
-        icon.addFile(QStringLiteral(":/icons/org.velmora.Velmora-%1.png").arg(size));
+    // Read with libpng: any PNG that QImage reads makes Qt load and ask every image plugin at
+    // start, and QIcon::addFile looks for an icon engine besides.
+    static const QIcon icon = [] {
+        QIcon sizes;
+        for (const int size : {16, 32, 48}) {
+            QFile file(QStringLiteral(":/icons/org.velmora.Velmora-%1.png").arg(size));
+            if (file.open(QIODevice::ReadOnly))
+                sizes.addPixmap(QPixmap::fromImage(streamPng(file, QSize()).image));
+        }
+        return sizes;
+    }();
     return icon;
+}
+
+QIcon StartupStyle::standardIcon(StandardPixmap icon, const QStyleOption* option,
+                                 const QWidget* widget) const
+{
+    if (icon == SP_ToolBarHorizontalExtensionButton) // a menu bar's or tool bar's overflow
+        return {};
+    return QProxyStyle::standardIcon(icon, option, widget);
 }
 
 namespace {

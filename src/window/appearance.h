@@ -5,6 +5,7 @@
 #include <QColor>
 #include <QFont>
 #include <QIcon>
+#include <QProxyStyle>
 #include <QSlider>
 
 class QWidget;
@@ -19,6 +20,17 @@ int captionWidth(const QWidget* control);
 void fitCaptions(QWidget* root);
 // The program's icon in 16, 32 and 48 pixels.
 QIcon appIcon();
+
+// The desktop's style, but without the icon of the overflow button of menu bars and tool bars,
+// which this window's three menus never need: every QMenuBar asks for it as it is built, and Qt
+// reads that PNG by loading every image plugin and asking each whether it reads the file, all
+// before the first frame.
+class StartupStyle : public QProxyStyle
+{
+public:
+    QIcon standardIcon(StandardPixmap icon, const QStyleOption* option = nullptr,
+                       const QWidget* widget = nullptr) const override;
+};
 
 // The contrast ratio of two opaque colors, 1 to 21, from their relative luminance (WCAG 2).
 double contrastRatio(QColor a, QColor b);
