@@ -135,6 +135,42 @@ TEST(Shortcuts, EachDoesItsCommandFromATextFieldWithoutTypingIntoIt)
     }
 }
 
+// Ctrl+C copies the current color as "Copy to clipboard" does, with the color beside the text,
+// wherever the focus is; only a text field with text selected copies that text instead.
+class CtrlC : public testing::TestWithParam<const char*>
+{
+};
+
+TEST_P(CtrlC, CopiesTheSelectionOrElseTheColor)
+{
+    const auto window = openWindow();
+    auto* control = window->findChild<QWidget*>(GetParam());
+    ASSERT_NE(control, nullptr);
+    control->setFocus();
+    auto* field = qobject_cast<QLineEdit*>(control);
+    if (field) {
+        if (field->text().isEmpty())
+            field->setText(QStringLiteral("/tmp/a picture.png"));
+        field->selectAll();
+        press("Ctrl+C");
+        EXPECT_EQ(QGuiApplication::clipboard()->text(), field->text());
+        field->deselect();
+    }
+    QGuiApplication::clipboard()->setText(kClipboardBefore);
+    press("Ctrl+C");
+    const QMimeData* copied = QGuiApplication::clipboard()->mimeData();
+    EXPECT_EQ(copied->text(), "#FFFFFF");
+    EXPECT_TRUE(copied->hasColor());
+
+    test::typeOver(window->controls().hexField, "1a2b3c");
+    press("Ctrl+C");
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), "#1A2B3C") << "typing leaves no selection";
+}
+
+INSTANTIATE_TEST_SUITE_P(FocusStops, CtrlC,
+                         testing::Values("txtRed", "txtgreen", "txtblue", "hexvalue",
+                                         "image_address", "Command1", "blue_slider", "storage_4"));
+
 // Every entry of the menu bar and every item under it, by its own access keys: Alt and the
 // entry's letter, then the item's letter.
 TEST(AccessKeys, AltAndTheLettersChooseEachItemWithoutTypingIntoTheField)

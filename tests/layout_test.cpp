@@ -393,7 +393,7 @@ TEST_F(WindowLayout, MenusHoldTheTabledItems)
                   "setback Set current as background color Alt+B",
                   "get_average Get average Alt+A",
                   "hr2 -",
-                  "copyhex Copy hexadecimal value to clipboard Alt+H Ctrl+Shift+C",
+                  "copyhex Copy hexadecimal value to clipboard Alt+H Ctrl+C",
                   "copy_RGB Copy RGB values to clipboard as (R,G,B) Alt+R Ctrl+Shift+R",
                   "copy_css_rgb Copy as CSS rgb(R, G, B) to clipboard Alt+C",
                   "copy_css_hsl Copy as CSS hsl(H, S%, L%) to clipboard Alt+S",

@@ -215,7 +215,8 @@ void MainWindow::buildControls()
 void MainWindow::buildMenus()
 {
     // One line per item: object name, caption with its access key, shortcut. The copies take
-    // Ctrl+Shift: plain Ctrl+C stays the text fields' own copy of their selection.
+    // Ctrl+Shift; the hex copy takes Ctrl+C too, which a text field with a selection keeps for
+    // copying that (EditKeys).
     auto item = [](QMenu* menu, const char* name, const QString& caption,
                    const QKeySequence& shortcut = {}) {
         QAction* action = menu->addAction(caption);
@@ -251,8 +252,8 @@ void MainWindow::buildMenus()
     m_c.setBackgroundAction = item(options, "setback", tr("Set current as &background color"));
     m_c.averageAction = item(options, "get_average", tr("Get &average"));
     options->addSeparator()->setObjectName(QStringLiteral("hr2"));
-    m_c.copyHexAction = item(options, "copyhex", tr("Copy &hexadecimal value to clipboard"),
-                             Qt::CTRL | Qt::SHIFT | Qt::Key_C);
+    m_c.copyHexAction = item(options, "copyhex", tr("Copy &hexadecimal value to clipboard"));
+    m_c.copyHexAction->setShortcuts({Qt::CTRL | Qt::Key_C, Qt::CTRL | Qt::SHIFT | Qt::Key_C});
     m_c.copyRgbAction = item(options, "copy_RGB", tr("Copy &RGB values to clipboard as (R,G,B)"),
                              Qt::CTRL | Qt::SHIFT | Qt::Key_R);
     m_c.copyCssRgbAction =
@@ -453,7 +454,8 @@ void MainWindow::createControllers()
             [this](ColorValue color) { m_editor->writeColor(color, ColorStep::Pick); });
     m_editor->beginStepsOn(c.pictureArea);
     connect(m_selector.get(), &ImageSelector::problem, this, &MainWindow::showProblem);
-    new EditKeys(m_client->findChildren<QLineEdit*>(), {{c.undoAction, c.redoAction}, {}}, this);
+    new EditKeys(m_client->findChildren<QLineEdit*>(),
+                 {{c.undoAction, c.redoAction}, {c.copyHexAction}}, this);
     connect(m_selector.get(), &ImageSelector::pictureFolderChosen, this,
             [this](const QString& folder) { m_settings->setText(kPictureFolderKey, folder); });
     connect(m_settings.get(), &KeptSettings::changed, this,
