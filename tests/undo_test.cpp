@@ -1,6 +1,7 @@
 // Edit / Undo and Redo over every change a user makes to the stored colors, the background color
 // and the current color, each driven through the real widgets: after an undo the window is as it
 // was before the change, after a redo as it was after it.
+#include "color/palette_file.h"
 #include "test_support.h"
 #include "widgets/color_mime.h"
 #include "window/controls.h"
@@ -8,7 +9,10 @@
 #include "window/stored_colors.h"
 
 #include <QClipboard>
+#include <QFile>
 #include <QFileDialog>
+#include <QInputDialog>
+#include <QMenu>
 #include <QMimeData>
 #include <QStyleOptionSlider>
 #include <QTemporaryDir>
@@ -106,6 +110,40 @@ public:
             .center();
     }
 
+    // Asks for the slot's menu as the window does on a right click (or, from the keyboard, on
+    // the Menu key) and chooses the item whose caption, without its access-key mark, is given.
+    void chooseInSlotMenu(int slot, const QString& caption,
+                          QContextMenuEvent::Reason reason = QContextMenuEvent::Mouse)
+    {
+        ColorBox* box = c.storedSlots[slot];
+        const QPoint center = box->rect().center();
+        QContextMenuEvent ask(reason, center, box->mapToGlobal(center));
+        QApplication::sendEvent(box, &ask);
+        QMenu* menu = nullptr;
+        ASSERT_TRUE(QTest::qWaitFor([&] {
+            menu = box->findChild<QMenu*>("slot_menu");
+            return menu && menu->isVisible();
+        })) << "no menu opened";
+        for (QAction* item : menu->actions()) {
+            if (QString(item->text()).remove('&') == caption) {
+                ASSERT_TRUE(item->isEnabled()) << caption.toStdString();
+                QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(item).center());
+                // The closed menu goes, so that the next one asked for is the one found.
+                QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+                return;
+            }
+        }
+        ADD_FAILURE() << "no item " << caption.toStdString();
+        menu->close();
+    }
+
+    static PaletteReadResult savedPalette(const QString& path)
+    {
+        QFile file(path);
+        EXPECT_TRUE(file.open(QIODevice::ReadOnly));
+        return readGimpPalette(file.readAll().toStdString());
+    }
+
     // A point of the picture area's surface, inside its border.
     static QPoint at(int x, int y) { return {x + PictureArea::kBorder, y + PictureArea::kBorder}; }
 
@@ -180,6 +218,27 @@ const UndoCase kUndoCases[] = {
      "&Undo Paste"},
     {"DropOnTheSwatch", [](UndoTest&) {}, [](UndoTest& t) { UndoTest::drop(t.c.swatch, kNavy); },
      "&Undo Drop"},
+    {"ClearASlotFromItsMenu",
+     [](UndoTest& t) {
+         UndoTest::drop(t.c.storedSlots[4], kNavy);
+         QTest::mouseClick(t.c.storeButton, Qt::LeftButton);
+     },
+     [](UndoTest& t) { t.chooseInSlotMenu(4, "Clear"); }, "&Undo Clear Stored Color"},
+    {"RenameASlotFromItsMenu", [](UndoTest& t) { UndoTest::drop(t.c.storedSlots[4], kNavy); },
+     [](UndoTest& t) {
+         test::whenBoxOpens<QInputDialog>([](QInputDialog* dialog) {
+             dialog->setTextValue(QStringLiteral("Night sky"));
+             dialog->accept();
+         });
+         t.chooseInSlotMenu(4, "Rename...");
+     },
+     "&Undo Rename Stored Color"},
+    {"StoreTheCurrentColorInAChosenSlot", [](UndoTest& t) { t.typeColor(7, 8, 9); },
+     [](UndoTest& t) { t.chooseInSlotMenu(9, "Store current color here"); },
+     "&Undo Store Color Here"},
+    {"SetASlotAsTheBackgroundColor", [](UndoTest& t) { UndoTest::drop(t.c.storedSlots[1], kNavy); },
+     [](UndoTest& t) { t.chooseInSlotMenu(1, "Set as background color"); },
+     "&Undo Set Background Color"},
     {"ClickASlot",
      [](UndoTest& t) {
          UndoTest::drop(t.c.storedSlots[2], kNavy);
@@ -224,6 +283,69 @@ INSTANTIATE_TEST_SUITE_P(Undo, EveryChange, testing::ValuesIn(kUndoCases),
                          [](const testing::TestParamInfo<UndoCase>& info) {
                              return std::string(info.param.name);
                          });
+
+TEST_F(UndoTest, TheSlotMenuCopiesTheSlotsColorInThreeForms)
+{
+    drop(c.storedSlots[6], kNavy);
+    const std::pair<const char*, const char*> copies[] = {
+        {"Copy as #RRGGBB", "#1A2B3C"},
+        {"Copy as rgb()", "rgb(26, 43, 60)"},
+        {"Copy as hsl()", "hsl(210, 40%, 17%)"},
+    };
+    for (const auto& [item, text] : copies) {
+        SCOPED_TRACE(item);
+        QGuiApplication::clipboard()->setText(QStringLiteral("before"));
+        chooseInSlotMenu(6, item, QContextMenuEvent::Keyboard);
+        const QMimeData* copied = QGuiApplication::clipboard()->mimeData();
+        EXPECT_EQ(copied->text(), text);
+        EXPECT_EQ(qvariant_cast<QColor>(copied->colorData()), QColor(26, 43, 60));
+    }
+    EXPECT_EQ(seen().red, "255") << "a copy changes no color";
+}
+
+TEST_F(UndoTest, AClearedSlotIsLeftOutOfASaveAndAnEmptySlotHasNothingToRenameOrClear)
+{
+    drop(c.storedSlots[0], kNavy);
+    drop(c.storedSlots[1], rgb(1, 2, 3));
+    chooseInSlotMenu(0, "Clear");
+    EXPECT_EQ(c.storedSlots[0]->color(), kWhite);
+    EXPECT_FALSE(window.storedColors().holdsStoredColor(0));
+    const QString path = dir.filePath("saved.gpl");
+    ASSERT_EQ(window.storedColors().saveToFile(path), QString());
+    EXPECT_EQ(savedPalette(path).colors, std::vector<ColorValue>{rgb(1, 2, 3)});
+
+    c.storedSlots[0]->setFocus();
+    const QPoint center = c.storedSlots[0]->rect().center();
+    QContextMenuEvent ask(QContextMenuEvent::Keyboard, center,
+                          c.storedSlots[0]->mapToGlobal(center));
+    QApplication::sendEvent(c.storedSlots[0], &ask);
+    auto* menu = c.storedSlots[0]->findChild<QMenu*>("slot_menu");
+    ASSERT_NE(menu, nullptr);
+    QStringList disabled;
+    for (const QAction* item : menu->actions())
+        if (!item->isEnabled())
+            disabled << QString(item->text()).remove('&');
+    EXPECT_EQ(disabled, (QStringList{"Rename...", "Clear"}));
+    menu->close();
+}
+
+TEST_F(UndoTest, ARenamedSlotCarriesItsNameInTooltipScreenReaderNameAndSave)
+{
+    drop(c.storedSlots[3], kNavy);
+    test::whenBoxOpens<QInputDialog>([](QInputDialog* dialog) {
+        dialog->setTextValue(QStringLiteral("  Night sky "));
+        dialog->accept();
+    });
+    chooseInSlotMenu(3, "Rename...");
+    EXPECT_EQ(c.storedSlots[3]->colorName(), "Night sky");
+    EXPECT_TRUE(c.storedSlots[3]->toolTip().contains("Night sky"));
+    EXPECT_TRUE(c.storedSlots[3]->accessibleName().contains("Night sky"));
+    const QString path = dir.filePath("named.gpl");
+    ASSERT_EQ(window.storedColors().saveToFile(path), QString());
+    const PaletteReadResult saved = savedPalette(path);
+    EXPECT_EQ(saved.colors, std::vector<ColorValue>{kNavy});
+    EXPECT_EQ(saved.names, std::vector<std::string>{"Night sky"});
+}
 
 TEST_F(UndoTest, KeysTypedIntoAnotherFieldAreAStepOfTheirOwn)
 {

@@ -467,5 +467,49 @@
         <source>Load Stored Colors</source>
         <translation>Gespeicherte Farben laden</translation>
     </message>
+    <message>
+        <source>&amp;Copy as #RRGGBB</source>
+        <translation>Als #RRGGBB &amp;kopieren</translation>
+    </message>
+    <message>
+        <source>Copy as &amp;rgb()</source>
+        <translation>Als &amp;rgb() kopieren</translation>
+    </message>
+    <message>
+        <source>Copy as h&amp;sl()</source>
+        <translation>Als h&amp;sl() kopieren</translation>
+    </message>
+    <message>
+        <source>Set as &amp;background color</source>
+        <translation>Als &amp;Hintergrundfarbe setzen</translation>
+    </message>
+    <message>
+        <source>S&amp;tore current color here</source>
+        <translation>Aktuelle Farbe hier spei&amp;chern</translation>
+    </message>
+    <message>
+        <source>Re&amp;name...</source>
+        <translation>&amp;Umbenennen...</translation>
+    </message>
+    <message>
+        <source>C&amp;lear</source>
+        <translation>&amp;Leeren</translation>
+    </message>
+    <message>
+        <source>Rename Stored Color</source>
+        <translation>Gespeicherte Farbe umbenennen</translation>
+    </message>
+    <message>
+        <source>Name of stored color %1:</source>
+        <translation>Name der gespeicherten Farbe %1:</translation>
+    </message>
+    <message>
+        <source>Store Color Here</source>
+        <translation>Farbe hier speichern</translation>
+    </message>
+    <message>
+        <source>Clear Stored Color</source>
+        <translation>Gespeicherte Farbe leeren</translation>
+    </message>
 </context>
 </TS>

@@ -26,6 +26,13 @@ QClipboard* clearedClipboard()
 
 } // namespace
 
+// The field copies offer the color their text names, if any: a hex field left with two digits
+// goes out as text alone.
+void copyToClipboard(const QString& text, std::optional<ColorValue> color)
+{
+    clearedClipboard()->setMimeData(colorMimeData(text, color));
+}
+
 ClipboardCommands::ClipboardCommands(const Widgets& widgets, QObject* parent)
     : QObject(parent), m_w(widgets)
 {
@@ -38,21 +45,13 @@ ClipboardCommands::ClipboardCommands(const Widgets& widgets, QObject* parent)
     connect(m_w.copyPictureAction, &QAction::triggered, this, &ClipboardCommands::copyPicture);
 }
 
-// The text, and beside it the color, so that programs that take colors rather than text (Qt and
-// KDE ones) get it too. The field copies offer the color their text names, if any: a hex field
-// left with two digits goes out as text alone.
-void ClipboardCommands::copyText(const QString& text, std::optional<ColorValue> color)
-{
-    clearedClipboard()->setMimeData(colorMimeData(text, color));
-}
-
 void ClipboardCommands::copyHex()
 {
     const bool withHash = m_w.includeHashAction->isChecked();
     // As the field holds it: short or lower-case texts met while the user types go out as typed.
     const QString hex = m_w.hexField->text();
     const QString text = withHash ? QStringLiteral("#") + hex : hex;
-    copyText(text, colorFromText(text));
+    copyToClipboard(text, colorFromText(text));
 }
 
 void ClipboardCommands::copyRgb()
@@ -60,20 +59,20 @@ void ClipboardCommands::copyRgb()
     const auto& [red, green, blue] = m_w.channelFields;
     // The texts as they stand, not numbers: an empty field leaves an empty place.
     const QString text = QStringLiteral("(%1,%2,%3)").arg(red->text(), green->text(), blue->text());
-    copyText(text, colorFromText(text));
+    copyToClipboard(text, colorFromText(text));
 }
 
 // The color the swatch shows is a whole color even while a field is being edited.
 void ClipboardCommands::copyCssRgb()
 {
     const ColorValue color = m_w.swatch->color();
-    copyText(QString::fromStdString(cssRgbText(color)), color);
+    copyToClipboard(QString::fromStdString(cssRgbText(color)), color);
 }
 
 void ClipboardCommands::copyCssHsl()
 {
     const ColorValue color = m_w.swatch->color();
-    copyText(QString::fromStdString(cssHslText(color)), color);
+    copyToClipboard(QString::fromStdString(cssHslText(color)), color);
 }
 
 void ClipboardCommands::copyCssOklch()

@@ -20,6 +20,10 @@ namespace velmora {
 class ColorBox;
 class PictureArea;
 
+// Replaces whatever the clipboard held with the text and, when given, the color beside it
+// (application/x-color), for programs that take colors rather than text.
+void copyToClipboard(const QString& text, std::optional<ColorValue> color);
+
 class ClipboardCommands : public QObject
 {
     Q_OBJECT
@@ -50,8 +54,6 @@ public:
     void copyPicture();  // what the image selector shows
 
 private:
-    void copyText(const QString& text, std::optional<ColorValue> color);
-
     Widgets m_w;
 };
 

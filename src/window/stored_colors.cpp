@@ -1,5 +1,6 @@
 #include "stored_colors.h"
 
+#include "clipboard_commands.h"
 #include "color/color_text.h"
 #include "color/palette_file.h"
 #include "color_editor.h"
@@ -9,7 +10,9 @@
 
 #include <QAction>
 #include <QFileInfo>
+#include <QInputDialog>
 #include <QLocale>
+#include <QMenu>
 #include <QPushButton>
 #include <QStringDecoder>
 #include <QUndoStack>
@@ -91,6 +94,9 @@ StoredColors::StoredColors(const Widgets& widgets, ColorEditor& editor, QUndoSta
         slot->setColorDragAndDrop(true);
         connect(slot, &ColorBox::clicked, this, [this, i] { useSlot(i); });
         connect(slot, &ColorBox::colorDropped, this, [this, i](ColorValue c) { setSlot(i, c); });
+        slot->setContextMenuPolicy(Qt::CustomContextMenu);
+        connect(slot, &QWidget::customContextMenuRequested, this,
+                [this, i](QPoint at) { showSlotMenu(i, m_w.storedSlots[i]->mapToGlobal(at)); });
     }
 
     m_w.backgroundBand->setLabel(tr("Background color"));
@@ -182,6 +188,90 @@ void StoredColors::setSlot(int slot, ColorValue color)
     after.names[slot].clear();
     after.stored.set(std::size_t(slot));
     change(tr("Drop on Stored Color"), after);
+}
+
+void StoredColors::showSlotMenu(int slot, QPoint globalPosition)
+{
+    if (slot < 0 || slot >= kStoredColorSlots)
+        return;
+    ColorBox* box = m_w.storedSlots[slot];
+    auto* menu = new QMenu(box);
+    menu->setObjectName(QStringLiteral("slot_menu"));
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    // Each item reads the slot when it is chosen, not when the menu opened.
+    auto copy = [box](std::string (*text)(ColorValue)) {
+        return [box, text] {
+            copyToClipboard(QString::fromStdString(text(box->color())), box->color());
+        };
+    };
+    menu->addAction(tr("&Copy as #RRGGBB"), copy(hexColorText));
+    menu->addAction(tr("Copy as &rgb()"), copy(cssRgbText));
+    menu->addAction(tr("Copy as h&sl()"), copy(cssHslText));
+    menu->addSeparator();
+    menu->addAction(tr("Set as &background color"), this,
+                    [this, slot] { setBackgroundFromSlot(slot); });
+    menu->addAction(tr("S&tore current color here"), this,
+                    [this, slot] { storeCurrentColorIn(slot); });
+    menu->addSeparator();
+    // An empty slot has no name to change and nothing to clear.
+    menu->addAction(tr("Re&name..."), this, [this, slot] { askForName(slot); })
+        ->setEnabled(holdsStoredColor(slot));
+    menu->addAction(tr("C&lear"), this, [this, slot] { clearSlot(slot); })
+        ->setEnabled(holdsStoredColor(slot));
+    menu->popup(globalPosition);
+}
+
+void StoredColors::askForName(int slot)
+{
+    ColorBox* box = m_w.storedSlots[slot];
+    bool ok = false;
+    const QString name = QInputDialog::getText(box->window(), tr("Rename Stored Color"),
+                                               tr("Name of stored color %1:").arg(slot + 1),
+                                               QLineEdit::Normal, box->colorName(), &ok);
+    if (ok)
+        renameSlot(slot, name);
+}
+
+void StoredColors::storeCurrentColorIn(int slot)
+{
+    const auto color = fieldsColor();
+    if (slot < 0 || slot >= kStoredColorSlots || !color)
+        return;
+    State after = state();
+    after.colors[slot] = *color;
+    after.names[slot].clear();
+    after.stored.set(std::size_t(slot));
+    change(tr("Store Color Here"), after);
+}
+
+void StoredColors::setBackgroundFromSlot(int slot)
+{
+    if (slot < 0 || slot >= kStoredColorSlots)
+        return;
+    State after = state();
+    after.background = m_w.storedSlots[slot]->color();
+    change(tr("Set Background Color"), after);
+}
+
+void StoredColors::renameSlot(int slot, const QString& name)
+{
+    if (slot < 0 || slot >= kStoredColorSlots || !holdsStoredColor(slot))
+        return;
+    State after = state();
+    // Cut as a palette's names are read, so that the name comes back from a save unchanged.
+    after.names[slot] = paletteName(name.trimmed().toStdString());
+    change(tr("Rename Stored Color"), after);
+}
+
+void StoredColors::clearSlot(int slot)
+{
+    if (slot < 0 || slot >= kStoredColorSlots)
+        return;
+    State after = state();
+    after.colors[slot] = kWhite;
+    after.names[slot].clear();
+    after.stored.reset(std::size_t(slot));
+    change(tr("Clear Stored Color"), after);
 }
 
 void StoredColors::storeInNextSlot(ColorValue color, const QString& step)

@@ -7,6 +7,7 @@
 #include "layout.h"
 
 #include <QObject>
+#include <QPoint>
 #include <QString>
 
 #include <array>
@@ -68,6 +69,14 @@ public:
     void useSlot(int slot);                   // makes the slot's color current
     void setSlot(int slot, ColorValue color); // a color dropped on the slot; the cursor stays
 
+    // The slot's own menu (right click, or the Menu key on a focused slot): copies of its color,
+    // "Set as background color", "Store current color here", "Rename..." and "Clear".
+    void showSlotMenu(int slot, QPoint globalPosition);
+    void storeCurrentColorIn(int slot); // the cursor stays
+    void setBackgroundFromSlot(int slot);
+    void renameSlot(int slot, const QString& name); // the name a tooltip and a save carry
+    void clearSlot(int slot);                       // white and empty: a save leaves it out
+
     int storeIndex() const { return m_storeIndex; }
     bool holdsStoredColor(int slot) const { return m_stored.test(std::size_t(slot)); }
 
@@ -89,6 +98,7 @@ signals:
 
 private:
     std::optional<ColorValue> fieldsColor() const;
+    void askForName(int slot);
     void storeInNextSlot(ColorValue color, const QString& step);
     // Makes the state current as one step of the history named step; the same state is no step.
     void change(const QString& step, const State& after);
