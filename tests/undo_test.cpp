@@ -1,6 +1,7 @@
 // Edit / Undo and Redo over every change a user makes to the stored colors, the background color
 // and the current color, each driven through the real widgets: after an undo the window is as it
 // was before the change, after a redo as it was after it.
+#include "color/color_text.h"
 #include "color/palette_file.h"
 #include "test_support.h"
 #include "widgets/color_mime.h"
@@ -287,17 +288,18 @@ INSTANTIATE_TEST_SUITE_P(Undo, EveryChange, testing::ValuesIn(kUndoCases),
 TEST_F(UndoTest, TheSlotMenuCopiesTheSlotsColorInThreeForms)
 {
     drop(c.storedSlots[6], kNavy);
-    const std::pair<const char*, const char*> copies[] = {
+    // The texts of the Options menu's CSS copies.
+    const std::pair<const char*, std::string> copies[] = {
         {"Copy as #RRGGBB", "#1A2B3C"},
-        {"Copy as rgb()", "rgb(26, 43, 60)"},
-        {"Copy as hsl()", "hsl(210, 40%, 17%)"},
+        {"Copy as rgb()", cssRgbText(kNavy)},
+        {"Copy as hsl()", cssHslText(kNavy)},
     };
     for (const auto& [item, text] : copies) {
         SCOPED_TRACE(item);
         QGuiApplication::clipboard()->setText(QStringLiteral("before"));
         chooseInSlotMenu(6, item, QContextMenuEvent::Keyboard);
         const QMimeData* copied = QGuiApplication::clipboard()->mimeData();
-        EXPECT_EQ(copied->text(), text);
+        EXPECT_EQ(copied->text().toStdString(), text);
         EXPECT_EQ(qvariant_cast<QColor>(copied->colorData()), QColor(26, 43, 60));
     }
     EXPECT_EQ(seen().red, "255") << "a copy changes no color";

@@ -78,7 +78,7 @@ void ClipboardCommands::copyCssHsl()
 void ClipboardCommands::copyCssOklch()
 {
     const ColorValue color = m_w.swatch->color();
-    copyText(QString::fromStdString(cssOklchText(color)), color);
+    copyToClipboard(QString::fromStdString(cssOklchText(color)), color);
 }
 
 void ClipboardCommands::copyPicture()
