@@ -467,5 +467,49 @@
         <source>Load Stored Colors</source>
         <translation>Chargement des couleurs mémorisées</translation>
     </message>
+    <message>
+        <source>&amp;Copy as #RRGGBB</source>
+        <translation>&amp;Copier en #RRGGBB</translation>
+    </message>
+    <message>
+        <source>Copy as &amp;rgb()</source>
+        <translation>Copier en &amp;rgb()</translation>
+    </message>
+    <message>
+        <source>Copy as h&amp;sl()</source>
+        <translation>Copier en h&amp;sl()</translation>
+    </message>
+    <message>
+        <source>Set as &amp;background color</source>
+        <translation>Choisir comme couleur de &amp;fond</translation>
+    </message>
+    <message>
+        <source>S&amp;tore current color here</source>
+        <translation>&amp;Mémoriser ici la couleur actuelle</translation>
+    </message>
+    <message>
+        <source>Re&amp;name...</source>
+        <translation>Re&amp;nommer...</translation>
+    </message>
+    <message>
+        <source>C&amp;lear</source>
+        <translation>&amp;Vider</translation>
+    </message>
+    <message>
+        <source>Rename Stored Color</source>
+        <translation>Renommage de la couleur mémorisée</translation>
+    </message>
+    <message>
+        <source>Name of stored color %1:</source>
+        <translation>Nom de la couleur mémorisée %1 :</translation>
+    </message>
+    <message>
+        <source>Store Color Here</source>
+        <translation>Mémorisation ici</translation>
+    </message>
+    <message>
+        <source>Clear Stored Color</source>
+        <translation>Effacement de la couleur mémorisée</translation>
+    </message>
 </context>
 </TS>
