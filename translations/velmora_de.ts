@@ -141,7 +141,7 @@
     </message>
     <message>
         <source>Show RGB spectrum</source>
-        <translation>RGB-Spektrum zeigen</translation>
+        <translation>RGB-Spektrum</translation>
     </message>
     <message>
         <source>Show 256 color palette</source>
@@ -177,7 +177,7 @@
     </message>
     <message>
         <source>Show the above image as a palette</source>
-        <translation>Bild oben als Palette zeigen</translation>
+        <translation>Bild oben als Palette</translation>
     </message>
     <message>
         <source>Cell size:</source>
@@ -368,7 +368,7 @@
     </message>
     <message>
         <source>&amp;Redo</source>
-        <translation>&amp;Wiederholen</translation>
+        <translation>&amp;Wiederherstellen</translation>
     </message>
 </context>
 <context>
@@ -457,7 +457,7 @@
     </message>
     <message>
         <source>Set Background Color</source>
-        <translation>Hintergrundfarbe setzen</translation>
+        <translation>Hintergrundfarbe festlegen</translation>
     </message>
     <message>
         <source>Drop on Stored Color</source>

@@ -141,7 +141,7 @@
     </message>
     <message>
         <source>Show RGB spectrum</source>
-        <translation>Afficher le spectre RVB</translation>
+        <translation>Spectre RVB</translation>
     </message>
     <message>
         <source>Show 256 color palette</source>
