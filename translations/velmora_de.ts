@@ -481,7 +481,7 @@
     </message>
     <message>
         <source>Set as &amp;background color</source>
-        <translation>Als &amp;Hintergrundfarbe setzen</translation>
+        <translation>Als &amp;Hintergrundfarbe festlegen</translation>
     </message>
     <message>
         <source>S&amp;tore current color here</source>

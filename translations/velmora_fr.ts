@@ -449,15 +449,15 @@
     </message>
     <message>
         <source>Store Current Color</source>
-        <translation>Mémoriser la couleur actuelle</translation>
+        <translation>Mémorisation de la couleur actuelle</translation>
     </message>
     <message>
         <source>Get Average</source>
-        <translation>Obtenir la moyenne</translation>
+        <translation>Calcul de la moyenne</translation>
     </message>
     <message>
         <source>Set Background Color</source>
-        <translation>Définir la couleur de fond</translation>
+        <translation>Choix de la couleur de fond</translation>
     </message>
     <message>
         <source>Drop on Stored Color</source>
@@ -481,7 +481,7 @@
     </message>
     <message>
         <source>Set as &amp;background color</source>
-        <translation>Choisir comme couleur de &amp;fond</translation>
+        <translation>Définir comme couleur de &amp;fond</translation>
     </message>
     <message>
         <source>S&amp;tore current color here</source>
@@ -501,7 +501,7 @@
     </message>
     <message>
         <source>Name of stored color %1:</source>
-        <translation>Nom de la couleur mémorisée %1 :</translation>
+        <translation>Nom de la couleur mémorisée %1&#xa0;:</translation>
     </message>
     <message>
         <source>Store Color Here</source>
