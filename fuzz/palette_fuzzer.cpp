@@ -41,10 +41,10 @@ void checkReaderAlone(std::string_view text)
     const PaletteReadResult read = readGimpPalette(text);
     if (read.badLine != 0) {
         FUZZ_CHECK(read.badLine > 0);
-        FUZZ_CHECK(!read.problem.empty());
+        FUZZ_CHECK(read.problem != PaletteProblem::None);
         return;
     }
-    FUZZ_CHECK(read.problem.empty());
+    FUZZ_CHECK(read.problem == PaletteProblem::None);
     for (const ColorValue color : read.colors)
         FUZZ_CHECK((color & 0xFF000000) == 0);
     const std::string written = writeGimpPalette(read.colors, read.names);

@@ -46,9 +46,8 @@ void noteOutcome(const QByteArray& bytes, const LoadedPicture& loaded)
     QBuffer buffer(&copy);
     buffer.open(QIODevice::ReadOnly);
     const std::size_t format = qHash(QImageReader::imageFormat(&buffer));
-    // The reason without the path: the part after "could not be loaded:" or "is too large".
-    const QString problem = loaded.problem.section(QLatin1Char('"'), 2);
-    note({1, format, qHash(problem.left(problem.indexOf(QLatin1Char('('))))});
+    const PictureProblem& problem = loaded.problem;
+    note({1, format, std::size_t(problem.kind), qHash(problem.decoderReason)});
     if (loaded.image.isNull())
         return;
     const QImage& image = loaded.image;
@@ -82,10 +81,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     const LoadedPicture loaded = loadPicture(path, QSize(300, 255));
     noteOutcome(bytes, loaded);
-    FUZZ_CHECK(loaded.image.isNull() != loaded.problem.isEmpty());
+    FUZZ_CHECK(loaded.image.isNull() == loaded.problem.failed());
     if (loaded.image.isNull()) {
-        FUZZ_CHECK(loaded.problem.startsWith(QStringLiteral("The picture \"%1\" ").arg(path)));
-        FUZZ_CHECK(loaded.problem.endsWith(QLatin1Char('.')));
+        FUZZ_CHECK(loaded.problem.origin == PictureOrigin::File && loaded.problem.path == path);
         return 0;
     }
 

@@ -1,7 +1,8 @@
 // Reading and writing the user's files: names that are no regular file are refused at once, reads
-// stop at their limit, and a save on a full disk, over a pipe or after a killed save keeps the old
-// file byte for byte and says so.
+// stop at their limit, a save on a full disk or over a pipe keeps the old file byte for byte and
+// says so, and a save touches no other file.
 #include "files/file_access.h"
+#include "window/messages.h"
 
 #include "full_disk.h"
 #include "hang_guard.h"
@@ -34,6 +35,13 @@ protected:
         return test::writeFile(dir, name, bytes);
     }
     QString fifo(const QString& name) { return test::makeFifo(dir, name); }
+    // Saves, and gives the sentence the window says when the save fails, or an empty text.
+    static QString save(const QString& path, const QByteArray& bytes)
+    {
+        const FileProblem problem = writeFileAtomically(path, bytes);
+        return problem.failed() ? Messages::saveFailed(path, problem) : QString();
+    }
+    static QString reason(const FileRead& read) { return Messages::fileReason(read.problem); }
     static QByteArray contents(const QString& path)
     {
         QFile file(path);
@@ -58,7 +66,8 @@ TEST_F(FileAccessTest, ReadingRefusesWhatIsNoRegularFileWithoutOpeningIt)
         // Before, a pipe blocked in open() for ever and a device was read until memory ran out.
         const test::HangGuard guard("reading " + path.toStdString(), 10s);
         const FileRead read = readRegularFile(path, 16 * 1024 * 1024);
-        EXPECT_EQ(read.problem, QStringLiteral("it is not a file")) << path.toStdString();
+        EXPECT_EQ(read.problem.kind, FileProblem::Kind::NotAFile) << path.toStdString();
+        EXPECT_EQ(reason(read), QStringLiteral("it is not a file"));
         EXPECT_TRUE(read.bytes.isEmpty());
     }
 }
@@ -69,22 +78,22 @@ TEST_F(FileAccessTest, ReadingStopsAtTheLimit)
     const QByteArray full(kLimit, 'x');
     EXPECT_EQ(readRegularFile(write(QStringLiteral("at the limit"), full), kLimit).bytes, full);
     const FileRead over = readRegularFile(write(QStringLiteral("over"), full + 'x'), kLimit);
-    EXPECT_EQ(over.problem, QStringLiteral("the file is larger than 1 MB"));
+    EXPECT_EQ(reason(over), QStringLiteral("the file is larger than 1 MB"));
     EXPECT_TRUE(over.bytes.isEmpty());
 
     const FileRead empty = readRegularFile(write(QStringLiteral("empty"), {}), kLimit);
-    EXPECT_EQ(empty.problem, QString());
+    EXPECT_FALSE(empty.problem.failed());
     EXPECT_TRUE(empty.bytes.isEmpty());
-    EXPECT_EQ(readRegularFile(dir.filePath(QStringLiteral("missing")), kLimit).problem,
+    EXPECT_EQ(reason(readRegularFile(dir.filePath(QStringLiteral("missing")), kLimit)),
               QStringLiteral("No such file or directory"));
 }
 
 TEST_F(FileAccessTest, SavingReplacesTheWholeFile)
 {
     const QString path = write(QStringLiteral("mine.gpl"), QByteArray(5000, 'o'));
-    EXPECT_EQ(writeFileAtomically(path, "new"), QString());
+    EXPECT_EQ(save(path, "new"), QString());
     EXPECT_EQ(contents(path), "new");
-    EXPECT_EQ(writeFileAtomically(dir.filePath(QStringLiteral("fresh.gpl")), "made"), QString());
+    EXPECT_EQ(save(dir.filePath(QStringLiteral("fresh.gpl")), "made"), QString());
     EXPECT_EQ(contents(dir.filePath(QStringLiteral("fresh.gpl"))), "made");
     EXPECT_EQ(names(), (QStringList{"fresh.gpl", "mine.gpl"}));
 }
@@ -102,7 +111,7 @@ TEST_F(FileAccessTest, SavingOnAFullDiskKeepsTheOldFileByteForByte)
         QString sentence;
         {
             const test::FileSizeLimit full(limit);
-            sentence = writeFileAtomically(path, replacement);
+            sentence = save(path, replacement);
         }
         EXPECT_EQ(sentence,
                   QStringLiteral("Could not save \"old.gpl\" in the folder \"%1\": File too large.")
@@ -110,7 +119,7 @@ TEST_F(FileAccessTest, SavingOnAFullDiskKeepsTheOldFileByteForByte)
         EXPECT_EQ(contents(path), old);
         EXPECT_EQ(names(), QStringList{"old.gpl"}) << "no temporary file is left behind";
     }
-    EXPECT_EQ(writeFileAtomically(dir.filePath(QStringLiteral("old.gpl")), replacement), "")
+    EXPECT_EQ(save(dir.filePath(QStringLiteral("old.gpl")), replacement), "")
         << "with the limit back, the same save succeeds";
 }
 
@@ -121,7 +130,7 @@ TEST_F(FileAccessTest, SavingRefusesAPipeOrAFolderAndLeavesThemAsTheyWere)
     ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("folder.gpl")));
     for (const QString& path : {pipe, folder}) {
         const test::HangGuard guard("saving over " + path.toStdString(), 10s);
-        EXPECT_EQ(writeFileAtomically(path, "colors"),
+        EXPECT_EQ(save(path, "colors"),
                   QStringLiteral("Could not save \"%1\" in the folder \"%2\": it is not a file.")
                       .arg(QFileInfo(path).fileName(), dir.path()));
     }
@@ -132,26 +141,25 @@ TEST_F(FileAccessTest, SavingRefusesAPipeOrAFolderAndLeavesThemAsTheyWere)
     EXPECT_TRUE(QFileInfo(folder).isDir());
 }
 
-TEST_F(FileAccessTest, ASaveRemovesWhatAKilledSaveOfTheSameNameLeftBehind)
+// A save writes its own file and nothing else: a name such as "colors.gpl.OldOne" beside it is a
+// file the user keeps. Before, a save deleted every such name, taking it for a killed save's
+// leftover.
+TEST_F(FileAccessTest, ASaveTouchesNoOtherFileInTheFolder)
 {
-    const QString path = write(QStringLiteral("mine.gpl"), "old");
-    // Named as QSaveFile names its temporary files: the name, a dot, six random letters.
-    const QStringList leftovers = {"mine.gpl.HkMSvD", "mine.gpl.pGDvwt"};
-    // Names a person may have given, or that belong to another file.
-    const QStringList others = {"mine.gpl.backup", "mine.gpl.BACKUP", "mine.gpl.HkMSvDx",
-                                "mine.gpl.HkM5vD", "mine.gplxHkMSvD", "other.gpl.HkMSvD",
-                                "mine.gpl.HkMSv",  "mine.gpl"};
-    for (const QString& name : leftovers + others.mid(0, 7))
-        write(name, "left");
-    ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("mine.gpl.DiRecT")));
-    ASSERT_TRUE(QFile::link(dir.filePath("other.gpl.HkMSvD"), dir.filePath("mine.gpl.LiNkEd")));
+    const QString path = write(QStringLiteral("colors.gpl"), "old");
+    const QStringList others = {"colors.gpl.OldOne", "colors.gpl.HkMSvD", "colors.gpl.backup",
+                                "colors.gplxHkMSvD", "other.gpl.HkMSvD"};
+    for (const QString& name : others)
+        write(name, "kept");
+    ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("colors.gpl.DiRecT")));
 
-    EXPECT_EQ(writeFileAtomically(path, "new"), QString());
-    QStringList expected = others + QStringList{"mine.gpl.DiRecT", "mine.gpl.LiNkEd"};
+    EXPECT_EQ(save(path, "new"), QString());
+    QStringList expected = others + QStringList{"colors.gpl", "colors.gpl.DiRecT"};
     expected.sort();
     EXPECT_EQ(names(), expected);
     EXPECT_EQ(contents(path), "new");
-    EXPECT_EQ(contents(dir.filePath("mine.gpl.backup")), "left");
+    for (const QString& name : others)
+        EXPECT_EQ(contents(dir.filePath(name)), "kept") << name.toStdString();
 }
 
 } // namespace

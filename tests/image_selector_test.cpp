@@ -9,6 +9,7 @@
 #include "test_support.h"
 #include "widgets/draw_surface.h"
 #include "window/main_window.h"
+#include "window/messages.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -54,6 +55,26 @@ QImage plain(QRgb color)
 }
 
 constexpr QSize kShown(300, 255);
+
+// The sentences the window says for what the selector refuses, in turn.
+class SaidProblems
+{
+public:
+    explicit SaidProblems(ImageSelector& selector)
+    {
+        QObject::connect(
+            &selector, &ImageSelector::pictureRefused, &m_context,
+            [this](const PictureProblem& p) { m_said << Messages::pictureRefused(p); });
+        QObject::connect(&selector, &ImageSelector::cellSizeMissing, &m_context,
+                         [this] { m_said << Messages::cellSizeMissing(); });
+    }
+    qsizetype count() const { return m_said.size(); }
+    QString takeFirst() { return m_said.takeFirst(); }
+
+private:
+    QObject m_context;
+    QStringList m_said;
+};
 
 class ImageSelectorTest : public testing::Test
 {
@@ -356,7 +377,7 @@ TEST_F(ImageSelectorTest, LoadsByContentWhateverTheName)
         {"misnamed.jpg", png},
         {"no extension", png},
     };
-    QSignalSpy problems(&window.imageSelector(), &ImageSelector::problem);
+    SaidProblems problems(window.imageSelector());
     for (const Case& test : cases) {
         clickButton(c.greyRampButton);
         loadTyped(write(QString::fromLatin1(test.name), test.bytes));
@@ -385,11 +406,11 @@ TEST_F(ImageSelectorTest, FailedLoadKeepsThePictureAndSaysWhatFailedInOneSentenc
         // The path is used as typed: a trailing blank names another file.
         {dir.filePath(QStringLiteral("good.png ")), QStringLiteral("No such file or directory")},
     };
-    QSignalSpy problems(&window.imageSelector(), &ImageSelector::problem);
+    SaidProblems problems(window.imageSelector());
     for (const Case& test : cases) {
         loadTyped(test.path);
         ASSERT_EQ(problems.count(), 1) << test.path.toStdString();
-        const QString sentence = problems.takeFirst().at(0).toString();
+        const QString sentence = problems.takeFirst();
         EXPECT_EQ(sentence, QStringLiteral("The picture \"%1\" could not be loaded: %2.")
                                 .arg(test.path, test.reason));
         EXPECT_EQ(shown(), picture) << test.path.toStdString();
@@ -401,11 +422,12 @@ TEST_F(ImageSelectorTest, DecodePictureSaysWhyBytesAreNoPicture)
 {
     const LoadedPicture none = decodePicture(QByteArray(), kShown);
     EXPECT_TRUE(none.image.isNull());
-    EXPECT_FALSE(none.problem.isEmpty());
+    EXPECT_EQ(test::refusal(none), QStringLiteral("The picture could not be loaded: Unsupported "
+                                                  "image format."));
     const QByteArray png = test::encoded(quadrants(), "PNG");
     const LoadedPicture loaded = decodePicture(png, kShown);
     EXPECT_EQ(loaded.image.size(), QSize(2, 2));
-    EXPECT_TRUE(loaded.problem.isEmpty());
+    EXPECT_FALSE(loaded.problem.failed());
 }
 
 // ---- The file dialog ----
@@ -496,7 +518,7 @@ TEST_F(ImageSelectorTest, CancelledBrowseKeepsTheTypedPathAndLoadsNothing)
     clickOption(c.loadImageOption);
     typePath(QStringLiteral("typed by hand"));
     const QImage before = shown();
-    QSignalSpy problems(&window.imageSelector(), &ImageSelector::problem);
+    SaidProblems problems(window.imageSelector());
     test::whenBoxOpens<QFileDialog>([](QFileDialog* d) { d->reject(); });
     clickButton(c.browseButton);
     EXPECT_EQ(c.imagePathField->text(), QStringLiteral("typed by hand"));
@@ -527,10 +549,10 @@ TEST_F(ImageSelectorTest, ClipboardWithoutPictureLeavesTheSelectorAsItWasAndSays
     QGuiApplication::clipboard()->setImage(quadrants());
     clickOption(c.clipboardOption);
     const QImage picture = shown();
-    QSignalSpy problems(&window.imageSelector(), &ImageSelector::problem);
+    SaidProblems problems(window.imageSelector());
     auto saidOnce = [&] {
         ASSERT_EQ(problems.count(), 1);
-        EXPECT_EQ(problems.takeFirst().at(0).toString(), "The clipboard holds no picture.");
+        EXPECT_EQ(problems.takeFirst(), "The clipboard holds no picture.");
         closeProblemBoxes();
     };
     QGuiApplication::clipboard()->setText(QStringLiteral("only text"));
@@ -701,11 +723,11 @@ TEST_F(ImageSelectorTest, MosaicRunsOnEachClickWithTheChosenSize)
     loadTyped(save(QStringLiteral("unique.png"), uniquePicture(), "PNG"));
     const QImage picture = shown();
 
-    QSignalSpy problems(&window.imageSelector(), &ImageSelector::problem);
+    SaidProblems problems(window.imageSelector());
     clickOption(c.mosaicOption); // no cell size chosen yet
     EXPECT_EQ(shown(), picture);
     ASSERT_EQ(problems.count(), 1);
-    EXPECT_EQ(problems.at(0).at(0).toString(), "Choose a cell size for the mosaic first.");
+    EXPECT_EQ(problems.takeFirst(), "Choose a cell size for the mosaic first.");
     closeProblemBoxes();
 
     c.cellSizeBox->setCurrentText(QStringLiteral("2"));

@@ -35,7 +35,7 @@ TEST(PaletteFile, RoundTripKeepsEveryColorInOrder)
     }
     const PaletteReadResult read = readGimpPalette(writeGimpPalette(colors));
     EXPECT_EQ(read.badLine, 0);
-    EXPECT_EQ(read.problem, "");
+    EXPECT_EQ(read.problem, PaletteProblem::None);
     EXPECT_EQ(read.colors, colors);
 }
 
@@ -53,7 +53,7 @@ TEST(PaletteFile, ReadsAPaletteAsOtherProgramsWriteIt)
                              " 12\t34 \t56\r\n"
                              "  7   8   9\r\n";
     const PaletteReadResult read = readGimpPalette(text);
-    EXPECT_EQ(read.badLine, 0) << read.problem;
+    EXPECT_EQ(read.badLine, 0) << int(read.problem);
     EXPECT_EQ(read.colors,
               (std::vector<ColorValue>{0x000000FF, 0x00FF8000, 0x0038220C, 0x00090807}));
     EXPECT_EQ(read.names, (std::vector<std::string>{"Red", "Sky blue (light)", "", ""}));
@@ -73,7 +73,7 @@ TEST(PaletteFile, NamesAndTheTitleAreWrittenAndReadBack)
                     "0 0 0\t000000\n"
                     "86 52 18\t563412\n");
     const PaletteReadResult read = readGimpPalette(text);
-    EXPECT_EQ(read.badLine, 0) << read.problem;
+    EXPECT_EQ(read.badLine, 0) << int(read.problem);
     EXPECT_EQ(read.colors, std::vector<ColorValue>(colors.begin(), colors.end()));
     EXPECT_EQ(read.names, (std::vector<std::string>{"Red", "Sky blue (light)", "", ""}));
     EXPECT_EQ(writeGimpPalette(read.colors, read.names, "My  colors"), text);
@@ -87,7 +87,7 @@ TEST(PaletteFile, ANameThatOnlyRepeatsTheHexIsNoName)
                                                    "255 128 0 ff8000 \n"
                                                    "255 128 0\t000000\n"
                                                    "255 128 0\tFF8000 warm\n");
-    EXPECT_EQ(read.badLine, 0) << read.problem;
+    EXPECT_EQ(read.badLine, 0) << int(read.problem);
     EXPECT_EQ(read.names, (std::vector<std::string>{"", "", "", "000000", "FF8000 warm"}));
 }
 
@@ -103,7 +103,7 @@ struct Malformed
     const char* what;
     std::string text;
     int badLine;
-    std::string problem;
+    PaletteProblem problem;
 };
 
 class MalformedPalette : public testing::TestWithParam<Malformed>
@@ -118,9 +118,9 @@ TEST_P(MalformedPalette, NamesTheFirstBadLineAndGivesNoColors)
     EXPECT_TRUE(read.colors.empty());
 }
 
-const std::string kNoHeader = "is not \"GIMP Palette\", so this is not a GIMP palette";
-const std::string kNotNumbers = "does not begin with three whole numbers for red, green and blue";
-const std::string kOutOfRange = "has a channel outside 0 to 255";
+constexpr PaletteProblem kNoHeader = PaletteProblem::NotAPalette;
+constexpr PaletteProblem kNotNumbers = PaletteProblem::NoThreeNumbers;
+constexpr PaletteProblem kOutOfRange = PaletteProblem::ChannelOutOfRange;
 
 INSTANTIATE_TEST_SUITE_P(
     PaletteFile, MalformedPalette,
@@ -137,7 +137,7 @@ INSTANTIATE_TEST_SUITE_P(
         Malformed{"negative", "GIMP Palette\n-1 0 0\n", 2, kOutOfRange},
         Malformed{"beyond 64 bits", "GIMP Palette\n1 2 99999999999999999999999\n", 2, kOutOfRange},
         Malformed{"bad column count", "GIMP Palette\nColumns: many\n", 2,
-                  "gives no column count from 0 to 256"},
+                  PaletteProblem::BadColumnCount},
         Malformed{"header after a color", "GIMP Palette\n1 2 3\nName: late\n", 3, kNotNumbers},
         Malformed{"bad line after good ones, CRLF", "GIMP Palette\r\n1 2 3\r\n4 5 6\r\nx\r\n", 4,
                   kNotNumbers}),

@@ -109,7 +109,7 @@ TEST_F(PictureSourceTest, DataThatEndsEarlyIsNoPictureInAnyFormat)
         SCOPED_TRACE(format.name);
         const QString whole = write(QStringLiteral("whole"), format.bytes);
         const LoadedPicture loaded = loadPicture(whole, kShown);
-        EXPECT_EQ(loaded.problem, QString());
+        EXPECT_EQ(test::refusal(loaded), QString());
         EXPECT_FALSE(loaded.image.isNull());
         for (const double kept : {0.9, 0.5}) {
             const QString cut = write(QStringLiteral("cut"),
@@ -117,14 +117,14 @@ TEST_F(PictureSourceTest, DataThatEndsEarlyIsNoPictureInAnyFormat)
             const LoadedPicture refused = loadPicture(cut, kShown);
             EXPECT_TRUE(refused.image.isNull()) << kept;
             if (format.checkedByUs)
-                EXPECT_EQ(refused.problem,
+                EXPECT_EQ(test::refusal(refused),
                           QStringLiteral("The picture \"%1\" could not be loaded: its data ends "
                                          "early.")
                               .arg(cut));
             else
-                EXPECT_TRUE(refused.problem.startsWith(
+                EXPECT_TRUE(test::refusal(refused).startsWith(
                     QStringLiteral("The picture \"%1\" could not be loaded: ").arg(cut)))
-                    << refused.problem.toStdString();
+                    << test::refusal(refused).toStdString();
         }
     }
 }
@@ -302,7 +302,7 @@ TEST_F(PictureSourceTest, PixelsThatRunLengthDataSkipsAreBlackNotLeftoverMemory)
             earlier.setColor(7, leftover);
         }
         const LoadedPicture loaded = loadPicture(path, kShown);
-        ASSERT_FALSE(loaded.image.isNull()) << loaded.problem.toStdString();
+        ASSERT_FALSE(loaded.image.isNull()) << test::refusal(loaded).toStdString();
         const QImage& image = loaded.image;
         EXPECT_EQ(image.pixel(0, 3), qRgb(255, 0, 0)); // the bottom row, first in the file
         EXPECT_EQ(image.pixel(0, 2), qRgb(10, 20, 30)) << "skipped by the delta";
@@ -320,7 +320,7 @@ TEST_F(PictureSourceTest, IndicesPastAShortColorTableShowBlack)
     const QByteArray bmp =
         test::rle8Bmp(8, 2, {qRgb(10, 20, 30), qRgb(255, 0, 0)}, {{{4, 1}, {4, 233}}, {{8, 0}}}, 2);
     const LoadedPicture loaded = loadPicture(write(QStringLiteral("short.bmp"), bmp), kShown);
-    ASSERT_FALSE(loaded.image.isNull()) << loaded.problem.toStdString();
+    ASSERT_FALSE(loaded.image.isNull()) << test::refusal(loaded).toStdString();
     EXPECT_EQ(loaded.image.colorCount(), 256) << "every index has a color";
 
     DrawSurface surface(kShown, kWhite);
@@ -337,7 +337,7 @@ TEST_F(PictureSourceTest, LargePicturesDecodeReducedOrSayWhyNot)
         write(QStringLiteral("photo.jpg"), encodedWith(test::gradient({7360, 4912}), "jpeg",
                                                        [](QImageWriter& w) { w.setQuality(90); }));
     const LoadedPicture reduced = loadPicture(photo, kShown);
-    EXPECT_EQ(reduced.problem, QString());
+    EXPECT_EQ(test::refusal(reduced), QString());
     // At least the shown size either way round, its proportions kept, far below the full size.
     EXPECT_GE(reduced.image.height(), 300);
     EXPECT_LT(reduced.image.width(), 1000);
@@ -352,13 +352,13 @@ TEST_F(PictureSourceTest, LargePicturesDecodeReducedOrSayWhyNot)
     square.fill(qRgb(1, 2, 3));
     const LoadedPicture full =
         loadPicture(write(QStringLiteral("square.png"), encoded(square, "png")), kShown);
-    EXPECT_EQ(full.problem, QString());
+    EXPECT_EQ(test::refusal(full), QString());
     EXPECT_EQ(full.image.size(), QSize(8000, 8000));
 
     // Told from the header alone, before any memory is taken.
     // The largest BMP that Qt's decoder takes at all, 1 GB once decoded.
     const QString huge = write(QStringLiteral("huge.bmp"), test::bmpHeaderOnly(16384, 16384));
-    EXPECT_EQ(loadPicture(huge, kShown).problem,
+    EXPECT_EQ(test::refusal(loadPicture(huge, kShown)),
               QStringLiteral("The picture \"%1\" is too large (16384 x 16384 pixels).").arg(huge));
 }
 
@@ -487,16 +487,17 @@ TEST(ClipboardPicture, AsksForTheFormatsOnceAndOnlyForAPictureOffered)
         QString problem;
         QSize shown;
     };
+    const QString none = QStringLiteral("The clipboard holds no picture.");
     const Case cases[] = {
-        {"nothing", {}, {}, {}, {}},
-        {"text only", {{"text/plain", "#1A2B3C"}}, {}, {}, {}},
+        {"nothing", {}, {}, none, {}},
+        {"text only", {{"text/plain", "#1A2B3C"}}, {}, none, {}},
         {"a picture", {{"image/png", png}}, {"image/png"}, {}, {4, 3}},
         {"two forms of it",
          {{"image/jpeg", sidewaysJpeg()}, {"image/png", png}},
          {"image/png"},
          {},
          {4, 3}},
-        {"a picture in no form Qt reads", {{"image/x-unknown", png}}, {}, {}, {}},
+        {"a picture in no form Qt reads", {{"image/x-unknown", png}}, {}, none, {}},
         {"a broken picture",
          {{"image/png", png.left(30)}},
          {"image/png"},
@@ -511,7 +512,7 @@ TEST(ClipboardPicture, AsksForTheFormatsOnceAndOnlyForAPictureOffered)
         // picture cost a dozen of them.
         EXPECT_EQ(data->formatRequests, 1);
         EXPECT_EQ(data->dataRequests, item.fetched);
-        EXPECT_EQ(picture.problem, item.problem);
+        EXPECT_EQ(test::refusal(picture), item.problem);
         EXPECT_EQ(picture.image.isNull() ? QSize() : picture.image.size(), item.shown);
     }
 }

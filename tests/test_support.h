@@ -3,7 +3,9 @@
 // user would: open it, choose menu items with the mouse, answer a modal box or a file dialog.
 
 #include "color/color_value.h"
+#include "selector/picture_source.h"
 #include "window/main_window.h"
+#include "window/messages.h"
 
 #include <QApplication>
 #include <QBuffer>
@@ -52,6 +54,12 @@ inline QByteArray encoded(const QImage& picture, const char* format)
     buffer.open(QIODevice::WriteOnly);
     picture.save(&buffer, format);
     return bytes;
+}
+
+// The sentence the window shows for a picture that is not shown, or an empty text.
+inline QString refusal(const LoadedPicture& loaded)
+{
+    return loaded.problem.failed() ? Messages::pictureRefused(loaded.problem) : QString();
 }
 
 inline testing::AssertionResult showWindow(MainWindow& window)

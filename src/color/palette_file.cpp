@@ -75,23 +75,23 @@ std::string oneLine(std::string_view text)
     return line;
 }
 
-// One color line: three channels, then optionally a name. An empty problem text when good.
-std::string readColorLine(std::string_view line, ColorValue& color, std::string& name)
+// One color line: three channels, then optionally a name.
+PaletteProblem readColorLine(std::string_view line, ColorValue& color, std::string& name)
 {
     std::array<long, 3> rgb{};
     for (long& channel : rgb) {
         const auto value = wholeNumber(nextWord(line));
         if (!value)
-            return "does not begin with three whole numbers for red, green and blue";
+            return PaletteProblem::NoThreeNumbers;
         if (*value < 0 || *value > 255)
-            return "has a channel outside 0 to 255";
+            return PaletteProblem::ChannelOutOfRange;
         channel = *value;
     }
     color = static_cast<ColorValue>(rgb[0] | (rgb[1] << 8) | (rgb[2] << 16));
     const std::string rest = oneLine(line);
     const std::string_view given = trimmed(rest);
     name = isJustTheHex(given, color) ? std::string() : std::string(given);
-    return {};
+    return PaletteProblem::None;
 }
 
 } // namespace
@@ -99,11 +99,11 @@ std::string readColorLine(std::string_view line, ColorValue& color, std::string&
 PaletteReadResult readGimpPalette(std::string_view text)
 {
     PaletteReadResult result;
-    auto fail = [&result](std::int64_t line, std::string problem) {
+    auto fail = [&result](std::int64_t line, PaletteProblem problem) {
         result.colors.clear();
         result.names.clear();
         result.badLine = line;
-        result.problem = std::move(problem);
+        result.problem = problem;
         return result;
     };
 
@@ -123,7 +123,7 @@ PaletteReadResult readGimpPalette(std::string_view text)
 
         if (number == 1) {
             if (content != kHeader)
-                return fail(1, "is not \"GIMP Palette\", so this is not a GIMP palette");
+                return fail(1, PaletteProblem::NotAPalette);
             continue;
         }
         if (content.empty() || content.front() == '#')
@@ -133,14 +133,15 @@ PaletteReadResult readGimpPalette(std::string_view text)
         if (inHeader && content.starts_with("Columns:")) {
             const auto columns = wholeNumber(trimmed(content.substr(8)));
             if (!columns || *columns < 0 || *columns > 256)
-                return fail(number, "gives no column count from 0 to 256");
+                return fail(number, PaletteProblem::BadColumnCount);
             continue;
         }
         inHeader = false;
         ColorValue color = 0;
         std::string name;
-        if (std::string problem = readColorLine(content, color, name); !problem.empty())
-            return fail(number, std::move(problem));
+        if (const PaletteProblem problem = readColorLine(content, color, name);
+            problem != PaletteProblem::None)
+            return fail(number, problem);
         result.colors.push_back(color);
         result.names.push_back(std::move(name));
     }

@@ -23,12 +23,21 @@
 
 namespace velmora {
 
+// What is wrong on the first line a palette reader cannot take.
+enum class PaletteProblem {
+    None,
+    NotAPalette,       // the first line is not "GIMP Palette"
+    BadColumnCount,    // a Columns line without a count from 0 to 256
+    NoThreeNumbers,    // a color line that does not begin with three whole numbers
+    ChannelOutOfRange, // a channel outside 0 to 255
+};
+
 struct PaletteReadResult
 {
     std::vector<ColorValue> colors; // the colors in file order (when badLine == 0)
     std::vector<std::string> names; // one per color, empty for a color without a name
     std::int64_t badLine = 0;       // 1-based line of the first problem; 0 when the file is good
-    std::string problem;            // what is wrong on that line; empty when good
+    PaletteProblem problem = PaletteProblem::None; // what is wrong on that line
 };
 
 PaletteReadResult readGimpPalette(std::string_view text);

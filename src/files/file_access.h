@@ -9,21 +9,33 @@
 
 namespace velmora {
 
+// Why a file could not be read or written. The window words it for the user.
+struct FileProblem
+{
+    enum class Kind {
+        None,
+        NotAFile, // a pipe, a device, a folder
+        TooLarge, // larger than the limit of the read
+        System,   // the system refused: systemReason says why
+    };
+    Kind kind = Kind::None;
+    qint64 limit = 0;     // TooLarge: the read's limit in bytes
+    QString systemReason; // System: the system's own words, without a final stop
+
+    bool failed() const { return kind != Kind::None; }
+};
+
 struct FileRead
 {
     QByteArray bytes;
-    // Empty when the file was read; otherwise why not, as a clause to end a sentence with:
-    // "it is not a file", "the file is larger than 16 MB", or the system's own reason.
-    QString problem;
+    FileProblem problem;
 };
 
 // At most limit bytes of a regular file.
 FileRead readRegularFile(const QString& path, qint64 limit);
 
 // Replaces the file with bytes through a temporary file beside it, each write and the flush to
-// disk checked. Returns an empty text on success, otherwise one sentence naming the file and its
-// folder; the old file is then untouched. Leftover temporary files of an earlier save of the same
-// name that was killed are removed first.
-QString writeFileAtomically(const QString& path, const QByteArray& bytes);
+// disk checked. On a failure the old file is untouched.
+FileProblem writeFileAtomically(const QString& path, const QByteArray& bytes);
 
 } // namespace velmora

@@ -213,9 +213,8 @@ void ImageSelector::onRefreshClicked()
 void ImageSelector::showClipboardPicture(bool sayWhenNone)
 {
     const LoadedPicture loaded = clipboardPicture(m_w.pictureArea->surface().size());
-    if (sayWhenNone && loaded.image.isNull() && loaded.problem.isEmpty())
-        emit problem(QStringLiteral("The clipboard holds no picture."));
-    showLoaded(loaded);
+    if (sayWhenNone || loaded.problem.kind != PictureProblem::Kind::NoPicture)
+        showLoaded(loaded);
 }
 
 // A size chosen while the mosaic is selected shows the mosaic in that size, of what lay beneath
@@ -232,7 +231,7 @@ void ImageSelector::onMosaicChosen()
 {
     const auto size = parseInt16(m_w.cellSizeBox->currentText().toStdString());
     if (!size || *size < 1 || *size > 255) {
-        emit problem(QStringLiteral("Choose a cell size for the mosaic first."));
+        emit cellSizeMissing();
         return;
     }
     const auto n = static_cast<std::uint8_t>(*size);
@@ -301,8 +300,8 @@ void ImageSelector::showTwoColorSpectrum()
 void ImageSelector::showLoaded(const LoadedPicture& loaded)
 {
     // A failed load says why and shows nothing: the picture before it stays.
-    if (!loaded.problem.isEmpty())
-        emit problem(loaded.problem);
+    if (loaded.problem.failed())
+        emit pictureRefused(loaded.problem);
     showPicture(loaded.image);
 }
 
@@ -373,11 +372,11 @@ bool ImageSelector::showDroppedPicture(const QMimeData* data)
     const QString path = droppedFile(data);
     const QSize shown = m_w.pictureArea->surface().size();
     const LoadedPicture loaded =
-        path.isEmpty()
-            ? offeredPicture(*data, data->formats(), QStringLiteral("The dropped picture"), shown)
-            : loadPicture(path, shown);
-    if (!loaded.problem.isEmpty())
-        emit problem(loaded.problem);
+        path.isEmpty() ? offeredPicture(*data, data->formats(), PictureOrigin::Drop, shown)
+                       : loadPicture(path, shown);
+    // A drop that offers no picture is refused while it is dragged; what still comes is ignored.
+    if (loaded.problem.failed() && loaded.problem.kind != PictureProblem::Kind::NoPicture)
+        emit pictureRefused(loaded.problem);
     if (loaded.image.isNull())
         return false;
     if (!path.isEmpty())

@@ -9,6 +9,7 @@
 // when chosen with a click or Space, not when an arrow key moves the selection over them.
 
 #include "color/color_value.h"
+#include "picture_source.h"
 
 #include <QObject>
 #include <QPoint>
@@ -29,7 +30,6 @@ namespace velmora {
 class ArrowKeySelection;
 class ColorBox;
 class PictureArea;
-struct LoadedPicture;
 
 class ImageSelector : public QObject
 {
@@ -96,8 +96,10 @@ public:
 signals:
     // The user picked a color from the shown image.
     void colorPicked(ColorValue color);
-    // Something the user asked for failed; one sentence saying what.
-    void problem(const QString& sentence);
+    // A picture the user asked for is not shown, and why.
+    void pictureRefused(const velmora::PictureProblem& problem);
+    // The mosaic was asked for without a cell size.
+    void cellSizeMissing();
     // The user chose a picture in this folder with "Browse...".
     void pictureFolderChosen(const QString& folder);
 

@@ -27,11 +27,21 @@ constexpr int kMostJpegScans = 100;
 // Pictures with more pixels than this decode at a reduced size where the format can.
 constexpr qint64 kLargestFullDecode = 4096 * 4096;
 
-QString sentence(const QString& what, QString reason)
+LoadedPicture refused(PictureProblem::Kind kind, PictureOrigin origin)
 {
-    if (reason.endsWith(QLatin1Char('.')))
-        reason.chop(1);
-    return QStringLiteral("%1 could not be loaded: %2.").arg(what, reason);
+    LoadedPicture none;
+    none.problem.kind = kind;
+    none.problem.origin = origin;
+    return none;
+}
+
+LoadedPicture decoderRefused(const QImageReader& reader, PictureOrigin origin)
+{
+    LoadedPicture none = refused(PictureProblem::Kind::Decoder, origin);
+    none.problem.decoderReason = reader.errorString();
+    if (none.problem.decoderReason.endsWith(QLatin1Char('.')))
+        none.problem.decoderReason.chop(1);
+    return none;
 }
 
 // Qt's limit raised while one picture decodes; the size was checked against ours beforehand,
@@ -112,12 +122,14 @@ bool isTga(const QByteArray& bytes)
 
 // A drawing has no pixels of its own: it is drawn at the size shown, whatever size it names,
 // from its own content alone.
-LoadedPicture decodeSvg(const QByteArray& bytes, bool compressed, const QString& what,
+LoadedPicture decodeSvg(const QByteArray& bytes, bool compressed, PictureOrigin origin,
                         QSize shownSize)
 {
-    const SvgContent svg = selfContainedSvg(bytes, compressed);
-    if (!svg.problem.isEmpty())
-        return {{}, sentence(what, svg.problem)};
+    SvgContent svg = selfContainedSvg(bytes, compressed);
+    if (svg.problem.failed()) {
+        svg.problem.origin = origin;
+        return {{}, svg.problem};
+    }
     QBuffer buffer;
     buffer.setData(svg.text);
     buffer.open(QIODevice::ReadOnly);
@@ -125,11 +137,11 @@ LoadedPicture decodeSvg(const QByteArray& bytes, bool compressed, const QString&
     reader.setScaledSize(shownSize);
     QImage image;
     if (!reader.read(&image))
-        return {{}, sentence(what, reader.errorString())};
+        return decoderRefused(reader, origin);
     return {image, {}};
 }
 
-LoadedPicture decode(const QByteArray& bytes, const QString& what, QSize shownSize)
+LoadedPicture decode(const QByteArray& bytes, PictureOrigin origin, QSize shownSize)
 {
     QBuffer buffer;
     buffer.setData(bytes);
@@ -139,7 +151,7 @@ LoadedPicture decode(const QByteArray& bytes, const QString& what, QSize shownSi
     const QByteArray claimed =
         isTga(bytes) ? QByteArrayLiteral("tga") : QImageReader::imageFormat(&buffer);
     if (claimed == "svg" || claimed == "svgz")
-        return decodeSvg(bytes, claimed == "svgz", what, shownSize);
+        return decodeSvg(bytes, claimed == "svgz", origin, shownSize);
     const QByteArray format = claimed.isEmpty() ? QByteArrayLiteral("dib") : claimed;
     QImageReader reader(&buffer, format);
     reader.setAutoTransform(true);
@@ -149,20 +161,19 @@ LoadedPicture decode(const QByteArray& bytes, const QString& what, QSize shownSi
     const QSize full = reader.size(); // from the headers, before anything is decoded
     if (full.isValid()) {
         const QSize decoded = decodedSize(reader, full, shownSize);
-        if (megabytesFor(decoded, reader.imageFormat()) > kLargestDecodedMegabytes)
-            return {{},
-                    QStringLiteral("%1 is too large (%2 x %3 pixels).")
-                        .arg(what)
-                        .arg(full.width())
-                        .arg(full.height())};
+        if (megabytesFor(decoded, reader.imageFormat()) > kLargestDecodedMegabytes) {
+            LoadedPicture none = refused(PictureProblem::Kind::TooLarge, origin);
+            none.problem.size = full;
+            return none;
+        }
     }
     if (endsEarly(bytes, format))
-        return {{}, sentence(what, QStringLiteral("its data ends early"))};
-    if (format == "jpeg" && jpegScanCount(bytes, kMostJpegScans) > kMostJpegScans)
-        return {{},
-                sentence(what, QStringLiteral("it holds more than %1 scans, which no JPEG encoder "
-                                              "writes")
-                                   .arg(kMostJpegScans))};
+        return refused(PictureProblem::Kind::EndsEarly, origin);
+    if (format == "jpeg" && jpegScanCount(bytes, kMostJpegScans) > kMostJpegScans) {
+        LoadedPicture none = refused(PictureProblem::Kind::TooManyScans, origin);
+        none.problem.limit = kMostJpegScans;
+        return none;
+    }
 
     QImage image;
     if (format == "bmp" || format == "dib") {
@@ -172,12 +183,13 @@ LoadedPicture decode(const QByteArray& bytes, const QString& what, QSize shownSi
         image.fill(0);
     }
     const AllocationLimit limit(kLargestDecodedMegabytes);
-    if (!reader.read(&image))
-        return {{},
-                sentence(what, claimed.isEmpty() ? QStringLiteral("Unsupported image format")
-                                                 : reader.errorString())};
+    if (!reader.read(&image)) {
+        if (claimed.isEmpty())
+            return refused(PictureProblem::Kind::UnknownFormat, origin);
+        return decoderRefused(reader, origin);
+    }
     if (image.isNull()) // Qt's MNG reader may report success with no picture at all
-        return {{}, sentence(what, QStringLiteral("it holds no picture"))};
+        return refused(PictureProblem::Kind::Empty, origin);
     completeColorTable(image);
     return {image, {}};
 }
@@ -213,27 +225,29 @@ QStringList pictureNamePatterns()
 
 LoadedPicture loadPicture(const QString& path, QSize shownSize)
 {
-    const QString what = QStringLiteral("The picture \"%1\"").arg(path);
     const FileRead file = readRegularFile(path, kLargestPictureFile);
-    if (!file.problem.isEmpty())
-        return {{}, sentence(what, file.problem)};
-    return decode(file.bytes, what, shownSize);
+    LoadedPicture loaded = file.problem.failed()
+                               ? refused(PictureProblem::Kind::File, PictureOrigin::File)
+                               : decode(file.bytes, PictureOrigin::File, shownSize);
+    loaded.problem.file = file.problem;
+    loaded.problem.path = path;
+    return loaded;
 }
 
 LoadedPicture decodePicture(const QByteArray& bytes, QSize shownSize)
 {
-    return decode(bytes, QStringLiteral("The picture"), shownSize);
+    return decode(bytes, PictureOrigin::Bytes, shownSize);
 }
 
-LoadedPicture offeredPicture(const QMimeData& data, const QStringList& offered, const QString& what,
-                             QSize shownSize)
+LoadedPicture offeredPicture(const QMimeData& data, const QStringList& offered,
+                             PictureOrigin origin, QSize shownSize)
 {
     if (const QString type = pictureType(offered); !type.isEmpty())
-        return decode(data.data(type), what, shownSize);
+        return decode(data.data(type), origin, shownSize);
     // A picture that this program put there is kept as an image, in no file format.
     if (offered.contains(QStringLiteral("application/x-qt-image")))
         return {qvariant_cast<QImage>(data.imageData()), {}};
-    return {};
+    return refused(PictureProblem::Kind::NoPicture, origin);
 }
 
 QString offeredText(const QMimeData& data, const QStringList& offered)
@@ -248,9 +262,8 @@ LoadedPicture clipboardPicture(QSize shownSize)
 {
     const QMimeData* data = QGuiApplication::clipboard()->mimeData();
     if (!data)
-        return {};
-    return offeredPicture(*data, data->formats(), QStringLiteral("The picture on the clipboard"),
-                          shownSize);
+        return refused(PictureProblem::Kind::NoPicture, PictureOrigin::Clipboard);
+    return offeredPicture(*data, data->formats(), PictureOrigin::Clipboard, shownSize);
 }
 
 } // namespace velmora

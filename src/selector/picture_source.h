@@ -7,6 +7,8 @@
 // shown; and data that ends before its picture does counts as no picture at all, because Qt
 // would show the missing part as grey, black or leftover memory.
 
+#include "picture_problem.h"
+
 #include <QByteArray>
 #include <QImage>
 #include <QSize>
@@ -21,11 +23,11 @@ namespace velmora {
 // *.JPG"), for a file dialog's filter.
 QStringList pictureNamePatterns();
 
-// A decoded picture, or a null image and one sentence saying why there is none.
+// A decoded picture, or a null image and why there is none.
 struct LoadedPicture
 {
     QImage image;
-    QString problem;
+    PictureProblem problem;
 };
 
 // The path is used exactly as given. Only a regular file is read: a pipe, a device or a folder
@@ -39,9 +41,9 @@ LoadedPicture decodePicture(const QByteArray& bytes, QSize shownSize);
 // such an owner waits out Qt's whole timeout again; QMimeData::hasText() and text() together ask
 // three times, imageData() asks for a dozen picture formats in turn.
 //
-// The picture among the formats: a null image without a problem when none is offered.
-LoadedPicture offeredPicture(const QMimeData& data, const QStringList& offered, const QString& what,
-                             QSize shownSize);
+// The picture among the formats: a null image and NoPicture when none is offered.
+LoadedPicture offeredPicture(const QMimeData& data, const QStringList& offered,
+                             PictureOrigin origin, QSize shownSize);
 // The plain text among the formats, or an empty text.
 QString offeredText(const QMimeData& data, const QStringList& offered);
 // The picture on the clipboard, read as offeredPicture reads it.

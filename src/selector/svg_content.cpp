@@ -12,9 +12,12 @@ namespace {
 // No SVG this program could show unpacks to more; a few hundred bytes of gzip can claim gigabytes.
 constexpr qsizetype kLargestUnpackedSvg = 64 * 1024 * 1024;
 
-QString endsEarly()
+SvgContent refused(PictureProblem::Kind kind, const QString& reason = {})
 {
-    return QStringLiteral("its data ends early");
+    SvgContent none;
+    none.problem.kind = kind;
+    none.problem.decoderReason = reason;
+    return none;
 }
 
 // The text of a gzip stream, or why there is none.
@@ -22,7 +25,7 @@ SvgContent gunzip(const QByteArray& packed)
 {
     z_stream stream{};
     if (inflateInit2(&stream, 16 + MAX_WBITS) != Z_OK) // 16: a gzip header, not a zlib one
-        return {{}, QStringLiteral("its data cannot be unpacked")};
+        return refused(PictureProblem::Kind::CannotUnpack);
     stream.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(packed.data()));
     stream.avail_in = uInt(packed.size());
     QByteArray text;
@@ -30,7 +33,7 @@ SvgContent gunzip(const QByteArray& packed)
     while (status == Z_OK) {
         if (text.size() >= kLargestUnpackedSvg) {
             inflateEnd(&stream);
-            return {{}, QStringLiteral("it unpacks to more than 64 MB")};
+            return refused(PictureProblem::Kind::UnpacksTooLarge);
         }
         char chunk[64 * 1024];
         stream.next_out = reinterpret_cast<Bytef*>(chunk);
@@ -42,7 +45,8 @@ SvgContent gunzip(const QByteArray& packed)
     }
     inflateEnd(&stream);
     if (status != Z_STREAM_END)
-        return {{}, status == Z_BUF_ERROR ? endsEarly() : QStringLiteral("its data is damaged")};
+        return refused(status == Z_BUF_ERROR ? PictureProblem::Kind::EndsEarly
+                                             : PictureProblem::Kind::Damaged);
     return {text, {}};
 }
 
@@ -89,9 +93,9 @@ SvgContent withoutOutsideReferences(const QByteArray& svg)
         }
     }
     if (reader.error() == QXmlStreamReader::PrematureEndOfDocumentError)
-        return {{}, endsEarly()};
+        return refused(PictureProblem::Kind::EndsEarly);
     if (reader.hasError())
-        return {{}, reader.errorString()};
+        return refused(PictureProblem::Kind::Decoder, reader.errorString());
     return {copy, {}};
 }
 
@@ -102,7 +106,7 @@ SvgContent selfContainedSvg(const QByteArray& bytes, bool compressed)
     if (!compressed)
         return withoutOutsideReferences(bytes);
     const SvgContent unpacked = gunzip(bytes);
-    return unpacked.problem.isEmpty() ? withoutOutsideReferences(unpacked.text) : unpacked;
+    return unpacked.problem.failed() ? unpacked : withoutOutsideReferences(unpacked.text);
 }
 
 } // namespace velmora

@@ -5,16 +5,16 @@
 // alone: every reference to another file or a web address is taken out, pictures written into the
 // document (data: addresses) and references inside it (#name) stay.
 
+#include "picture_problem.h"
+
 #include <QByteArray>
-#include <QString>
 
 namespace velmora {
 
 struct SvgContent
 {
-    QByteArray text; // the document as plain SVG text, self-contained
-    // Empty when the document was read; otherwise why not, as a clause to end a sentence with.
-    QString problem;
+    QByteArray text;        // the document as plain SVG text, self-contained
+    PictureProblem problem; // its kind None when the document was read
 };
 
 // The bytes of an .svg file, or of an .svgz file (gzip-compressed) where compressed is true.

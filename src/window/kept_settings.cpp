@@ -1,6 +1,7 @@
 #include "kept_settings.h"
 
 #include "files/file_access.h"
+#include "messages.h"
 
 #include <QAction>
 #include <QDir>
@@ -75,7 +76,7 @@ QString parsed(const QString& text, KeptSettings::Values& values)
             continue;
         const qsizetype equals = line.indexOf(QLatin1Char('='));
         if (equals <= 0)
-            return QStringLiteral("line %1 is not key=value").arg(n + 1);
+            return KeptSettings::tr("line %1 is not key=value").arg(n + 1);
         values.insert(line.first(equals).toString(), unescaped(line.sliced(equals + 1)));
     }
     return {};
@@ -98,7 +99,7 @@ QString parsedIni(const QString& text, KeptSettings::Values& values)
         }
         const qsizetype equals = line.indexOf(QLatin1Char('='));
         if (equals <= 0)
-            return QStringLiteral("line %1 is not key=value").arg(n + 1);
+            return KeptSettings::tr("line %1 is not key=value").arg(n + 1);
         QString value = line.sliced(equals + 1).trimmed();
         if (value.size() >= 2 && value.startsWith(QLatin1Char('"')) &&
             value.endsWith(QLatin1Char('"')))
@@ -136,17 +137,17 @@ KeptSettings::KeptSettings(QObject* parent) : QObject(parent) {}
 QString KeptSettings::readFile(const QString& path, Values& values) const
 {
     const FileRead file = readRegularFile(path, kLargestSettingsFile);
-    if (!file.problem.isEmpty())
-        return QStringLiteral("%1 cannot be read: %2")
-            .arg(quoted(QFileInfo(path).fileName()), file.problem);
+    if (file.problem.failed())
+        return tr("%1 cannot be read: %2")
+            .arg(quoted(QFileInfo(path).fileName()), Messages::fileReason(file.problem));
     QStringDecoder decoder(QStringDecoder::Utf8);
     const QString text = decoder(file.bytes);
     if (decoder.hasError())
-        return QStringLiteral("%1 is not UTF-8 text").arg(quoted(QFileInfo(path).fileName()));
+        return tr("%1 is not UTF-8 text").arg(quoted(QFileInfo(path).fileName()));
     const QString problem =
         path == oldSettingsPath(m_path) ? parsedIni(text, values) : parsed(text, values);
     if (!problem.isEmpty())
-        return QStringLiteral("%1 of %2").arg(problem, quoted(QFileInfo(path).fileName()));
+        return tr("%1 of %2").arg(problem, quoted(QFileInfo(path).fileName()));
     return {};
 }
 
@@ -176,7 +177,7 @@ QString KeptSettings::takeOverOldSettings(const QString& oldPath)
     if (const QString damage = readFile(oldPath, m_values); !damage.isEmpty())
         return setAside(damage);
     if (!QDir().mkpath(QFileInfo(m_path).absolutePath()) ||
-        !writeFileAtomically(m_path, serialized(m_values)).isEmpty())
+        writeFileAtomically(m_path, serialized(m_values)).failed())
         return {};
     m_readFrom = m_path;
     QFile::remove(oldPath);
@@ -233,7 +234,9 @@ QString KeptSettings::store(const Values& values, const QStringList& dropped)
     if (!QDir().mkpath(folder))
         return tr("Velmora could not save its settings: the folder %1 cannot be made.")
             .arg(quoted(folder));
-    return writeFileAtomically(m_path, bytes);
+    if (const FileProblem problem = writeFileAtomically(m_path, bytes); problem.failed())
+        return Messages::saveFailed(m_path, problem);
+    return {};
 }
 
 void KeptSettings::setText(const QString& key, const QString& value)

@@ -7,6 +7,7 @@
 #include "files/dialog_folders.h"
 #include "kept_settings.h"
 #include "layout.h"
+#include "messages.h"
 #include "saved_colors.h"
 #include "screen_picker.h"
 #include "selector/image_selector.h"
@@ -453,7 +454,11 @@ void MainWindow::createControllers()
     connect(m_selector.get(), &ImageSelector::colorPicked, m_editor.get(),
             [this](ColorValue color) { m_editor->writeColor(color, ColorStep::Pick); });
     m_editor->beginStepsOn(c.pictureArea);
-    connect(m_selector.get(), &ImageSelector::problem, this, &MainWindow::showProblem);
+    connect(
+        m_selector.get(), &ImageSelector::pictureRefused, this,
+        [this](const PictureProblem& problem) { showProblem(Messages::pictureRefused(problem)); });
+    connect(m_selector.get(), &ImageSelector::cellSizeMissing, this,
+            [this] { showProblem(Messages::cellSizeMissing()); });
     new EditKeys(m_client->findChildren<QLineEdit*>(),
                  {{c.undoAction, c.redoAction}, {c.copyHexAction}}, this);
     connect(m_selector.get(), &ImageSelector::pictureFolderChosen, this,

@@ -4,6 +4,7 @@
 #include "color/palette_file.h"
 #include "files/file_access.h"
 #include "kept_settings.h"
+#include "messages.h"
 #include "stored_colors.h"
 
 #include <QAction>
@@ -79,7 +80,7 @@ QString readMarks(const QByteArray& bytes, StoredColors::State& state, bool& mar
         const QRegularExpressionMatch match = kMarksLine.match(QString::fromLatin1(line));
         const int storeIndex = match.captured(2).toInt();
         if (!match.hasMatch() || storeIndex >= kStoredColorSlots)
-            return QStringLiteral("its stored slots line is wrong");
+            return SavedColors::tr("its stored slots line is wrong");
         const QString stored = match.captured(1);
         for (int i = 0; i < kStoredColorSlots; ++i)
             state.stored.set(std::size_t(i), stored[i] == QLatin1Char('1'));
@@ -99,21 +100,22 @@ QString readPalette(const QString& path, StoredColors::State& state, bool& found
         return {};
     // Never a pipe or a device put there: the window would wait for it at every start.
     const FileRead file = readRegularFile(path, kLargestSavedPalette);
-    if (!file.problem.isEmpty())
-        return QStringLiteral("%1 cannot be read: %2").arg(quotedName(path), file.problem);
+    if (file.problem.failed())
+        return SavedColors::tr("%1 cannot be read: %2")
+            .arg(quotedName(path), Messages::fileReason(file.problem));
     const QByteArray& bytes = file.bytes;
     const PaletteReadResult read = readGimpPalette(std::string_view(bytes.data(), bytes.size()));
     if (read.badLine != 0)
-        return QStringLiteral("line %1 of %2 %3")
+        return SavedColors::tr("line %1 of %2 %3")
             .arg(read.badLine)
-            .arg(quotedName(path), QString::fromStdString(read.problem));
+            .arg(quotedName(path), Messages::paletteLine(read.problem));
     if (read.colors.size() != state.colors.size())
-        return QStringLiteral("%1 does not hold %2 colors but %3")
+        return SavedColors::tr("%1 does not hold %2 colors but %3")
             .arg(quotedName(path))
             .arg(state.colors.size())
             .arg(read.colors.size());
     if (const QString wrong = readMarks(bytes, state, marked); !wrong.isEmpty())
-        return QStringLiteral("%1: %2").arg(quotedName(path), wrong);
+        return SavedColors::tr("%1: %2").arg(quotedName(path), wrong);
     for (std::size_t i = 0; i < state.colors.size(); ++i) {
         state.colors[i] = read.colors[i];
         state.names[i] = paletteName(read.names[i]);
@@ -202,7 +204,7 @@ QString SavedColors::restore()
     if (const QString wrong = readSettings(m_settings, paletteFound && !marked, state, includeHash);
         !wrong.isEmpty() && m_writable) {
         const QString settingsSentence =
-            m_settings.setAside(QStringLiteral("the setting %1 is wrong").arg(wrong));
+            m_settings.setAside(tr("the setting %1 is wrong").arg(wrong));
         sentence = sentence.isEmpty() ? settingsSentence : sentence;
         state = fromPalette;
         includeHash = true;

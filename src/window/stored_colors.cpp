@@ -5,6 +5,7 @@
 #include "color/palette_file.h"
 #include "color_editor.h"
 #include "files/file_access.h"
+#include "messages.h"
 #include "widgets/color_box.h"
 #include "widgets/picture_area.h"
 
@@ -336,22 +337,25 @@ QString StoredColors::saveToFile(const QString& chosenPath) const
     }
     const std::string text =
         writeGimpPalette(colors, names, QFileInfo(path).completeBaseName().toStdString());
-    return writeFileAtomically(path, QByteArray::fromStdString(text));
+    if (const FileProblem problem = writeFileAtomically(path, QByteArray::fromStdString(text));
+        problem.failed())
+        return Messages::saveFailed(path, problem);
+    return {};
 }
 
 QString StoredColors::loadFromFile(const QString& path)
 {
     const FileRead file = readRegularFile(path, kLargestPaletteFile);
-    if (!file.problem.isEmpty())
+    if (file.problem.failed())
         return tr("Could not load stored colors from \"%1\": %2.")
-            .arg(displayName(path), file.problem);
+            .arg(displayName(path), Messages::fileReason(file.problem));
     const PaletteReadResult read =
         readGimpPalette(std::string_view(file.bytes.data(), std::size_t(file.bytes.size())));
     if (read.badLine != 0)
         return tr("Could not load stored colors from \"%1\": line %2 %3.")
             .arg(displayName(path))
             .arg(read.badLine)
-            .arg(QString::fromStdString(read.problem));
+            .arg(Messages::paletteLine(read.problem));
 
     // Colors beyond the grid's 32 slots are left out; the slots after the last color turn white.
     const int count = std::min<int>(kStoredColorSlots, int(read.colors.size()));

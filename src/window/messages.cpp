@@ -1,0 +1,112 @@
+#include "messages.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+namespace velmora {
+
+QString Messages::fileReason(const FileProblem& problem)
+{
+    switch (problem.kind) {
+    case FileProblem::Kind::NotAFile:
+        return tr("it is not a file");
+    case FileProblem::Kind::TooLarge:
+        return tr("the file is larger than %1 MB").arg(problem.limit / (1024 * 1024));
+    case FileProblem::Kind::System:
+    case FileProblem::Kind::None:
+        break;
+    }
+    return problem.systemReason;
+}
+
+QString Messages::saveFailed(const QString& path, const FileProblem& problem)
+{
+    const QFileInfo target(path);
+    return tr("Could not save \"%1\" in the folder \"%2\": %3.")
+        .arg(target.fileName(), QDir::toNativeSeparators(target.absolutePath()),
+             fileReason(problem));
+}
+
+QString Messages::paletteLine(PaletteProblem problem)
+{
+    switch (problem) {
+    case PaletteProblem::NotAPalette:
+        return tr("is not \"GIMP Palette\", so this is not a GIMP palette");
+    case PaletteProblem::BadColumnCount:
+        return tr("gives no column count from 0 to 256");
+    case PaletteProblem::NoThreeNumbers:
+        return tr("does not begin with three whole numbers for red, green and blue");
+    case PaletteProblem::ChannelOutOfRange:
+        return tr("has a channel outside 0 to 255");
+    case PaletteProblem::None:
+        break;
+    }
+    return {};
+}
+
+namespace {
+
+QString pictureName(const PictureProblem& problem)
+{
+    switch (problem.origin) {
+    case PictureOrigin::File:
+        return Messages::tr("The picture \"%1\"").arg(problem.path);
+    case PictureOrigin::Clipboard:
+        return Messages::tr("The picture on the clipboard");
+    case PictureOrigin::Drop:
+        return Messages::tr("The dropped picture");
+    case PictureOrigin::Bytes:
+        break;
+    }
+    return Messages::tr("The picture");
+}
+
+} // namespace
+
+QString Messages::pictureRefused(const PictureProblem& problem)
+{
+    const QString picture = pictureName(problem);
+    const auto notLoaded = [&picture](const QString& reason) {
+        return tr("%1 could not be loaded: %2.").arg(picture, reason);
+    };
+    switch (problem.kind) {
+    case PictureProblem::Kind::NoPicture:
+        return problem.origin == PictureOrigin::Clipboard
+                   ? tr("The clipboard holds no picture.")
+                   : tr("What was dropped holds no picture.");
+    case PictureProblem::Kind::File:
+        return notLoaded(fileReason(problem.file));
+    case PictureProblem::Kind::TooLarge:
+        return tr("%1 is too large (%2 x %3 pixels).")
+            .arg(picture)
+            .arg(problem.size.width())
+            .arg(problem.size.height());
+    case PictureProblem::Kind::EndsEarly:
+        return notLoaded(tr("its data ends early"));
+    case PictureProblem::Kind::UnknownFormat:
+        return notLoaded(tr("Unsupported image format"));
+    case PictureProblem::Kind::Decoder:
+        return notLoaded(problem.decoderReason);
+    case PictureProblem::Kind::Empty:
+        return notLoaded(tr("it holds no picture"));
+    case PictureProblem::Kind::CannotUnpack:
+        return notLoaded(tr("its data cannot be unpacked"));
+    case PictureProblem::Kind::UnpacksTooLarge:
+        return notLoaded(tr("it unpacks to more than 64 MB"));
+    case PictureProblem::Kind::Damaged:
+        return notLoaded(tr("its data is damaged"));
+    case PictureProblem::Kind::TooManyScans:
+        return notLoaded(
+            tr("it holds more than %1 scans, which no JPEG encoder writes").arg(problem.limit));
+    case PictureProblem::Kind::None:
+        break;
+    }
+    return {};
+}
+
+QString Messages::cellSizeMissing()
+{
+    return tr("Choose a cell size for the mosaic first.");
+}
+
+} // namespace velmora

@@ -1,0 +1,30 @@
+#pragma once
+// The sentences that tell the user why something they asked for failed, worded from the reasons
+// the file, palette and picture code gives, so that every one of them is translated.
+
+#include "color/palette_file.h"
+#include "files/file_access.h"
+#include "selector/picture_source.h"
+
+#include <QCoreApplication>
+#include <QString>
+
+namespace velmora {
+
+class Messages
+{
+    Q_DECLARE_TR_FUNCTIONS(velmora::Messages)
+public:
+    // A clause to end a sentence with: "it is not a file", "the file is larger than 16 MB", or
+    // the system's own reason.
+    static QString fileReason(const FileProblem& problem);
+    // "Could not save "name" in the folder "folder": reason."
+    static QString saveFailed(const QString& path, const FileProblem& problem);
+    // What is wrong on a palette's line, to follow "line N": "has a channel outside 0 to 255".
+    static QString paletteLine(PaletteProblem problem);
+    // Why a picture is not shown, naming where it came from.
+    static QString pictureRefused(const PictureProblem& problem);
+    static QString cellSizeMissing();
+};
+
+} // namespace velmora
