@@ -109,18 +109,21 @@ protected:
     StoredColors& stored() { return window->storedColors(); }
     QUndoStack& history() { return window->history(); }
 
-    Kept kept()
+    Kept kept() { return keptBy(*window); }
+    static Kept keptBy(MainWindow& copy)
     {
+        const Controls& w = copy.controls();
+        StoredColors& s = copy.storedColors();
         Kept k{{},
                {},
                {},
-               stored().storeIndex(),
-               c().backgroundBand->color(),
-               c().includeHashAction->isChecked()};
+               s.storeIndex(),
+               w.backgroundBand->color(),
+               w.includeHashAction->isChecked()};
         for (int i = 0; i < kStoredColorSlots; ++i) {
-            k.colors.push_back(c().storedSlots[i]->color());
-            k.names.push_back(c().storedSlots[i]->colorName());
-            k.stored.push_back(stored().holdsStoredColor(i));
+            k.colors.push_back(w.storedSlots[i]->color());
+            k.names.push_back(w.storedSlots[i]->colorName());
+            k.stored.push_back(s.holdsStoredColor(i));
         }
         return k;
     }
@@ -145,11 +148,12 @@ protected:
         c().setBackgroundAction->trigger();
     }
 
-    void typeColor(ColorValue color)
+    void typeColor(ColorValue color) { typeColorInto(c(), color); }
+    static void typeColorInto(const Controls& w, ColorValue color)
     {
-        test::typeOver(c().redField, QString::number(color & 0xFF));
-        test::typeOver(c().greenField, QString::number((color >> 8) & 0xFF));
-        test::typeOver(c().blueField, QString::number((color >> 16) & 0xFF));
+        test::typeOver(w.redField, QString::number(color & 0xFF));
+        test::typeOver(w.greenField, QString::number((color >> 8) & 0xFF));
+        test::typeOver(w.blueField, QString::number((color >> 16) & 0xFF));
     }
 
     // The sentences said in message boxes within a short while; the boxes are closed.
@@ -262,6 +266,8 @@ TEST_F(SavedColorsTest, UndoAndRedoAreWrittenAtOnceAndCountAfterARestart)
     EXPECT_EQ(kept(), after);
 }
 
+// Each change in one copy, slots with their names, the cursor, the background and the "#" mark,
+// shows in the other, so that neither copy's next save writes over the other's.
 TEST_F(SavedColorsTest, TwoRunningCopiesKeepEachOthersColors)
 {
     MainWindow& first = start();
@@ -269,25 +275,38 @@ TEST_F(SavedColorsTest, TwoRunningCopiesKeepEachOthersColors)
     second.keepColorsBetweenRuns();
     ASSERT_TRUE(test::showWindow(second));
     const Controls& other = second.controls();
+    const auto sameInBoth = [&] { return keptBy(first) == keptBy(second); };
 
-    typeColor(kNavy);
-    QTest::mouseClick(c().storeButton, Qt::LeftButton); // slot 1 in the first copy
-    QTRY_COMPARE_WITH_TIMEOUT(other.storedSlots[0]->color(), kNavy, 5000);
-    EXPECT_TRUE(second.storedColors().holdsStoredColor(0));
-    EXPECT_EQ(second.storedColors().storeIndex(), 1);
+    QTemporaryDir dir;
+    const QString palette = dir.filePath("named.gpl");
+    writeFile(palette, "GIMP Palette\n255 0 0\tSignal red\n0 0 255\tDeep blue\n");
+    ASSERT_EQ(stored().loadFromFile(palette), "");
+    ASSERT_TRUE(test::waitUntil(sameInBoth, 5s)) << keptBy(second);
+    EXPECT_EQ(other.storedSlots[0]->colorName(), "Signal red");
+    EXPECT_EQ(second.storedColors().storeIndex(), 2);
 
-    // The second copy's store goes after the first's and its save keeps both.
+    // The second copy's store goes after the first's colors, and the first takes it.
     test::typeOver(other.redField, "200");
     QTest::mouseClick(other.storeButton, Qt::LeftButton);
-    QTRY_COMPARE_WITH_TIMEOUT(c().storedSlots[1]->color(), rgb(200, 255, 255), 5000);
-    ASSERT_TRUE(test::chooseMenuItem(second, other.includeHashAction));
-    QTRY_VERIFY_WITH_TIMEOUT(!c().includeHashAction->isChecked(), 5000);
-    EXPECT_EQ(first.controls().storedSlots[0]->color(), kNavy);
+    ASSERT_TRUE(test::waitUntil(sameInBoth, 5s)) << keptBy(first);
+    EXPECT_EQ(c().storedSlots[2]->color(), rgb(200, 255, 255));
+    EXPECT_TRUE(stored().holdsStoredColor(2));
 
+    typeColorInto(other, kNavy);
+    ASSERT_TRUE(test::chooseMenuItem(second, other.setBackgroundAction));
+    ASSERT_TRUE(test::waitUntil(sameInBoth, 5s)) << keptBy(first);
+    EXPECT_EQ(c().backgroundBand->color(), kNavy);
+
+    ASSERT_TRUE(test::chooseMenuItem(first, c().includeHashAction));
+    ASSERT_TRUE(test::waitUntil(sameInBoth, 5s)) << keptBy(second);
+    EXPECT_FALSE(other.includeHashAction->isChecked());
+
+    // What was saved last holds every change of both.
     const PaletteReadResult read = readGimpPalette(contents(files.palette).toStdString());
     ASSERT_EQ(read.colors.size(), 32u);
-    EXPECT_EQ(read.colors[0], kNavy);
-    EXPECT_EQ(read.colors[1], rgb(200, 255, 255));
+    EXPECT_EQ(read.colors[0], rgb(255, 0, 0));
+    EXPECT_EQ(read.names[1], "Deep blue");
+    EXPECT_EQ(read.colors[2], rgb(200, 255, 255));
 }
 
 TEST_F(SavedColorsTest, AMissingPaletteGivesWhiteSlotsAndKeepsTheSettings)

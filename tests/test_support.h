@@ -22,6 +22,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <functional>
 
 #include <sys/stat.h>
@@ -54,6 +55,17 @@ inline QByteArray encoded(const QImage& picture, const char* format)
     buffer.open(QIODevice::WriteOnly);
     picture.save(&buffer, format);
     return bytes;
+}
+
+// Runs the event loop until the condition holds, for ASSERT_TRUE / EXPECT_TRUE: Qt Test's own
+// waiting checks report nothing inside a GoogleTest test, so a wait that runs out passes there.
+inline testing::AssertionResult
+waitUntil(const std::function<bool()>& condition,
+          std::chrono::milliseconds timeout = std::chrono::seconds(5))
+{
+    if (QTest::qWaitFor(condition, int(timeout.count())))
+        return testing::AssertionSuccess();
+    return testing::AssertionFailure() << "not so within " << timeout.count() << " ms";
 }
 
 // The sentence the window shows for a picture that is not shown, or an empty text.
