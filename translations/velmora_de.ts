@@ -92,6 +92,22 @@
         <source>Velmora could not save its settings: the folder %1 cannot be made.</source>
         <translation>Velmora konnte seine Einstellungen nicht sichern: Der Ordner %1 lässt sich nicht anlegen.</translation>
     </message>
+    <message>
+        <source>line %1 is not key=value</source>
+        <translation>Zeile %1 ist nicht Schlüssel=Wert</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read: %2</source>
+        <translation>%1 lässt sich nicht lesen: %2</translation>
+    </message>
+    <message>
+        <source>%1 is not UTF-8 text</source>
+        <translation>%1 ist kein UTF-8-Text</translation>
+    </message>
+    <message>
+        <source>%1 of %2</source>
+        <translation>%1 in %2</translation>
+    </message>
 </context>
 <context>
     <name>velmora::Layout</name>
@@ -372,6 +388,81 @@
     </message>
 </context>
 <context>
+    <name>velmora::Messages</name>
+    <message>
+        <source>it is not a file</source>
+        <translation>es ist keine Datei</translation>
+    </message>
+    <message>
+        <source>the file is larger than %1 MB</source>
+        <translation>die Datei ist größer als %1 MB</translation>
+    </message>
+    <message>
+        <source>Could not save &quot;%1&quot; in the folder &quot;%2&quot;: %3.</source>
+        <translation>„%1“ konnte nicht im Ordner „%2“ gesichert werden: %3.</translation>
+    </message>
+    <message>
+        <source>is not &quot;GIMP Palette&quot;, so this is not a GIMP palette</source>
+        <translation>ist nicht „GIMP Palette“, also ist dies keine GIMP-Palette</translation>
+    </message>
+    <message>
+        <source>gives no column count from 0 to 256</source>
+        <translation>gibt keine Spaltenzahl von 0 bis 256 an</translation>
+    </message>
+    <message>
+        <source>does not begin with three whole numbers for red, green and blue</source>
+        <translation>beginnt nicht mit drei ganzen Zahlen für Rot, Grün und Blau</translation>
+    </message>
+    <message>
+        <source>has a channel outside 0 to 255</source>
+        <translation>hat einen Kanal außerhalb von 0 bis 255</translation>
+    </message>
+    <message>
+        <source>The picture &quot;%1&quot;</source>
+        <translation>Das Bild „%1“</translation>
+    </message>
+    <message>
+        <source>The picture on the clipboard</source>
+        <translation>Das Bild in der Zwischenablage</translation>
+    </message>
+    <message>
+        <source>The dropped picture</source>
+        <translation>Das abgelegte Bild</translation>
+    </message>
+    <message>
+        <source>The picture</source>
+        <translation>Das Bild</translation>
+    </message>
+    <message>
+        <source>%1 could not be loaded: %2.</source>
+        <translation>%1 konnte nicht geladen werden: %2.</translation>
+    </message>
+    <message>
+        <source>The clipboard holds no picture.</source>
+        <translation>Die Zwischenablage enthält kein Bild.</translation>
+    </message>
+    <message>
+        <source>What was dropped holds no picture.</source>
+        <translation>Was abgelegt wurde, enthält kein Bild.</translation>
+    </message>
+    <message>
+        <source>%1 is too large (%2 x %3 pixels).</source>
+        <translation>%1 ist zu groß (%2 x %3 Pixel).</translation>
+    </message>
+    <message>
+        <source>its data ends early</source>
+        <translation>seine Daten enden vorzeitig</translation>
+    </message>
+    <message>
+        <source>Unsupported image format</source>
+        <translation>Nicht unterstütztes Bildformat</translation>
+    </message>
+    <message>
+        <source>Choose a cell size for the mosaic first.</source>
+        <translation>Wählen Sie zuerst eine Zellgröße für das Mosaik.</translation>
+    </message>
+</context>
+<context>
     <name>velmora::SavedColors</name>
     <message>
         <source>Velmora could not read its saved stored colors (%1) nor move %2 aside (%3), so it starts with white slots and saves nothing until it is started again.</source>
@@ -384,6 +475,22 @@
     <message>
         <source>Velmora could not save the stored colors: the folder %1 cannot be made.</source>
         <translation>Velmora konnte die gespeicherten Farben nicht sichern: Der Ordner %1 lässt sich nicht anlegen.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read: %2</source>
+        <translation>%1 lässt sich nicht lesen: %2</translation>
+    </message>
+    <message>
+        <source>line %1 of %2 %3</source>
+        <translation>Zeile %1 von %2 %3</translation>
+    </message>
+    <message>
+        <source>%1 does not hold %2 colors but %3</source>
+        <translation>%1 enthält nicht %2 Farben, sondern %3</translation>
+    </message>
+    <message>
+        <source>the setting %1 is missing or wrong</source>
+        <translation>die Einstellung %1 fehlt oder ist falsch</translation>
     </message>
 </context>
 <context>
