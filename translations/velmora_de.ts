@@ -489,8 +489,16 @@
         <translation>%1 enthält nicht %2 Farben, sondern %3</translation>
     </message>
     <message>
-        <source>the setting %1 is missing or wrong</source>
-        <translation>die Einstellung %1 fehlt oder ist falsch</translation>
+        <source>its stored slots line is wrong</source>
+        <translation>ihre Zeile der gespeicherten Felder ist falsch</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>the setting %1 is wrong</source>
+        <translation>die Einstellung %1 ist falsch</translation>
     </message>
 </context>
 <context>

@@ -292,8 +292,8 @@ QString SavedColors::save()
         names.push_back(name.toStdString());
     const QByteArray palette =
         QByteArray::fromStdString(writeGimpPalette(state.colors, names)) + marksLine(state);
-    if (const QString failure = writeFileAtomically(m_palette, palette); !failure.isEmpty())
-        return failure;
+    if (const FileProblem problem = writeFileAtomically(m_palette, palette); problem.failed())
+        return Messages::saveFailed(m_palette, problem);
     return m_settings.store(
         {
             {kBackgroundKey, QString::fromStdString(hexColorText(state.background))},
