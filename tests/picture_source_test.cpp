@@ -179,7 +179,7 @@ TEST_F(PictureSourceTest, WebPTiffAndTgaShowPixelForPixel)
         SCOPED_TRACE(item.name);
         const LoadedPicture loaded =
             loadPicture(write(QStringLiteral("picture"), item.bytes), kShown);
-        ASSERT_EQ(loaded.problem, QString());
+        ASSERT_EQ(test::refusal(loaded), QString());
         ASSERT_EQ(loaded.image.size(), picture.size());
         const Difference d = difference(loaded.image, picture);
         EXPECT_LE(d.largest, item.largestDifference);
@@ -197,7 +197,7 @@ TEST_F(PictureSourceTest, SvgIsDrawnAtTheShownSize)
     for (const QByteArray& bytes :
          {test::svgQuarters(), test::gzipped(test::svgQuarters()), huge}) {
         const LoadedPicture loaded = loadPicture(write(QStringLiteral("drawing"), bytes), kShown);
-        ASSERT_EQ(loaded.problem, QString());
+        ASSERT_EQ(test::refusal(loaded), QString());
         ASSERT_EQ(loaded.image.size(), kShown);
         EXPECT_EQ(loaded.image.pixel(10, 10), qRgb(255, 0, 0));
         EXPECT_EQ(loaded.image.pixel(289, 10), qRgb(0, 255, 0));
@@ -239,7 +239,7 @@ TEST_F(PictureSourceTest, SvgDrawsNothingFromOutsideItself)
         const QString path =
             write(QStringLiteral("references"), compressed ? test::gzipped(svg) : svg);
         const LoadedPicture loaded = loadPicture(path, kShown);
-        ASSERT_EQ(loaded.problem, QString());
+        ASSERT_EQ(test::refusal(loaded), QString());
         EXPECT_EQ(loaded.image.pixel(40, 10), qRgb(0, 0, 0)) << "the picture written into it";
         EXPECT_EQ(loaded.image.pixel(110, 10), qRgb(255, 0, 0));
         EXPECT_EQ(loaded.image.pixel(289, 10), qRgb(0, 255, 0));
@@ -257,7 +257,7 @@ TEST_F(PictureSourceTest, AFileReadAsNoPictureSaysSo)
     const LoadedPicture loaded = loadPicture(path, kShown);
     EXPECT_TRUE(loaded.image.isNull());
     EXPECT_EQ(
-        loaded.problem,
+        test::refusal(loaded),
         QStringLiteral("The picture \"%1\" could not be loaded: it holds no picture.").arg(path));
 }
 

@@ -461,6 +461,22 @@
         <source>Choose a cell size for the mosaic first.</source>
         <translation>Wählen Sie zuerst eine Zellgröße für das Mosaik.</translation>
     </message>
+    <message>
+        <source>it holds no picture</source>
+        <translation>es enthält kein Bild</translation>
+    </message>
+    <message>
+        <source>its data cannot be unpacked</source>
+        <translation>seine Daten lassen sich nicht entpacken</translation>
+    </message>
+    <message>
+        <source>it unpacks to more than 64 MB</source>
+        <translation>es entpackt sich zu mehr als 64 MB</translation>
+    </message>
+    <message>
+        <source>its data is damaged</source>
+        <translation>seine Daten sind beschädigt</translation>
+    </message>
 </context>
 <context>
     <name>velmora::SavedColors</name>
