@@ -368,7 +368,7 @@ TEST_F(PictureSourceTest, AJpegOfMoreScansThanAnyEncoderWritesIsRefusedBeforeDec
 {
     const QImage picture = test::flat({64, 48});
     const QString bomb = write(QStringLiteral("bomb.jpg"), test::scanBomb(picture, 10000));
-    EXPECT_EQ(loadPicture(bomb, kShown).problem,
+    EXPECT_EQ(test::refusal(loadPicture(bomb, kShown)),
               QStringLiteral("The picture \"%1\" could not be loaded: it holds more than 100 "
                              "scans, which no JPEG encoder writes.")
                   .arg(bomb));
@@ -378,11 +378,13 @@ TEST_F(PictureSourceTest, AJpegOfMoreScansThanAnyEncoderWritesIsRefusedBeforeDec
     const int scans = jpegScanCount(progressive, 100);
     EXPECT_GT(scans, 1);
     const LoadedPicture shown = decodePicture(progressive, kShown);
-    EXPECT_EQ(shown.problem, QString());
+    EXPECT_EQ(test::refusal(shown), QString());
     EXPECT_EQ(shown.image.size(), picture.size());
     // So does one with as many scans as are allowed, to the last.
-    EXPECT_EQ(decodePicture(test::scanBomb(picture, 100 - scans), kShown).problem, QString());
-    EXPECT_NE(decodePicture(test::scanBomb(picture, 101 - scans), kShown).problem, QString());
+    EXPECT_EQ(test::refusal(decodePicture(test::scanBomb(picture, 100 - scans), kShown)),
+              QString());
+    EXPECT_NE(test::refusal(decodePicture(test::scanBomb(picture, 101 - scans), kShown)),
+              QString());
 }
 
 TEST(PictureStructure, CountsTheScansOfAJpegUpToOneMoreThanAsked)
@@ -418,10 +420,11 @@ TEST_P(TooLargeTest, SaysItsSize)
     const QString path = write(QStringLiteral("large"), GetParam().bytes);
     const LoadedPicture loaded = loadPicture(path, kShown);
     EXPECT_TRUE(loaded.image.isNull());
-    EXPECT_EQ(loaded.problem, QStringLiteral("The picture \"%1\" is too large (%2 x %3 pixels).")
-                                  .arg(path)
-                                  .arg(GetParam().size.width())
-                                  .arg(GetParam().size.height()));
+    EXPECT_EQ(test::refusal(loaded),
+              QStringLiteral("The picture \"%1\" is too large (%2 x %3 pixels).")
+                  .arg(path)
+                  .arg(GetParam().size.width())
+                  .arg(GetParam().size.height()));
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -477,6 +477,10 @@
         <source>its data is damaged</source>
         <translation>seine Daten sind beschädigt</translation>
     </message>
+    <message>
+        <source>it holds more than %1 scans, which no JPEG encoder writes</source>
+        <translation>es enthält mehr als %1 Scans, was kein JPEG-Encoder schreibt</translation>
+    </message>
 </context>
 <context>
     <name>velmora::SavedColors</name>
