@@ -92,6 +92,22 @@
         <source>Velmora could not read its saved settings (%1), so the background color, the &quot;#&quot; mark and the other options start afresh; the saved file was kept as %2.</source>
         <translation>Velmora n&apos;a pas pu lire ses réglages enregistrés (%1)&#xa0;; la couleur de fond, la coche «&#xa0;#&#xa0;» et les autres options repartent donc de zéro&#xa0;; le fichier enregistré a été conservé sous %2.</translation>
     </message>
+    <message>
+        <source>line %1 is not key=value</source>
+        <translation>la ligne %1 n&apos;est pas de la forme clé=valeur</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read: %2</source>
+        <translation>%1 ne peut pas être lu&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>%1 is not UTF-8 text</source>
+        <translation>%1 n&apos;est pas du texte UTF-8</translation>
+    </message>
+    <message>
+        <source>%1 of %2</source>
+        <translation>%1 dans %2</translation>
+    </message>
 </context>
 <context>
     <name>velmora::Layout</name>
@@ -372,6 +388,101 @@
     </message>
 </context>
 <context>
+    <name>velmora::Messages</name>
+    <message>
+        <source>it is not a file</source>
+        <translation>ce n&apos;est pas un fichier</translation>
+    </message>
+    <message>
+        <source>the file is larger than %1 MB</source>
+        <translation>le fichier dépasse %1&#xa0;Mo</translation>
+    </message>
+    <message>
+        <source>Could not save &quot;%1&quot; in the folder &quot;%2&quot;: %3.</source>
+        <translation>Impossible d&apos;enregistrer «&#xa0;%1&#xa0;» dans le dossier «&#xa0;%2&#xa0;»&#xa0;: %3.</translation>
+    </message>
+    <message>
+        <source>is not &quot;GIMP Palette&quot;, so this is not a GIMP palette</source>
+        <translation>n&apos;est pas «&#xa0;GIMP Palette&#xa0;», ce n&apos;est donc pas une palette GIMP</translation>
+    </message>
+    <message>
+        <source>gives no column count from 0 to 256</source>
+        <translation>ne donne pas de nombre de colonnes entre 0 et 256</translation>
+    </message>
+    <message>
+        <source>does not begin with three whole numbers for red, green and blue</source>
+        <translation>ne commence pas par trois nombres entiers pour le rouge, le vert et le bleu</translation>
+    </message>
+    <message>
+        <source>has a channel outside 0 to 255</source>
+        <translation>a une composante hors de 0 à 255</translation>
+    </message>
+    <message>
+        <source>The picture &quot;%1&quot;</source>
+        <translation>L&apos;image «&#xa0;%1&#xa0;»</translation>
+    </message>
+    <message>
+        <source>The picture on the clipboard</source>
+        <translation>L&apos;image du presse-papiers</translation>
+    </message>
+    <message>
+        <source>The dropped picture</source>
+        <translation>L&apos;image déposée</translation>
+    </message>
+    <message>
+        <source>The picture</source>
+        <translation>L&apos;image</translation>
+    </message>
+    <message>
+        <source>%1 could not be loaded: %2.</source>
+        <translation>%1 n&apos;a pas pu être chargée&#xa0;: %2.</translation>
+    </message>
+    <message>
+        <source>The clipboard holds no picture.</source>
+        <translation>Le presse-papiers ne contient aucune image.</translation>
+    </message>
+    <message>
+        <source>What was dropped holds no picture.</source>
+        <translation>Ce qui a été déposé ne contient aucune image.</translation>
+    </message>
+    <message>
+        <source>%1 is too large (%2 x %3 pixels).</source>
+        <translation>%1 est trop grande (%2 x %3&#xa0;pixels).</translation>
+    </message>
+    <message>
+        <source>its data ends early</source>
+        <translation>ses données s&apos;arrêtent trop tôt</translation>
+    </message>
+    <message>
+        <source>Unsupported image format</source>
+        <translation>Format d&apos;image non pris en charge</translation>
+    </message>
+    <message>
+        <source>it holds no picture</source>
+        <translation>elle ne contient aucune image</translation>
+    </message>
+    <message>
+        <source>its data cannot be unpacked</source>
+        <translation>ses données ne peuvent pas être décompressées</translation>
+    </message>
+    <message>
+        <source>it unpacks to more than 64 MB</source>
+        <translation>elle se décompresse en plus de 64&#xa0;Mo</translation>
+    </message>
+    <message>
+        <source>its data is damaged</source>
+        <translation>ses données sont endommagées</translation>
+    </message>
+    <message>
+        <source>it holds more than %1 scans, which no JPEG encoder writes</source>
+        <translation>elle contient plus de %1&#xa0;passes, ce qu&apos;aucun encodeur JPEG n&apos;écrit</translation>
+    </message>
+    <message>
+        <source>Choose a cell size for the mosaic first.</source>
+        <translation>Choisissez d&apos;abord une taille de case pour la mosaïque.</translation>
+    </message>
+</context>
+<context>
     <name>velmora::SavedColors</name>
     <message>
         <source>Velmora could not read its saved stored colors (%1) nor move %2 aside (%3), so it starts with white slots and saves nothing until it is started again.</source>
@@ -384,6 +495,30 @@
     <message>
         <source>Velmora could not save the stored colors: the folder %1 cannot be made.</source>
         <translation>Velmora n&apos;a pas pu enregistrer les couleurs mémorisées&#xa0;: le dossier %1 ne peut pas être créé.</translation>
+    </message>
+    <message>
+        <source>its stored slots line is wrong</source>
+        <translation>sa ligne des cases mémorisées est erronée</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read: %2</source>
+        <translation>%1 ne peut pas être lu&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>line %1 of %2 %3</source>
+        <translation>la ligne %1 de %2 %3</translation>
+    </message>
+    <message>
+        <source>%1 does not hold %2 colors but %3</source>
+        <translation>%1 ne contient pas %2&#xa0;couleurs mais %3</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>the setting %1 is wrong</source>
+        <translation>le réglage %1 est erroné</translation>
     </message>
 </context>
 <context>
