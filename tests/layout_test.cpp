@@ -403,6 +403,28 @@ TEST_F(WindowLayout, MenusHoldTheTabledItems)
               }));
 }
 
+// A maximize that a title bar offers all the same (Qt's own one under Wayland) is undone, wide
+// or narrow; the one size stays the minimum and the maximum, as compositors see them.
+TEST_F(WindowLayout, MaximizeLeavesTheWindowAtItsOneSize)
+{
+    ASSERT_TRUE(test::showWindow(window));
+    for (bool narrow : {false, true}) {
+        SCOPED_TRACE(narrow ? "narrow" : "wide");
+        if (narrow)
+            window.collapse();
+        const QSize size = window.size();
+        ASSERT_EQ(window.minimumSize(), size);
+        ASSERT_EQ(window.maximumSize(), size);
+        window.setWindowState(Qt::WindowMaximized);
+        EXPECT_TRUE(QTest::qWaitFor([&] {
+            return !window.isMaximized() && window.size() == size && window.maximumSize() == size &&
+                   window.minimumSize() == size;
+        })) << "maximized "
+            << window.isMaximized() << ", " << window.width() << " x " << window.height()
+            << ", at most " << window.maximumWidth() << " x " << window.maximumHeight();
+    }
+}
+
 TEST_F(WindowLayout, WidthCommandsSwitchBetweenTheTwoStates)
 {
     ASSERT_TRUE(test::showWindow(window));

@@ -306,6 +306,34 @@ void MainWindow::changeEvent(QEvent* event)
     QMainWindow::changeEvent(event);
     if (event->type() == QEvent::PaletteChange && m_c.redLabel)
         colorChannelLabels();
+    // Undone once the maximize has been taken in: a Wayland compositor ignores an unmaximize
+    // that comes before it (see allowMaximizedSize).
+    if (event->type() == QEvent::WindowStateChange && isMaximized())
+        QTimer::singleShot(0, this,
+                           [this] { setWindowState(windowState() & ~Qt::WindowMaximized); });
+    else if (event->type() == QEvent::WindowStateChange)
+        takeBackOneSize();
+}
+
+// The window has one size: its minimum and maximum, which compositors see, are equal. Yet the
+// title bar that Qt draws itself under Wayland offers maximize all the same, and a Wayland
+// compositor then holds the window to its maximized size: a window that kept its own size there
+// would be cut off by the compositor (weston ends the connection). So for that moment the window
+// may grow; it is unmaximized at once and takes its size back once the compositor has let go.
+void MainWindow::allowMaximizedSize(Qt::WindowState state)
+{
+    if (state == Qt::WindowMaximized && m_unmaximizedSize.isEmpty()) {
+        m_unmaximizedSize = size();
+        setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    }
+}
+
+void MainWindow::takeBackOneSize()
+{
+    if (!m_unmaximizedSize.isEmpty() && !isMaximized() && size() == m_unmaximizedSize) {
+        m_unmaximizedSize = QSize();
+        fitToScreen();
+    }
 }
 
 void MainWindow::configureImageSelectorControls()
@@ -485,6 +513,8 @@ void MainWindow::setOuterWidth(int twips)
 // takes the largest size that fits and the client scrolls, so that every control stays in reach.
 void MainWindow::fitToScreen()
 {
+    if (!m_unmaximizedSize.isEmpty()) // held maximized for a moment: see allowMaximizedSize
+        return;
     const QSize client(m_clientWidth, twipsToPixels(kClientHeightTwips));
     m_client->setFixedSize(client);
     const int menu = menuBar()->sizeHint().height();
@@ -516,8 +546,12 @@ bool MainWindow::event(QEvent* event)
     if (type == QEvent::Resize && size() != minimumSize() && minimumSize() == maximumSize() &&
         m_sizeCorrections++ < 3)
         resize(minimumSize());
+    if (type == QEvent::Resize)
+        takeBackOneSize();
     if (type == QEvent::Show && !m_watchingScreens) {
         m_watchingScreens = true;
+        connect(windowHandle(), &QWindow::windowStateChanged, this,
+                &MainWindow::allowMaximizedSize);
         connect(windowHandle(), &QWindow::screenChanged, this, [this](QScreen* screen) {
             watchScreen(screen);
             fitToScreen();

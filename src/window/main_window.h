@@ -72,12 +72,15 @@ private:
     void setOuterWidth(int twips);
     void fitToScreen();
     void watchScreen(QScreen* screen);
+    void allowMaximizedSize(Qt::WindowState state);
+    void takeBackOneSize();
     void saveStoredColors();
     void loadStoredColors();
     void showAbout();
 
     Controls m_c;
     QWidget* m_client = nullptr;
+    QSize m_unmaximizedSize; // while a maximize asked for by Qt's own decoration is undone
     std::unique_ptr<KeptSettings> m_settings;
     QUndoStack* m_history = nullptr;
     QScrollArea* m_scrollArea = nullptr;
