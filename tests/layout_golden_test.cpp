@@ -14,6 +14,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <optional>
 #include <ostream>
@@ -34,6 +35,7 @@ struct GoldenRow
     QString name;
     QString container;
     QRect geometry;
+    std::optional<int> tabIndex; // none where Tab never stops
     QString caption;
 };
 
@@ -41,7 +43,7 @@ struct GoldenRow
 std::optional<GoldenRow> parseRow(const QString& line)
 {
     const QStringList f = line.split('\t');
-    if (f.size() != 7 || f[6].size() < 2 || !f[6].startsWith('"') || !f[6].endsWith('"'))
+    if (f.size() != 8 || f[7].size() < 2 || !f[7].startsWith('"') || !f[7].endsWith('"'))
         return std::nullopt;
     std::array<int, 4> n{};
     for (int i = 0; i < 4; ++i) {
@@ -50,7 +52,15 @@ std::optional<GoldenRow> parseRow(const QString& line)
         if (!isNumber)
             return std::nullopt;
     }
-    return GoldenRow{f[0], f[1], QRect(n[0], n[1], n[2], n[3]), f[6].mid(1, f[6].size() - 2)};
+    std::optional<int> tabIndex;
+    if (f[6] != "-") {
+        bool isNumber = false;
+        tabIndex = f[6].toInt(&isNumber);
+        if (!isNumber)
+            return std::nullopt;
+    }
+    return GoldenRow{f[0], f[1], QRect(n[0], n[1], n[2], n[3]), tabIndex,
+                     f[7].mid(1, f[7].size() - 2)};
 }
 
 // The rows of the golden file; a line that does not read as a row fails the test.
@@ -144,6 +154,35 @@ TEST(LayoutGolden, EveryControlStandsWhereTheGoldenFileSays)
                 << w->objectName().toStdString() << " in " << holder->objectName().toStdString()
                 << " is not in the golden file";
     }
+}
+
+// The order Tab visits the controls in, from the golden file's own column: a changed focus index
+// in the window's table fails here.
+TEST(LayoutGolden, TabVisitsTheControlsInTheGoldenOrder)
+{
+    std::vector<GoldenRow> rows = readGolden();
+    std::erase_if(rows, [](const GoldenRow& row) { return !row.tabIndex; });
+    ASSERT_FALSE(rows.empty());
+    std::sort(rows.begin(), rows.end(),
+              [](const GoldenRow& a, const GoldenRow& b) { return *a.tabIndex < *b.tabIndex; });
+    std::vector<std::string> expected;
+    for (const GoldenRow& row : rows)
+        expected.push_back(row.name.toStdString());
+
+    MainWindow window;
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    QWidget* client = window.findChild<QWidget*>(QStringLiteral("client"));
+    QWidget* first = client->findChild<QWidget*>(rows.front().name);
+    ASSERT_NE(first, nullptr);
+    std::vector<std::string> chain;
+    QWidget* w = first;
+    do {
+        if ((w->focusPolicy() & Qt::TabFocus) && client->isAncestorOf(w))
+            chain.push_back(w->objectName().toStdString());
+        w = w->nextInFocusChain();
+    } while (w != first);
+    EXPECT_EQ(chain, expected);
 }
 
 } // namespace

@@ -79,7 +79,7 @@ def read_golden():
     table = {}
     for line in open(GOLDEN, encoding="utf-8"):
         if line.strip() and not line.startswith("#"):
-            name, container, x, y, width, height, _caption = line.rstrip("\n").split("\t")
+            name, container, x, y, width, height, _tab, _caption = line.rstrip("\n").split("\t")
             table[name] = (container, int(x), int(y), int(width), int(height))
     return table
 
