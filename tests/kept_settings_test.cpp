@@ -127,6 +127,21 @@ TEST_F(KeptSettingsTest, ASaveThatFailsLeavesTheFileAndIsSaidOnce)
     EXPECT_TRUE(contents(path).contains("\nfolders/pictures=/home\n"));
 }
 
+// A save that failed (here a folder where the file goes) is made again by the next store, even
+// of a value that the failed one already held.
+TEST_F(KeptSettingsTest, TheNextStoreWritesWhatAFailedSaveCouldNot)
+{
+    KeptSettings settings;
+    settings.keep(path);
+    ASSERT_TRUE(QDir().mkpath(path));
+    QSignalSpy problems(&settings, &KeptSettings::problem);
+    settings.setText("folders/pictures", "/tmp");
+    EXPECT_EQ(problems.count(), 1);
+    ASSERT_TRUE(QDir(path).removeRecursively());
+    settings.setText("folders/pictures", "/tmp");
+    EXPECT_TRUE(contents(path).contains("\nfolders/pictures=/tmp\n"));
+}
+
 struct NotOurs
 {
     const char* what;

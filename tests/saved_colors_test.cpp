@@ -549,6 +549,9 @@ protected:
         change.make();
         const Kept after = kept();
         const std::vector<QString> said = problemsShown();
+        // A failed save changes nothing shown, also once the files' folders have settled.
+        QTest::qWait(300);
+        EXPECT_EQ(kept(), after);
         start();
         const Kept now = kept();
         if (said.empty()) {

@@ -5,20 +5,29 @@
 // a named pipe or a malformed palette). After each action the editor's views must agree with the
 // channel fields, no stored color may carry a top byte, a saved file must hold the slots and a
 // loaded one give them back, a failed load must change no slot, and nothing may crash or hang.
+// The kept files live on a small disk of their own that now and then fills up to its last few
+// blocks and empties again: each file on it must always hold a whole state the window had, and
+// the state of now whenever there was room to write it.
 //
 //   VELMORA_SOAK_SEED=123 VELMORA_SOAK_ACTIONS=20000 tests/soak_test   another seed, more actions
 
+#include "color/color_text.h"
 #include "color/color_value.h"
 #include "color/palette_file.h"
+#include "full_disk.h"
+#include "window/kept_settings.h"
 #include "window/main_window.h"
+#include "window/saved_colors.h"
 #include "window/stored_colors.h"
 
 #include <QApplication>
 #include <QClipboard>
 #include <QColorDialog>
 #include <QDialog>
+#include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QImage>
 #include <QKeySequence>
 #include <QMessageBox>
@@ -30,6 +39,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <cstdio>
@@ -163,11 +173,83 @@ private:
     QTimer m_timer;
 };
 
+// What is kept between runs, in its two files: the slots, and the settings beside them.
+struct KeptSlots
+{
+    std::vector<ColorValue> colors;
+    std::vector<QString> names;
+    QString stored; // "1" for a slot that holds a stored color
+    int storeIndex = 0;
+    bool operator==(const KeptSlots&) const = default;
+};
+struct KeptRest
+{
+    ColorValue background = 0x00FF8080;
+    bool includeHash = true;
+    bool operator==(const KeptRest&) const = default;
+};
+
+QByteArray fileBytes(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// The kept palette as the next start reads it; nothing when it is missing, damaged or cut.
+std::optional<KeptSlots> keptSlotsOnDisk(const QString& path)
+{
+    KeptSlots kept{std::vector<ColorValue>(32, kWhite), std::vector<QString>(32),
+                   QString(32, QLatin1Char('0')), 0};
+    if (!QFileInfo::exists(path))
+        return kept;
+    const QByteArray bytes = fileBytes(path);
+    const PaletteReadResult read = readGimpPalette(bytes.toStdString());
+    static const QRegularExpression marks(
+        QStringLiteral("\n# Velmora: stored slots ([01]{32}), store position ([0-9]+)\n$"));
+    const QRegularExpressionMatch match = marks.match(QString::fromUtf8(bytes));
+    if (read.badLine != 0 || read.colors.size() != 32 || !match.hasMatch())
+        return std::nullopt;
+    kept.colors = read.colors;
+    for (std::size_t i = 0; i < 32; ++i)
+        kept.names[i] = paletteName(read.names[i]);
+    kept.stored = match.captured(1);
+    kept.storeIndex = match.captured(2).toInt();
+    return kept;
+}
+
+// The kept settings as the next start reads them; nothing when a line is not key=value.
+std::optional<KeptRest> keptRestOnDisk(const QString& path)
+{
+    KeptRest kept;
+    for (const QByteArray& line : fileBytes(path).split('\n')) {
+        if (line.isEmpty() || line.startsWith('#'))
+            continue;
+        const qsizetype equals = line.indexOf('=');
+        if (equals <= 0)
+            return std::nullopt;
+        const QByteArray key = line.left(equals);
+        const QByteArray value = line.mid(equals + 1);
+        if (key == "storedColors/background")
+            kept.background = readColorText(value.toStdString()).value_or(0xFF000000);
+        else if (key == "copying/includeHash")
+            kept.includeHash = value == "true";
+    }
+    return kept;
+}
+
 class Soak
 {
 public:
-    explicit Soak(unsigned seed) : m_random(seed), c(m_window.controls())
+    explicit Soak(unsigned seed)
+        : m_disk(QDir::homePath() + QStringLiteral("/.qttest"), 64), m_random(seed),
+          c(m_window.controls())
     {
+        // Every run starts as a first start, on its own disk or not.
+        QFile::remove(m_palette);
+        QFile::remove(m_settings);
+        m_window.keepColorsBetweenRuns();
+        m_slotsSeen.push_back(keptSlots());
+        m_restSeen.push_back(keptRest());
         m_window.show();
         m_pipePath = m_dir.filePath(QStringLiteral("soak pipe.gpl"));
         mkfifo(QFile::encodeName(m_pipePath).constData(), 0600);
@@ -201,6 +283,7 @@ public:
             {8, &Soak::menuCommand},    {8, &Soak::clickOption},       {8, &Soak::clickButton},
             {2, &Soak::clickSwatch},    {3, &Soak::chooseCellSize},    {4, &Soak::loadPicture},
             {12, &Soak::pick},          {2, &Soak::savePalette},       {3, &Soak::loadPalette},
+            {3, &Soak::changeDisk},
         };
         int total = 0;
         for (const auto& [weight, action] : actions)
@@ -272,7 +355,68 @@ public:
         return std::nullopt;
     }
 
+    // The kept files hold states the window had, each whole, and the state of now when the
+    // last step changed it while there was room to write it.
+    std::optional<std::string> brokenKeptState()
+    {
+        const KeptSlots slotState = keptSlots();
+        const KeptRest rest = keptRest();
+        const bool changed = slotState != m_slotsSeen.back() || rest != m_restSeen.back();
+        if (slotState != m_slotsSeen.back())
+            m_slotsSeen.push_back(slotState);
+        if (rest != m_restSeen.back())
+            m_restSeen.push_back(rest);
+        const std::optional<KeptSlots> slotsOnDisk = keptSlotsOnDisk(m_palette);
+        const std::optional<KeptRest> restOnDisk = keptRestOnDisk(m_settings);
+        if (!slotsOnDisk)
+            return "the kept palette is not whole";
+        if (!restOnDisk)
+            return "the kept settings are not whole";
+        if (std::find(m_slotsSeen.rbegin(), m_slotsSeen.rend(), *slotsOnDisk) == m_slotsSeen.rend())
+            return "the kept palette holds slots the window never had";
+        if (std::find(m_restSeen.rbegin(), m_restSeen.rend(), *restOnDisk) == m_restSeen.rend())
+            return "the kept settings hold a state the window never had";
+        ++m_keptChecks;
+        if (!changed || m_diskFull)
+            return std::nullopt;
+        if (*slotsOnDisk != slotState)
+            return "the kept palette lags behind the slots on a disk with room";
+        if (*restOnDisk != rest)
+            return "the kept settings lag behind on a disk with room";
+        return std::nullopt;
+    }
+
 private:
+    KeptSlots keptSlots()
+    {
+        KeptSlots kept{{}, {}, {}, m_window.storedColors().storeIndex()};
+        for (int i = 0; i < 32; ++i) {
+            kept.colors.push_back(c.storedSlots[i]->color());
+            kept.names.push_back(c.storedSlots[i]->colorName());
+            kept.stored += m_window.storedColors().holdsStoredColor(i) ? '1' : '0';
+        }
+        return kept;
+    }
+    KeptRest keptRest() const
+    {
+        return {c.backgroundBand->color(), c.includeHashAction->isChecked()};
+    }
+
+    // The kept files' disk fills up to its last few blocks, or empties again.
+    Step changeDisk()
+    {
+        if (!m_disk.mounted())
+            return {"disk: none of its own (" + m_disk.whyNot().toStdString() + ")", [] {}};
+        if (m_diskFull && chance(50))
+            return {"disk: room again", [this] {
+                        m_disk.empty();
+                        m_diskFull = false;
+                    }};
+        const int blocks = number(0, 3);
+        return {"disk: full but " + std::to_string(blocks) + " blocks",
+                [this, blocks] { m_diskFull = m_disk.leaveFree(blocks) || m_diskFull; }};
+    }
+
     int number(int low, int high) { return std::uniform_int_distribution(low, high)(m_random); }
     bool chance(int percent) { return number(0, 99) < percent; }
     template <typename T> T pickOne(const std::vector<T>& items)
@@ -576,6 +720,13 @@ private:
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 
+    const QString m_palette = SavedColors::defaultPalettePath();
+    const QString m_settings = KeptSettings::defaultPath();
+    test::SmallDisk m_disk; // before the window, which keeps its files there
+    bool m_diskFull = false;
+    std::vector<KeptSlots> m_slotsSeen;
+    std::vector<KeptRest> m_restSeen;
+    int m_keptChecks = 0;
     std::mt19937 m_random;
     MainWindow m_window;
     const Controls& c;
@@ -594,6 +745,8 @@ public:
     int viewChecks() const { return m_viewChecks; }
     int paletteLoads() const { return m_paletteLoads; }
     int paletteSaves() const { return m_paletteSaves; }
+    int keptChecks() const { return m_keptChecks; }
+    bool ownDisk() const { return m_disk.mounted(); }
 };
 
 TEST(Soak, RandomUserActionsKeepTheEditorInStep)
@@ -612,12 +765,17 @@ TEST(Soak, RandomUserActionsKeepTheEditorInStep)
         if (const auto broken = soak.brokenInvariant())
             FAIL() << "seed " << seed << ", action " << n << " (" << step.description
                    << "): " << *broken;
+        if (const auto broken = soak.brokenKeptState())
+            FAIL() << "seed " << seed << ", action " << n << " (" << step.description
+                   << "): " << *broken;
     }
     std::printf("soak: %d actions from seed %u, every invariant held; the fields held plain "
                 "numbers, so every view was checked, after %d of them; %d dialogs answered; "
-                "%d palette saves and %d loads checked\n",
+                "%d palette saves and %d loads checked; the kept files checked whole after %d "
+                "actions%s\n",
                 actions, seed, soak.viewChecks(), DialogAnswerer::answered, soak.paletteSaves(),
-                soak.paletteLoads());
+                soak.paletteLoads(), soak.keptChecks(),
+                soak.ownDisk() ? ", on a disk that filled and emptied" : "");
 }
 
 } // namespace

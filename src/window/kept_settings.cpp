@@ -160,6 +160,8 @@ QString KeptSettings::keep(const QString& path)
     if (QFileInfo::exists(path) || QFileInfo(path).isSymLink()) {
         if (const QString damage = readFile(path, m_values); !damage.isEmpty())
             sentence = setAside(damage);
+        else
+            m_onDisk = m_values;
     } else if (QFileInfo::exists(oldPath)) {
         sentence = takeOverOldSettings(oldPath);
     }
@@ -180,6 +182,7 @@ QString KeptSettings::takeOverOldSettings(const QString& oldPath)
         writeFileAtomically(m_path, serialized(m_values)).failed())
         return {};
     m_readFrom = m_path;
+    m_onDisk = m_values;
     QFile::remove(oldPath);
     QFile::remove(oldPath + QStringLiteral(".lock"));
     return {};
@@ -221,21 +224,29 @@ QString KeptSettings::store(const Values& values, const QStringList& dropped)
     next.insert(values);
     for (const QString& key : dropped)
         next.remove(key);
-    if (next == m_values)
+    if (next == m_values && !m_unsaved)
         return {};
-    m_values = next;
-    if (m_path.isEmpty() || !m_writable)
+    if (m_path.isEmpty() || !m_writable) {
+        m_values = next;
         return {};
-    const QByteArray bytes = serialized(m_values);
-    if (bytes.size() > kLargestSettingsFile)
+    }
+    const QByteArray bytes = serialized(next);
+    if (bytes.size() > kLargestSettingsFile) // refused, so that the next save can succeed
         return tr("Velmora could not save its settings to %1: they would be larger than 1 MB.")
             .arg(quoted(m_path));
+    m_values = next;
+    // Until a save succeeds the file lags behind, and the next store writes even values that
+    // did not change since.
+    m_unsaved = true;
     const QString folder = QFileInfo(m_path).absolutePath();
     if (!QDir().mkpath(folder))
         return tr("Velmora could not save its settings: the folder %1 cannot be made.")
             .arg(quoted(folder));
-    if (const FileProblem problem = writeFileAtomically(m_path, bytes); problem.failed())
+    const FileProblem problem = writeFileAtomically(m_path, bytes);
+    m_unsaved = problem.failed();
+    if (m_unsaved)
         return Messages::saveFailed(m_path, problem);
+    m_onDisk = m_values;
     return {};
 }
 
@@ -284,10 +295,16 @@ void KeptSettings::followOtherCopies()
 void KeptSettings::refresh()
 {
     Values values;
+    // The file as this copy last wrote or read it is no other copy's: when a save failed it is
+    // older than the values, which stay.
     if (m_path.isEmpty() || !m_writable || !QFileInfo::exists(m_path) ||
-        !readFile(m_path, values).isEmpty() || values == m_values)
+        !readFile(m_path, values).isEmpty() || values == m_onDisk)
+        return;
+    m_onDisk = values;
+    if (values == m_values)
         return;
     m_values = values;
+    m_unsaved = false;
     emit changed();
 }
 

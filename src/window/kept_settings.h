@@ -73,10 +73,12 @@ private:
     void followOtherCopies();
 
     Values m_values;
+    Values m_onDisk;        // as this copy last wrote or read the file
     QString m_path;         // empty while the values are in memory alone
     QString m_readFrom;     // the file that goes aside when the values are wrong
     bool m_writable = true; // false when a damaged file could not be moved aside
     bool m_failureToldOnce = false;
+    bool m_unsaved = false; // the last save failed: the file holds older values
     QFileSystemWatcher* m_watcher = nullptr;
     QTimer m_settle; // read once the other copy's rename is done
 };

@@ -92,7 +92,8 @@ QString readMarks(const QByteArray& bytes, StoredColors::State& state, bool& mar
 
 // The slots from the saved palette; an empty text when it is good or there is none. Marked
 // tells that it said which slots are stored.
-QString readPalette(const QString& path, StoredColors::State& state, bool& found, bool& marked)
+QString readPalette(const QString& path, StoredColors::State& state, bool& found, bool& marked,
+                    QByteArray* bytesRead = nullptr)
 {
     marked = false;
     found = QFileInfo::exists(path);
@@ -104,6 +105,8 @@ QString readPalette(const QString& path, StoredColors::State& state, bool& found
         return SavedColors::tr("%1 cannot be read: %2")
             .arg(quotedName(path), Messages::fileReason(file.problem));
     const QByteArray& bytes = file.bytes;
+    if (bytesRead)
+        *bytesRead = bytes;
     const PaletteReadResult read = readGimpPalette(std::string_view(bytes.data(), bytes.size()));
     if (read.badLine != 0)
         return SavedColors::tr("line %1 of %2 %3")
@@ -194,7 +197,8 @@ QString SavedColors::restore()
     QString sentence;
     // A damaged file goes aside alone: what the other one keeps (the slots, or the background
     // and the "#" mark) is still good and is read as if the damaged one were missing.
-    if (const QString damage = readPalette(m_palette, state, paletteFound, marked);
+    if (const QString damage =
+            readPalette(m_palette, state, paletteFound, marked, &m_paletteOnDisk);
         !damage.isEmpty()) {
         sentence = setPaletteAside(damage);
         state = StoredColors::startState();
@@ -250,9 +254,20 @@ void SavedColors::takeWhatAnotherCopySaved()
     bool paletteFound = false;
     bool marked = false;
     bool includeHash = true;
-    if (!readPalette(m_palette, state, paletteFound, marked).isEmpty() || !paletteFound ||
+    QByteArray bytes;
+    if (!readPalette(m_palette, state, paletteFound, marked, &bytes).isEmpty() || !paletteFound ||
         !readSettings(m_settings, !marked, state, includeHash).isEmpty())
         return;
+    // A palette as this copy last saved or read it is no other copy's: when a save failed it is
+    // older than the slots, which stay as they are.
+    if (bytes == m_paletteOnDisk) {
+        const StoredColors::State shown = m_stored.state();
+        state.colors = shown.colors;
+        state.names = shown.names;
+        state.stored = shown.stored;
+        state.storeIndex = shown.storeIndex;
+    }
+    m_paletteOnDisk = bytes;
     if (state == m_stored.state() && includeHash == m_includeHash->isChecked())
         return;
     m_takingSavedState = true;
@@ -294,6 +309,7 @@ QString SavedColors::save()
         QByteArray::fromStdString(writeGimpPalette(state.colors, names)) + marksLine(state);
     if (const FileProblem problem = writeFileAtomically(m_palette, palette); problem.failed())
         return Messages::saveFailed(m_palette, problem);
+    m_paletteOnDisk = palette;
     return m_settings.store(
         {
             {kBackgroundKey, QString::fromStdString(hexColorText(state.background))},

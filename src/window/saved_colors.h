@@ -10,6 +10,7 @@
 // A saved state that cannot be read never stops the program and is never written over: its files
 // are moved aside ("... .bak"), the window starts as on a first start, and the user is told once.
 
+#include <QByteArray>
 #include <QObject>
 #include <QString>
 #include <QTimer>
@@ -57,7 +58,8 @@ private:
     bool m_failureToldOnce = false;  // a failed write was reported and none has succeeded since
     bool m_takingSavedState = false; // what is being shown was just read, so it is not written
     QFileSystemWatcher* m_watcher = nullptr;
-    QTimer m_settle; // a save is two renames; read once both are done
+    QTimer m_settle;            // a save is two renames; read once both are done
+    QByteArray m_paletteOnDisk; // as this copy last wrote or read it
 };
 
 } // namespace velmora
