@@ -416,7 +416,7 @@ TEST_F(WindowLayout, MaximizeLeavesTheWindowAtItsOneSize)
         ASSERT_EQ(window.minimumSize(), size);
         ASSERT_EQ(window.maximumSize(), size);
         window.setWindowState(Qt::WindowMaximized);
-        EXPECT_TRUE(QTest::qWaitFor([&] {
+        EXPECT_TRUE(test::waitUntil([&] {
             return !window.isMaximized() && window.size() == size && window.maximumSize() == size &&
                    window.minimumSize() == size;
         })) << "maximized "

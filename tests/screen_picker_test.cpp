@@ -15,7 +15,6 @@
 #include <QDBusObjectPath>
 #include <QDBusVariant>
 #include <QDBusVirtualObject>
-#include <QElapsedTimer>
 #include <QMessageBox>
 #include <QSignalSpy>
 
@@ -32,18 +31,6 @@ using namespace std::chrono_literals;
 
 const QString kService = QStringLiteral("org.freedesktop.portal.Desktop");
 const QString kRequestInterface = QStringLiteral("org.freedesktop.portal.Request");
-
-testing::AssertionResult eventually(const std::function<bool()>& done, int timeoutMs = 5000)
-{
-    QElapsedTimer timer;
-    timer.start();
-    while (!done()) {
-        if (timer.elapsed() > timeoutMs)
-            return testing::AssertionFailure() << "not so after " << timeoutMs << " ms";
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-    }
-    return testing::AssertionSuccess();
-}
 
 // One Response signal's arguments: the documented ones are a uint and a{sv}.
 using Answer = QVariantList;
@@ -164,7 +151,7 @@ protected:
         ASSERT_TRUE(QDBusConnection::sessionBus().isConnected())
             << "no session bus: the test runs inside dbus-run-session";
         ASSERT_TRUE(portal.isConnected());
-        ASSERT_TRUE(eventually([] {
+        ASSERT_TRUE(test::waitUntil([] {
             return QDBusConnection::sessionBus().interface()->isServiceRegistered(kService);
         }));
         ASSERT_TRUE(test::showWindow(window));
@@ -187,17 +174,17 @@ protected:
     {
         const size_t before = portal.calls.size();
         window.activateWindow(); // back from a message box: the shortcut acts in the active window
-        if (!eventually([&] { return QApplication::activeWindow() == &window; }))
+        if (!test::waitUntil([&] { return QApplication::activeWindow() == &window; }))
             return testing::AssertionFailure() << "the window is not active";
         QTest::keyClick(window.controls().redField, Qt::Key_P,
                         Qt::ControlModifier | Qt::ShiftModifier);
-        return eventually([&] { return portal.calls.size() == before + 1; });
+        return test::waitUntil([&] { return portal.calls.size() == before + 1; });
     }
 
     // The pick's end: with the color made current or with none.
     testing::AssertionResult ended(QSignalSpy& finished, int count = 1)
     {
-        return eventually([&] { return finished.count() >= count; });
+        return test::waitUntil([&] { return finished.count() >= count; });
     }
 
     // The text of the problem box, closed; empty where none opened.
@@ -353,7 +340,7 @@ TEST_F(PortalPickTest, UnansweredPickIsClosedAfterTheTimeoutAndTheNextPickWorks)
     ASSERT_TRUE(startPick());
     const QString first = portal.calls.back().request;
     ASSERT_TRUE(ended(finished));
-    EXPECT_TRUE(eventually([&] { return portal.closed == QStringList{first}; }))
+    EXPECT_TRUE(test::waitUntil([&] { return portal.closed == QStringList{first}; }))
         << portal.closed.join(u' ').toStdString();
     EXPECT_EQ(problemShown(), QStringLiteral("The desktop's color picker did not answer for two "
                                              "minutes, so the pick was cancelled."));
@@ -376,7 +363,7 @@ TEST_F(PortalPickTest, EscClosesThePendingRequest)
     const QString request = portal.calls.back().request;
     QTest::keyClick(window.controls().greenField, Qt::Key_Escape);
     ASSERT_TRUE(ended(finished));
-    EXPECT_TRUE(eventually([&] { return portal.closed == QStringList{request}; }));
+    EXPECT_TRUE(test::waitUntil([&] { return portal.closed == QStringList{request}; }));
     EXPECT_FALSE(pickItem()->isChecked());
     const auto before = fields();
     portal.answer(request, navy());
@@ -393,7 +380,7 @@ TEST_F(PortalPickTest, AnotherPickClosesThePendingOneAndOnlyItsAnswerCounts)
     ASSERT_TRUE(startPick());
     const QString second = portal.calls.back().request;
     EXPECT_NE(first, second);
-    EXPECT_TRUE(eventually([&] { return portal.closed == QStringList{first}; }));
+    EXPECT_TRUE(test::waitUntil([&] { return portal.closed == QStringList{first}; }));
     EXPECT_TRUE(pickItem()->isChecked());
     portal.answer(first, picked(1, 1, 1));
     portal.answer(second, navy());
@@ -412,7 +399,7 @@ TEST_F(PortalPickTest, EditWhilePendingClosesTheRequestAndALateAnswerKeepsTheTyp
     hex->selectAll();
     QTest::keyClicks(hex, QStringLiteral("1a2b3c"));
     ASSERT_TRUE(ended(finished));
-    EXPECT_TRUE(eventually([&] { return portal.closed == QStringList{request}; }));
+    EXPECT_TRUE(test::waitUntil([&] { return portal.closed == QStringList{request}; }));
     portal.answer(request, navy());
     QTest::qWait(200);
     EXPECT_EQ(fields(), (std::vector<QString>{"26", "43", "60"}));
@@ -424,7 +411,7 @@ TEST_F(PortalPickTest, NoPortalOnTheBusSaysSoInOneSentence)
     // The stand-in leaves the name: the call finds no portal.
     QDBusConnection::connectToBus(QDBusConnection::SessionBus, QStringLiteral("stand-in portal"))
         .unregisterService(kService);
-    ASSERT_TRUE(eventually(
+    ASSERT_TRUE(test::waitUntil(
         [] { return !QDBusConnection::sessionBus().interface()->isServiceRegistered(kService); }));
     QSignalSpy finished(&picker(), &ScreenPicker::finished);
     QTest::keyClick(window.controls().redField, Qt::Key_P, Qt::ControlModifier | Qt::ShiftModifier);

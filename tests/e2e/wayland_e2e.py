@@ -116,9 +116,12 @@ class Session:
                                  e2e.START_TIMEOUT)
         if not self.xwayland or not os.path.exists(socket):
             raise e2e.StartFailure("weston did not start:\n" + self.read_log())
-        # Up once its shell has painted the background.
-        e2e.poll(lambda: e2e.Screenshot().at(SCREEN[0] // 2, SCREEN[1] // 2),
-                 lambda c: c == BACKGROUND)
+        # Up once its shell has painted the background (away from the pointer, which starts in
+        # the middle of the screen).
+        painted = e2e.poll(lambda: e2e.Screenshot().at(SCREEN[0] - 10, SCREEN[1] - 10),
+                           lambda c: c == BACKGROUND, e2e.START_TIMEOUT)
+        if painted != BACKGROUND:
+            raise e2e.StartFailure("weston's shell painted no background:\n" + self.read_log())
         self.env["WAYLAND_DISPLAY"] = "velmora-e2e"
         print(f"weston up in {time.monotonic() - begun:.2f} s; XWayland on {self.xwayland}",
               flush=True)
@@ -205,20 +208,22 @@ POINTER_SIZE = 24  # what weston draws of the pointer, below and right of its ti
 def non_background_box(shot, pointer):
     """(x0, y0, x1, y1) of everything on the screen that is not the plain background, the
     pointer resting at pointer left out."""
-    xs, ys = [], []
-    background = bytes(BACKGROUND)
+    width = shot.width
+    background = bytes(BACKGROUND) * width
+    # The pointer's image starts a few pixels before its tip, by its hotspot.
     px, py = pointer
-    for y in range(0, shot.height):
-        row = shot.pixels[y * shot.width * 3:(y + 1) * shot.width * 3]
-        # The image starts a few pixels before the tip, by its hotspot.
-        near = py - 8 <= y < py + POINTER_SIZE
-        hidden = range(px - 8, px + POINTER_SIZE) if near else range(0)
-        columns = [x for x in range(shot.width)
-                   if x not in hidden and row[3 * x:3 * x + 3] != background]
-        if columns:
-            ys.append(y)
-            xs += [columns[0], columns[-1]]
-    return (min(xs), min(ys), max(xs), max(ys)) if xs else None
+    left, right = max(0, px - 8), min(width, px + POINTER_SIZE)
+    box = None
+    for y in range(shot.height):
+        row = shot.pixels[y * width * 3:(y + 1) * width * 3]
+        if py - 8 <= y < py + POINTER_SIZE:
+            row = row[:3 * left] + background[3 * left:3 * right] + row[3 * right:]
+        if row == background:
+            continue
+        first = len(os.path.commonprefix([row, background])) // 3
+        last = width - 1 - len(os.path.commonprefix([row[::-1], background[::-1]])) // 3
+        box = (min(box[0], first), box[1], max(box[2], last), y) if box else (first, y, last, y)
+    return box
 
 
 class WaylandApp(e2e.App):
@@ -327,8 +332,7 @@ def expect_unchanged(app, describe, shot_before, rgb):
 
 
 def pick_colour_count(shot, rgb):
-    return sum(shot.at(x, y) == rgb for x in range(0, SCREEN[0], 2)
-               for y in range(0, SCREEN[1], 2))
+    return shot.pixels.count(bytes(rgb))
 
 
 def run_checks(binary, session, workdir):
@@ -421,11 +425,11 @@ def run_checks(binary, session, workdir):
         try:
             e2e.poll(lambda: pick_colour_count(e2e.Screenshot(), NAVY), lambda n: n == 0)
             xapp.press("ctrl+shift+p")
-            # The swatch, 192 x 64 pixels, sampled every other pixel.
+            # The swatch, 192 x 64 pixels.
             count = e2e.poll(lambda: pick_colour_count(e2e.Screenshot(), NAVY),
-                             lambda n: n > 2000)
-            if count <= 2000:
-                raise AssertionError(f"#123456 shows on {count} sample pixels, not the swatch")
+                             lambda n: n > 10000)
+            if count <= 10000:
+                raise AssertionError(f"#123456 shows on {count} pixels, not the swatch")
         finally:
             xapp.quit()
 
