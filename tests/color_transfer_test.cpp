@@ -432,6 +432,23 @@ TEST_F(PictureDropTest, AFileThatIsNoPictureChangesNothingAndSaysSo)
     EXPECT_FALSE(drop(c.pictureArea, &remote));
 }
 
+// A program that offers a picture and then delivers no bytes of it; before, the drop said
+// "Unsupported image format".
+TEST_F(PictureDropTest, ADropThatDeliversNoBytesSaysItHeldNoPicture)
+{
+    const QString path = writePicture("first.png", qRgb(10, 20, 30));
+    QMimeData first;
+    first.setUrls({QUrl::fromLocalFile(path)});
+    ASSERT_TRUE(drop(c.pictureArea, &first));
+
+    QMimeData empty;
+    empty.setData("image/png", {});
+    empty.setData("application/x-qt-image", {});
+    drop(c.pictureArea, &empty);
+    EXPECT_EQ(problemShown(), "What was dropped holds no picture.");
+    EXPECT_EQ(shownPixel(), qRgb(10, 20, 30));
+}
+
 QString accessibleText(QWidget* widget, QAccessible::Text kind)
 {
     return QAccessible::queryAccessibleInterface(widget)->text(kind);

@@ -374,8 +374,9 @@ bool ImageSelector::showDroppedPicture(const QMimeData* data)
     const LoadedPicture loaded =
         path.isEmpty() ? offeredPicture(*data, data->formats(), PictureOrigin::Drop, shown)
                        : loadPicture(path, shown);
-    // A drop that offers no picture is refused while it is dragged; what still comes is ignored.
-    if (loaded.problem.failed() && loaded.problem.kind != PictureProblem::Kind::NoPicture)
+    // A drop that offers no picture is refused while it is dragged, so one that is taken and
+    // holds none offered a picture and delivered nothing of it.
+    if (loaded.problem.failed())
         emit pictureRefused(loaded.problem);
     if (loaded.image.isNull())
         return false;

@@ -242,8 +242,12 @@ LoadedPicture decodePicture(const QByteArray& bytes, QSize shownSize)
 LoadedPicture offeredPicture(const QMimeData& data, const QStringList& offered,
                              PictureOrigin origin, QSize shownSize)
 {
-    if (const QString type = pictureType(offered); !type.isEmpty())
-        return decode(data.data(type), origin, shownSize);
+    // An owner may offer a picture and then hand over nothing of it.
+    if (const QString type = pictureType(offered); !type.isEmpty()) {
+        const QByteArray bytes = data.data(type);
+        return bytes.isEmpty() ? refused(PictureProblem::Kind::NoPicture, origin)
+                               : decode(bytes, origin, shownSize);
+    }
     // A picture that this program put there is kept as an image, in no file format.
     if (offered.contains(QStringLiteral("application/x-qt-image")))
         return {qvariant_cast<QImage>(data.imageData()), {}};
