@@ -456,13 +456,13 @@ QString accessibleText(QWidget* widget, QAccessible::Text kind)
 
 TEST_F(ColorTransferTest, BoxesTellWhatTheyAreAndWhichColorTheyHold)
 {
-    EXPECT_EQ(accessibleText(c.storedSlots[4], QAccessible::Name), "Stored color 5, #FFFFFF");
+    EXPECT_EQ(accessibleText(c.storedSlots[4], QAccessible::Name), "Stored color 5, empty");
     EXPECT_EQ(accessibleText(c.swatch, QAccessible::Name), "Current color, #FFFFFF");
     EXPECT_EQ(accessibleText(c.backgroundBand, QAccessible::Name), "Background color, #8080FF");
     EXPECT_EQ(accessibleText(c.firstColorBox, QAccessible::Name), "First spectrum color, #000000");
     EXPECT_EQ(accessibleText(c.secondColorBox, QAccessible::Name),
               "Second spectrum color, #FFFFFF");
-    EXPECT_EQ(c.storedSlots[4]->toolTip(), "Stored color 5, #FFFFFF");
+    EXPECT_EQ(c.storedSlots[4]->toolTip(), "Stored color 5, empty");
 
     setColor(kNavy);
     QTest::mouseClick(c.storeButton, Qt::LeftButton);

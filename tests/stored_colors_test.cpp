@@ -10,10 +10,13 @@
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QImage>
 #include <QMessageBox>
+#include <QPalette>
 #include <QSignalBlocker>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QUndoStack>
 
 #include <gtest/gtest.h>
 
@@ -235,6 +238,84 @@ TEST_F(StoredColorsTest, SlotHoldingTheStartAverageGivesC0C0FF)
     clickSlot(0);
     EXPECT_EQ(fields(), (std::vector<QString>{"192", "192", "255"}));
     EXPECT_EQ(c.hexField->text(), "C0C0FF");
+}
+
+// The marks as they show on the screen, in the window's light palette and in a dark one: an empty
+// slot differs from a stored white at its edge, the next store's slot has a corner mark, and the
+// middle of every slot shows its color.
+class SlotMarksTest : public StoredColorsTest, public testing::WithParamInterface<bool>
+{
+protected:
+    void SetUp() override
+    {
+        if (GetParam())
+            window.setPalette(QPalette(QColor(45, 45, 48))); // a dark desktop's palette
+        StoredColorsTest::SetUp();
+    }
+    QImage shown(int slot) const { return c.storedSlots[slot]->grab().toImage(); }
+    static QColor middle(const QImage& image) { return image.pixelColor(image.rect().center()); }
+    // Pixels of the row just inside the sunken border that are not white, the corner left out.
+    static int markedOnTopEdge(const QImage& image)
+    {
+        int marked = 0;
+        const int y = ColorBox::kSunkenBorder + 1;
+        for (int x = 12; x < image.width() - 4; ++x)
+            marked += image.pixelColor(x, y) != Qt::white;
+        return marked;
+    }
+    // Black in the top-left corner, edged with white, as it shows on any color.
+    static bool hasCornerMark(const QImage& image)
+    {
+        const int inside = ColorBox::kSunkenBorder;
+        return image.pixelColor(inside + 1, inside) == Qt::black &&
+               image.pixelColor(inside + 7, inside) == Qt::white &&
+               image.pixelColor(inside, inside + 7) == Qt::white;
+    }
+};
+
+TEST_P(SlotMarksTest, AnEmptySlotDiffersFromAStoredWhiteAndTheNextStoreIsMarked)
+{
+    typeColor(255, 255, 255);
+    storeCurrent(); // a stored white in slot 0
+    const QImage storedWhite = shown(0);
+    const QImage empty = shown(2);
+    EXPECT_EQ(middle(storedWhite), Qt::white);
+    EXPECT_EQ(middle(empty), Qt::white);
+    EXPECT_EQ(markedOnTopEdge(storedWhite), 0);
+    EXPECT_GT(markedOnTopEdge(empty), 5) << "no dashed edge on the empty slot";
+    const QRgb mid = c.storedSlots[2]->palette().color(QPalette::Mid).rgb();
+    const int y = ColorBox::kSunkenBorder + 1;
+    EXPECT_TRUE(empty.pixel(12, y) == mid || empty.pixel(13, y) == mid)
+        << "the edge is not in the window's mid tone";
+    EXPECT_NE(mid, QColor(Qt::white).rgb());
+
+    EXPECT_TRUE(hasCornerMark(shown(1))) << "the next store writes slot 1";
+    EXPECT_FALSE(hasCornerMark(storedWhite));
+    EXPECT_FALSE(hasCornerMark(empty));
+
+    typeColor(0, 0, 0);
+    storeCurrent();
+    EXPECT_EQ(middle(shown(1)), Qt::black);
+    EXPECT_FALSE(hasCornerMark(shown(1)));
+    EXPECT_TRUE(hasCornerMark(shown(2))) << "the mark moves with the cursor";
+    window.history().undo();
+    EXPECT_TRUE(hasCornerMark(shown(1))) << "and back with an undo";
+    EXPECT_GT(markedOnTopEdge(shown(1)), 5) << "slot 1 is empty again";
+}
+
+INSTANTIATE_TEST_SUITE_P(LightAndDark, SlotMarksTest, testing::Bool(),
+                         [](const testing::TestParamInfo<bool>& info) {
+                             return info.param ? "Dark" : "Light";
+                         });
+
+TEST_F(StoredColorsTest, AnEmptySlotSaysSoToScreenReadersAndAClickStillGivesWhite)
+{
+    EXPECT_EQ(c.storedSlots[3]->accessibleName(), "Stored color 4, empty");
+    typeColor(1, 2, 3);
+    clickSlot(3);
+    EXPECT_EQ(fields(), (std::vector<QString>{"255", "255", "255"}));
+    storeCurrent();
+    EXPECT_EQ(c.storedSlots[0]->accessibleName(), "Stored color 1, #FFFFFF");
 }
 
 // Saving and loading through the File menu and the real file dialog.

@@ -17,6 +17,13 @@
     </message>
 </context>
 <context>
+    <name>velmora::ColorBox</name>
+    <message>
+        <source>empty</source>
+        <translation>leer</translation>
+    </message>
+</context>
+<context>
     <name>velmora::ColorEditor</name>
     <message>
         <source>Current color</source>

@@ -55,11 +55,29 @@ QString ColorBox::asTyped(const QString& text)
     return QStringLiteral("<p style='white-space:pre'>%1</p>").arg(text.toHtmlEscaped());
 }
 
+void ColorBox::setEmptyMark(bool on)
+{
+    if (on == m_emptyMark)
+        return;
+    m_emptyMark = on;
+    updateTexts();
+    update();
+}
+
+void ColorBox::setNextMark(bool on)
+{
+    if (on == m_nextMark)
+        return;
+    m_nextMark = on;
+    update();
+}
+
 void ColorBox::updateTexts()
 {
     if (m_label.isEmpty())
         return;
-    QString name = m_label + QStringLiteral(", ") + QString::fromStdString(hexColorText(m_color));
+    QString name = m_label + QStringLiteral(", ") +
+                   (m_emptyMark ? tr("empty") : QString::fromStdString(hexColorText(m_color)));
     if (!m_name.isEmpty())
         name += QStringLiteral(", ") + m_name;
     setAccessibleName(name);
@@ -94,6 +112,28 @@ void ColorBox::paintEvent(QPaintEvent*)
         painter.fillRect(inner, fill);
     } else {
         qDrawShadePanel(&painter, rect(), palette(), true, kSunkenBorder);
+    }
+    paintMarks(painter, inner);
+}
+
+// Both marks keep to the edge of the color, whose middle stays as it is.
+void ColorBox::paintMarks(QPainter& painter, const QRect& inner)
+{
+    if (m_emptyMark) {
+        painter.setPen(QPen(palette().color(QPalette::Mid), 1, Qt::DashLine));
+        painter.drawRect(inner.adjusted(1, 1, -2, -2));
+    }
+    if (m_nextMark) {
+        // Black edged with white, to show on any color.
+        auto corner = [&inner](int size) {
+            const QPoint p = inner.topLeft();
+            return QPolygon({p, p + QPoint(size, 0), p + QPoint(0, size)});
+        };
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(Qt::white);
+        painter.drawPolygon(corner(8));
+        painter.setBrush(Qt::black);
+        painter.drawPolygon(corner(6));
     }
 }
 

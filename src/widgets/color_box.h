@@ -11,6 +11,8 @@
 
 #include <QAbstractButton>
 
+class QPainter;
+
 #include <optional>
 
 namespace velmora {
@@ -34,6 +36,12 @@ public:
     // repeats the accessible name.
     void setDescription(const QString& description);
 
+    // The marks of a stored-color slot. An empty slot (no stored color, white inside) shows a
+    // dashed inner border in the window's mid tone, so that it differs from a stored white, and
+    // its name says "empty"; the slot the next store writes shows a mark in its top-left corner.
+    void setEmptyMark(bool on);
+    void setNextMark(bool on);
+
     // Dragging from the box carries its color; a color dropped onto it is offered through
     // colorDropped, and whoever owns the box decides what it changes.
     void setColorDragAndDrop(bool on);
@@ -55,6 +63,7 @@ protected:
 private:
     static QString asTyped(const QString& text);
     void updateTexts();
+    void paintMarks(QPainter& painter, const QRect& inner);
     void startDrag();
 
     ColorValue m_color;
@@ -63,6 +72,8 @@ private:
     QString m_label;
     QString m_description;
     bool m_dragAndDrop = false;
+    bool m_emptyMark = false;
+    bool m_nextMark = false;
     std::optional<QPoint> m_pressedAt; // where a press that may become a drag began
     bool m_dragged = false;            // the press became a drag, so its release is no click
 };

@@ -100,6 +100,7 @@ StoredColors::StoredColors(const Widgets& widgets, ColorEditor& editor, QUndoSta
                 [this, i](QPoint at) { showSlotMenu(i, m_w.storedSlots[i]->mapToGlobal(at)); });
     }
 
+    showMarks();
     m_w.backgroundBand->setLabel(tr("Background color"));
     // The swatch tells its contrast against the background, so either color changes the text.
     connect(m_w.swatch, &ColorBox::colorChanged, this, &StoredColors::describeSwatch);
@@ -320,6 +321,15 @@ void StoredColors::setState(const State& state)
     m_stored = state.stored;
     m_storeIndex = std::clamp(state.storeIndex, 0, kStoredColorSlots - 1);
     m_w.backgroundBand->setColor(state.background);
+    showMarks();
+}
+
+void StoredColors::showMarks()
+{
+    for (int i = 0; i < kStoredColorSlots; ++i) {
+        m_w.storedSlots[i]->setEmptyMark(!holdsStoredColor(i));
+        m_w.storedSlots[i]->setNextMark(i == m_storeIndex);
+    }
 }
 
 QString StoredColors::saveToFile(const QString& chosenPath) const

@@ -104,6 +104,7 @@ private:
     void change(const QString& step, const State& after);
     void applyState(const State& state); // with changed(), as undo and redo need
     void describeSwatch();
+    void showMarks(); // which slots are empty, and where the next store goes
 
     Widgets m_w;
     ColorEditor& m_editor;
