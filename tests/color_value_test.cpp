@@ -253,7 +253,9 @@ TEST(readChannel, ClampsTheRoundedValueTo0Through255)
         const char* text;
         std::optional<Channel> expected;
     };
+    // Rounded to the nearest whole number, a .5 to the even neighbour: 2.5 and 3.5 part ways.
     constexpr std::array cases = {
+        Case{"2.6", 3},      Case{"3.5", 4},    Case{"2.4", 2},     Case{"254.6", 255},
         Case{"255", 255},    Case{"0", 0},      Case{"128", 128},   Case{"2.5", 2},
         Case{"012", 12},     Case{"&hFF", 255}, Case{"300", 255},   Case{"999", 255},
         Case{"255.5", 255},  Case{"-5", 0},     Case{"-99", 0},     Case{"-0.5", 0},
