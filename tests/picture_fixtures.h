@@ -184,6 +184,64 @@ inline QByteArray rle8Bmp(int width, int height, const std::vector<QRgb>& colors
     return bytes + data;
 }
 
+// The colors of uncompressed test BMPs: an index into the color table for 1, 4 and 8 bits a
+// pixel, a color of its own per pixel for 24.
+inline int bmpTestIndex(int bits, int x, int y)
+{
+    return (x + 2 * y) % (1 << bits);
+}
+inline QRgb bmpTableColor(int bits, int index)
+{
+    return qRgb(index * 255 >> bits, 255 - index, index * 7 & 0xFF);
+}
+inline QRgb bmpTestColor(int bits, int x, int y)
+{
+    if (bits == 24)
+        return qRgb(x * 37 & 0xFF, y * 53 & 0xFF, (x + y) * 11 & 0xFF);
+    return bmpTableColor(bits, bmpTestIndex(bits, x, y));
+}
+
+// An uncompressed BMP (BI_RGB) of 1, 4, 8 or 24 bits a pixel, its colors from bmpTestColor: each
+// row padded to four bytes, bottom row first, as every writer keeps them.
+inline QByteArray uncompressedBmp(int width, int height, int bits)
+{
+    const int colors = bits == 24 ? 0 : 1 << bits;
+    const int stride = (width * bits + 31) / 32 * 4;
+    QByteArray pixels;
+    for (int y = height - 1; y >= 0; --y) {
+        QByteArray row(stride, '\0');
+        for (int x = 0; x < width; ++x) {
+            if (bits == 24) {
+                const QRgb c = bmpTestColor(bits, x, y);
+                row[3 * x] = char(qBlue(c));
+                row[3 * x + 1] = char(qGreen(c));
+                row[3 * x + 2] = char(qRed(c));
+                continue;
+            }
+            const int bit = x * bits; // from the high bits of each byte
+            row[bit / 8] = char(row[bit / 8] | bmpTestIndex(bits, x, y) << (8 - bits - bit % 8));
+        }
+        pixels += row;
+    }
+    QByteArray bytes("BM");
+    const quint32 offset = 14 + 40 + quint32(colors) * 4;
+    append<quint32>(bytes, offset + quint32(pixels.size()));
+    append<quint32>(bytes, 0);
+    append<quint32>(bytes, offset);
+    append<quint32>(bytes, 40);
+    append<qint32>(bytes, width);
+    append<qint32>(bytes, height);
+    append<quint16>(bytes, 1);
+    append<quint16>(bytes, quint16(bits));
+    append<quint32>(bytes, 0); // BI_RGB
+    append<quint32>(bytes, quint32(pixels.size()));
+    for (int i = 0; i < 4; ++i) // resolution, colors used and important: all
+        append<quint32>(bytes, 0);
+    for (int i = 0; i < colors; ++i)
+        append<quint32>(bytes, bmpTableColor(bits, i) & 0xFFFFFF);
+    return bytes + pixels;
+}
+
 // A BMP header that promises a picture of that size, with no pixels after it.
 inline QByteArray bmpHeaderOnly(int width, int height)
 {

@@ -261,6 +261,45 @@ TEST_F(PictureSourceTest, AFileReadAsNoPictureSaysSo)
         QStringLiteral("The picture \"%1\" could not be loaded: it holds no picture.").arg(path));
 }
 
+// Rows of odd widths end in padding, up to three bytes of it; the file holds every row whole.
+struct BmpShape
+{
+    int width;
+    int bits;
+};
+
+class PaddedBmpTest : public PictureSourceTest, public testing::WithParamInterface<BmpShape>
+{
+};
+
+TEST_P(PaddedBmpTest, ShowsAtItsExactSizeAndIsRefusedOneByteShort)
+{
+    const auto [width, bits] = GetParam();
+    constexpr int kHeight = 3;
+    const QByteArray bmp = test::uncompressedBmp(width, kHeight, bits);
+    const LoadedPicture whole = loadPicture(write(QStringLiteral("whole.bmp"), bmp), kShown);
+    ASSERT_EQ(test::refusal(whole), QString());
+    ASSERT_EQ(whole.image.size(), QSize(width, kHeight));
+    for (int y = 0; y < kHeight; ++y)
+        for (int x = 0; x < width; ++x)
+            EXPECT_EQ(whole.image.pixel(x, y), test::bmpTestColor(bits, x, y)) << x << "," << y;
+
+    const QString cut = write(QStringLiteral("cut.bmp"), bmp.chopped(1));
+    EXPECT_EQ(
+        test::refusal(loadPicture(cut, kShown)),
+        QStringLiteral("The picture \"%1\" could not be loaded: its data ends early.").arg(cut));
+}
+
+INSTANTIATE_TEST_SUITE_P(PictureSource, PaddedBmpTest,
+                         testing::Values(BmpShape{1, 1}, BmpShape{7, 1}, BmpShape{33, 1},
+                                         BmpShape{1, 4}, BmpShape{3, 4}, BmpShape{9, 4},
+                                         BmpShape{1, 8}, BmpShape{3, 8}, BmpShape{5, 8},
+                                         BmpShape{1, 24}, BmpShape{3, 24}, BmpShape{5, 24}),
+                         [](const testing::TestParamInfo<BmpShape>& info) {
+                             return std::to_string(info.param.width) + "px_" +
+                                    std::to_string(info.param.bits) + "bit";
+                         });
+
 TEST(PictureStructure, TellsEndsOnlyWhereTheHeadersPromiseMore)
 {
     const QImage picture = test::gradient({64, 48});
