@@ -33,6 +33,31 @@ TEST(ImagePaletteTest, FourColorsMostUsedFirstTiesInTheOrderTheyAppear)
               (std::vector<ColorValue>{fromRgb(g), fromRgb(b), fromRgb(r), fromRgb(w)}));
 }
 
+// Beyond 16 colors std::sort no longer keeps equal elements in their order by chance.
+TEST(ImagePaletteTest, ManyColorsOfEqualCountComeInTheOrderTheyAppear)
+{
+    for (const int tied : {17, 40, 255}) {
+        SCOPED_TRACE(tied);
+        // Each tied color twice, their first appearances in a scrambled order of their values;
+        // then one color more often than any, which comes first all the same.
+        std::vector<QRgb> appearing;
+        for (int k = 0; k < tied; ++k)
+            appearing.push_back(qRgb((k * 7) % tied, 0, 255 - (k * 7) % tied));
+        std::vector<QRgb> pixels = appearing;
+        pixels.insert(pixels.end(), appearing.rbegin(), appearing.rend());
+        const QRgb most = qRgb(1, 255, 1);
+        pixels.insert(pixels.end(), 3, most);
+        const QImage image = picture(
+            int(pixels.size()), 1, [&](int x, int) { return pixels[std::size_t(x)]; },
+            QImage::Format_RGB32);
+
+        std::vector<ColorValue> expected = {fromRgb(most)};
+        for (const QRgb color : appearing)
+            expected.push_back(fromRgb(color));
+        EXPECT_EQ(imagePalette(image), expected);
+    }
+}
+
 TEST(ImagePaletteTest, ExactlyTheColorsOfA256ColorPicture)
 {
     // Color i (i = 0..255) covers i + 1 pixels, so the palette runs from 255 down to 0.

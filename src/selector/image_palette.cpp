@@ -6,7 +6,6 @@
 
 #include <algorithm>
 #include <memory>
-#include <numeric>
 #include <optional>
 #include <unordered_map>
 
@@ -20,14 +19,14 @@ struct Tally
 {
     ColorValue color;
     std::size_t count;
-    std::size_t order; // first appearance, or the quantizer's index
 };
 
+// Tallies come in the order their colors first appear (or the quantizer's), which equal counts
+// keep.
 std::vector<ColorValue> mostUsedFirst(std::vector<Tally> tallies)
 {
-    std::sort(tallies.begin(), tallies.end(), [](const Tally& a, const Tally& b) {
-        return a.count != b.count ? a.count > b.count : a.order < b.order;
-    });
+    std::stable_sort(tallies.begin(), tallies.end(),
+                     [](const Tally& a, const Tally& b) { return a.count > b.count; });
     std::vector<ColorValue> colors;
     for (const Tally& t : tallies)
         if (t.count > 0)
@@ -52,7 +51,7 @@ std::optional<std::vector<Tally>> exactColors(const QImage& rgb32)
                 if (added) {
                     if (tallies.size() == kMaxColors)
                         return std::nullopt;
-                    tallies.push_back({fromRgb(p), 0, tallies.size()});
+                    tallies.push_back({fromRgb(p), 0});
                 }
                 last = p;
                 lastAt = it->second;
@@ -100,7 +99,7 @@ std::vector<Tally> quantizedColors(const QImage& rgb32)
     std::vector<Tally> tallies;
     for (unsigned i = 0; i < palette->count; ++i) {
         const liq_color& c = palette->entries[i];
-        tallies.push_back({*composeColor(Channel(c.r), Channel(c.g), Channel(c.b)), 0, i});
+        tallies.push_back({*composeColor(Channel(c.r), Channel(c.g), Channel(c.b)), 0});
     }
     for (unsigned char i : remapped)
         ++tallies[i].count;
