@@ -10,6 +10,7 @@
 #include <QApplication>
 #include <QMessageBox>
 #include <QMouseEvent>
+#include <QScreen>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -281,6 +282,41 @@ TEST_F(PictureAreaTest, ScaleEveryDevicePixelIsPaintedAndMapsBackToItsPixel)
                 ASSERT_EQ(grab.pixel(i, j) | 0xff000000u, surface.pixel(p))
                     << name << " device (" << i << ", " << j << ") at " << scale;
             }
+    }
+}
+
+// The window's own areas lie where no edge of theirs falls inside a device pixel that X11 reports
+// outside the surface, before its first pixel; an area anywhere else must map those too. At 1.25
+// an edge at a logical position of 3 mod 4 does so.
+TEST(PicturePlacement, ScaleAnAreaAtEveryOffsetMapsEveryDevicePixelToThePixelShown)
+{
+    int beforeTheEdge = 0; // device pixels inside that X11 reports before the surface's first
+    for (int offset = 0; offset < 8; ++offset) {
+        SCOPED_TRACE(offset);
+        QWidget window;
+        window.resize(60, 40);
+        auto* area = new PictureArea(QSize(20, 10), &window);
+        area->move(offset, offset);
+        area->surface().setPicture(uniquePicture().copy(0, 0, 20, 10));
+        window.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+        const double scale = window.devicePixelRatioF();
+        const QImage grab = window.grab().toImage();
+        const DeviceArea device = deviceArea(&window, area, scale);
+        const QImage surface = area->surface().shownImage();
+        EXPECT_TRUE(paintsEveryDevicePixel(grab, device, surface, scale)) << "at " << scale;
+        for (int j = device.rect.top(); j <= device.rect.bottom(); ++j)
+            for (int i = device.rect.left(); i <= device.rect.right(); ++i) {
+                const QPoint reportedAt(reported(i, scale), reported(j, scale));
+                if (reportedAt.x() < device.inner.x() || reportedAt.y() < device.inner.y())
+                    ++beforeTheEdge;
+                ASSERT_EQ(area->surfacePosition(QPointF(reportedAt) - device.areaOrigin),
+                          expectedPixel(device, i, j, scale))
+                    << "device (" << i << ", " << j << ") at " << scale;
+            }
+    }
+    if (std::abs(QGuiApplication::primaryScreen()->devicePixelRatio() - 1.25) < 1e-9) {
+        EXPECT_GT(beforeTheEdge, 0) << "no offset put an edge inside such a device pixel";
     }
 }
 
