@@ -250,15 +250,20 @@ TEST_F(PictureSourceTest, SvgDrawsNothingFromOutsideItself)
     QDir::setCurrent(before);
 }
 
-// Found by the picture fuzz target: Qt's MNG reader said it had read this, and gave no picture.
+// Found by the picture fuzz target: Qt's MNG and SVG readers said they had read these, and gave
+// no picture.
 TEST_F(PictureSourceTest, AFileReadAsNoPictureSaysSo)
 {
-    const QString path = QStringLiteral(VELMORA_TEST_DATA "/mng-read-as-nothing.mng");
-    const LoadedPicture loaded = loadPicture(path, kShown);
-    EXPECT_TRUE(loaded.image.isNull());
-    EXPECT_EQ(
-        test::refusal(loaded),
-        QStringLiteral("The picture \"%1\" could not be loaded: it holds no picture.").arg(path));
+    const QString mng = QStringLiteral(VELMORA_TEST_DATA "/mng-read-as-nothing.mng");
+    const QString svg = write(QStringLiteral("no size.svg"),
+                              "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"2\"></svg>");
+    for (const QString& path : {mng, svg}) {
+        const LoadedPicture loaded = loadPicture(path, kShown);
+        EXPECT_TRUE(loaded.image.isNull());
+        EXPECT_EQ(test::refusal(loaded),
+                  QStringLiteral("The picture \"%1\" could not be loaded: it holds no picture.")
+                      .arg(path));
+    }
 }
 
 // Rows of odd widths end in padding, up to three bytes of it; the file holds every row whole.

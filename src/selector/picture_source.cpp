@@ -138,6 +138,8 @@ LoadedPicture decodeSvg(const QByteArray& bytes, bool compressed, PictureOrigin 
     QImage image;
     if (!reader.read(&image))
         return decoderRefused(reader, origin);
+    if (image.isNull()) // a drawing of no size: Qt reports it read
+        return refused(PictureProblem::Kind::Empty, origin);
     return {image, {}};
 }
 
