@@ -399,6 +399,7 @@ TEST_F(WindowLayout, MenusHoldTheTabledItems)
                   "copy_css_hsl Copy as CSS hsl(H, S%, L%) to clipboard Alt+S",
                   "copy_css_oklch Copy as CSS oklch() to clipboard Alt+K",
                   "idiesh Include # when copying the hexadecimal value Alt+I [checked]",
+                  "show_loupe Show a loupe over the picture Alt+L [checked]",
                   "pick_screen Pick a color from the screen Alt+P Ctrl+Shift+P",
               }));
 }

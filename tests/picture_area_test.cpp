@@ -2,12 +2,15 @@
 // what Space and Enter pick; strips without focus; the screen pick where the platform allows
 // none; and, run at several QT_SCALE_FACTORs, every device pixel of the picture area and the
 // strips painted from the surface, with every position mapped back to the pixel shown there.
+#include "color/color_text.h"
 #include "selector/image_selector.h"
 #include "test_support.h"
+#include "widgets/loupe.h"
 #include "window/main_window.h"
 #include "window/screen_picker.h"
 
 #include <QApplication>
+#include <QLabel>
 #include <QMessageBox>
 #include <QMouseEvent>
 #include <QScreen>
@@ -355,6 +358,99 @@ TEST_F(PictureAreaTest, ScalePressDragAndReleasePickThePixelShown)
         send(QEvent::MouseButtonRelease, a, Qt::NoButton);
         ASSERT_EQ(fields(), shownFields(a)) << "release " << k << " at " << scale;
     }
+}
+
+// The loupe beside the area while the pointer hovers: for each hovered device pixel, its cells
+// show the device pixels around that pixel as the window shows them, the ones of the pixel a
+// press would take outlined, with that pixel's hex; it stands beside the area, never over it, and
+// hovering picks nothing.
+TEST_F(PictureAreaTest, ScaleTheLoupeShowsTheDevicePixelsAroundThePick)
+{
+    const double scale = window.devicePixelRatioF();
+    const QImage grab = window.grab().toImage();
+    const DeviceArea device = deviceArea(&window, c.pictureArea, scale);
+    auto* loupe = window.findChild<Loupe*>();
+    ASSERT_NE(loupe, nullptr);
+    const QImage areaBefore = c.pictureArea->grab().toImage();
+    const std::array<QString, 3> before = fields();
+    const QRect r = device.rect;
+    for (int k = 0; k < 12; ++k) {
+        const QPoint at =
+            k < 2 ? (k == 0 ? r.topLeft() : r.bottomRight())
+                  : QPoint(r.left() + (k * 7919) % r.width(), r.top() + (k * 104729) % r.height());
+        const QPointF local =
+            QPointF(reported(at.x(), scale), reported(at.y(), scale)) - device.areaOrigin;
+        QMouseEvent hover(QEvent::MouseMove, local, c.pictureArea->mapToGlobal(local), Qt::NoButton,
+                          Qt::NoButton, {});
+        QApplication::sendEvent(c.pictureArea, &hover);
+        ASSERT_TRUE(loupe->isVisible()) << k;
+
+        // The device pixels of the pixel a press there takes, found from the window's paint.
+        const QPoint pick = expectedPixel(device, at.x(), at.y(), scale);
+        EXPECT_EQ(loupe->shownPixel(), pick);
+        QRect pickPixels;
+        for (int j = r.top(); j <= r.bottom(); ++j)
+            for (int i = r.left(); i <= r.right(); ++i)
+                if (expectedPixel(device, i, j, scale) == pick)
+                    pickPixels |= QRect(i, j, 1, 1);
+        const QPoint first = pickPixels.center() - QPoint(Loupe::kCells / 2, Loupe::kCells / 2);
+        EXPECT_EQ(loupe->outlinedCells(), pickPixels.translated(-first)) << k;
+
+        const QImage shown = loupe->grab().toImage();
+        const double ratio = shown.devicePixelRatio();
+        for (int row = 0; row < Loupe::kCells; ++row)
+            for (int column = 0; column < Loupe::kCells; ++column) {
+                const QPoint d = first + QPoint(column, row);
+                const QRgb expected = r.contains(d) ? grab.pixel(d) | 0xff000000u : qRgb(0, 0, 0);
+                const QPointF middle = QRectF(Loupe::cellRect(column, row)).center() * ratio;
+                ASSERT_EQ(shown.pixel(middle.toPoint()) | 0xff000000u, expected)
+                    << "cell " << column << "," << row << " for device " << at.x() << "," << at.y()
+                    << " at " << scale;
+            }
+        EXPECT_EQ(loupe->findChild<QLabel*>()->text().toStdString(),
+                  hexColorText(c.pictureArea->surface().pixel(pick.x(), pick.y())));
+        const QRect area(c.pictureArea->mapToGlobal(QPoint()), c.pictureArea->size());
+        EXPECT_FALSE(loupe->frameGeometry().intersects(area)) << "the loupe covers the area";
+    }
+    EXPECT_EQ(fields(), before) << "hovering picked";
+    EXPECT_EQ(c.pictureArea->grab().toImage(), areaBefore) << "the loupe painted into the area";
+
+    QEvent leave(QEvent::Leave);
+    QApplication::sendEvent(c.pictureArea, &leave);
+    EXPECT_FALSE(loupe->isVisible());
+}
+
+TEST_F(PictureAreaTest, TheLoupeFollowsTheKeyboardCrossAndCanBeSwitchedOff)
+{
+    auto* loupe = window.findChild<Loupe*>();
+    ASSERT_NE(loupe, nullptr);
+    c.pictureArea->setFocus(Qt::TabFocusReason);
+    key(Qt::Key_Right);
+    EXPECT_TRUE(loupe->isVisible());
+    EXPECT_EQ(loupe->shownPixel(), c.pictureArea->pickCross());
+    key(Qt::Key_Down, Qt::ShiftModifier);
+    EXPECT_EQ(loupe->shownPixel(), c.pictureArea->pickCross());
+
+    ASSERT_TRUE(test::chooseMenuItem(window, c.loupeAction));
+    EXPECT_FALSE(c.loupeAction->isChecked());
+    EXPECT_FALSE(loupe->isVisible());
+    c.pictureArea->setFocus(Qt::TabFocusReason);
+    key(Qt::Key_Right);
+    EXPECT_FALSE(loupe->isVisible()) << "switched off, it stays away";
+}
+
+TEST(Loupe, SwitchedOffItStaysOffInTheNextRun)
+{
+    {
+        MainWindow first;
+        first.keepColorsBetweenRuns();
+        ASSERT_TRUE(test::showWindow(first));
+        ASSERT_TRUE(first.controls().loupeAction->isChecked()) << "on at first";
+        ASSERT_TRUE(test::chooseMenuItem(first, first.controls().loupeAction));
+    }
+    MainWindow next;
+    next.keepColorsBetweenRuns();
+    EXPECT_FALSE(next.controls().loupeAction->isChecked());
 }
 
 } // namespace

@@ -382,6 +382,10 @@
         <translation>Farbe vom &amp;Bildschirm aufnehmen</translation>
     </message>
     <message>
+        <source>Show a &amp;loupe over the picture</source>
+        <translation>&amp;Lupe über dem Bild zeigen</translation>
+    </message>
+    <message>
         <source>&amp;Edit</source>
         <translation>&amp;Bearbeiten</translation>
     </message>

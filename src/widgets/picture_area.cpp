@@ -92,6 +92,39 @@ QPoint PictureArea::surfacePosition(QPointF position) const
     return {index(position.x(), inner.x(), false), index(position.y(), inner.y(), true)};
 }
 
+QImage PictureArea::shownDevicePixels(QRect deviceRect, QRgb outside) const
+{
+    const QTransform toDevice = deviceTransform();
+    const std::vector<int> columns =
+        deviceToSurface(toDevice, deviceRect.left(), deviceRect.width(), false);
+    const std::vector<int> rows =
+        deviceToSurface(toDevice, deviceRect.top(), deviceRect.height(), true);
+    const QImage& shown = m_surface.shownImage();
+    QImage pixels(deviceRect.size(), QImage::Format_RGB32);
+    for (int j = 0; j < deviceRect.height(); ++j) {
+        auto* line = reinterpret_cast<QRgb*>(pixels.scanLine(j));
+        for (int i = 0; i < deviceRect.width(); ++i)
+            line[i] = rows[j] < 0 || columns[i] < 0 ? outside : shown.pixel(columns[i], rows[j]);
+    }
+    return pixels;
+}
+
+QRect PictureArea::devicePixelsOf(QPoint surfacePixel) const
+{
+    const QTransform toDevice = deviceTransform();
+    const QRect target = deviceSurface(toDevice);
+    auto span = [](const std::vector<int>& map, int s, int first) {
+        const auto from = std::find(map.begin(), map.end(), s);
+        const auto to = std::find(map.rbegin(), map.rend(), s).base();
+        return std::pair(first + int(from - map.begin()), first + int(to - map.begin()) - 1);
+    };
+    const auto [left, right] = span(deviceToSurface(toDevice, target.left(), target.width(), false),
+                                    surfacePixel.x(), target.left());
+    const auto [top, bottom] = span(deviceToSurface(toDevice, target.top(), target.height(), true),
+                                    surfacePixel.y(), target.top());
+    return {QPoint(left, top), QPoint(right, bottom)};
+}
+
 void PictureArea::paintEvent(QPaintEvent* event)
 {
     {
@@ -259,6 +292,7 @@ void PictureArea::keyPressEvent(QKeyEvent* event)
                std::clamp(m_cross.y() + move.y(), 0, m_surface.height() - 1)};
     m_crossShown = true;
     update();
+    emit pickCrossMoved(m_cross);
 }
 
 void PictureArea::focusInEvent(QFocusEvent* event)

@@ -39,6 +39,11 @@ public:
 
     // The surface pixel shown at a position in this widget's coordinates.
     QPoint surfacePosition(QPointF position) const;
+    // What the area shows on a rectangle of its window's device pixels, in the window's device
+    // coordinates: the surface pixel each device pixel shows, outside where it shows none.
+    QImage shownDevicePixels(QRect deviceRect, QRgb outside) const;
+    // The window's device pixels that show a surface pixel.
+    QRect devicePixelsOf(QPoint surfacePixel) const;
 
 signals:
     void mousePressed(QPoint position);
@@ -47,6 +52,8 @@ signals:
     void mouseReleased(QPoint position);
     // Space or Enter with keyboard picking on, at the cross.
     void keyPicked(QPoint position);
+    // An arrow key moved the cross.
+    void pickCrossMoved(QPoint position);
 
 protected:
     void paintEvent(QPaintEvent* event) override;

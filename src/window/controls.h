@@ -80,6 +80,7 @@ struct Controls
     QAction* copyCssOklchAction = nullptr;
     QAction* includeHashAction = nullptr;
     QAction* pickScreenAction = nullptr;
+    QAction* loupeAction = nullptr;
     QAction* helpAction = nullptr;
 };
 

@@ -12,6 +12,7 @@
 #include "screen_picker.h"
 #include "selector/image_selector.h"
 #include "stored_colors.h"
+#include "widgets/loupe.h"
 
 #include <QCoreApplication>
 #include <QEvent>
@@ -36,6 +37,8 @@ namespace {
 // Where the file dialogs were last used, kept between runs.
 const QString kPictureFolderKey = QStringLiteral("folders/pictures");
 const QString kPaletteFolderKey = QStringLiteral("folders/palettes");
+// Whether the loupe shows over the picture area.
+const QString kLoupeKey = QStringLiteral("loupe/shown");
 
 QRect pixelRect(const ControlSpec& s)
 {
@@ -267,6 +270,9 @@ void MainWindow::buildMenus()
         item(options, "idiesh", tr("&Include # when copying the hexadecimal value"));
     m_c.includeHashAction->setCheckable(true);
     m_c.includeHashAction->setChecked(true);
+    m_c.loupeAction = item(options, "show_loupe", tr("Show a &loupe over the picture"));
+    m_c.loupeAction->setCheckable(true);
+    m_c.loupeAction->setChecked(true);
     m_c.pickScreenAction = item(options, "pick_screen", tr("&Pick a color from the screen"),
                                 Qt::CTRL | Qt::SHIFT | Qt::Key_P);
 
@@ -489,6 +495,9 @@ void MainWindow::createControllers()
             [this] { showProblem(Messages::cellSizeMissing()); });
     new EditKeys(m_client->findChildren<QLineEdit*>(),
                  {{c.undoAction, c.redoAction}, {c.copyHexAction}}, this);
+    auto* loupe = new Loupe(c.pictureArea);
+    connect(c.loupeAction, &QAction::toggled, loupe, &Loupe::setSwitchedOn);
+    m_settings->keepChecked(c.loupeAction, kLoupeKey, true);
     connect(m_selector.get(), &ImageSelector::pictureFolderChosen, this,
             [this](const QString& folder) { m_settings->setText(kPictureFolderKey, folder); });
     connect(m_settings.get(), &KeptSettings::changed, this,

@@ -49,6 +49,7 @@ OPTIONS_MENU = [
     "Copy as CSS hsl(H, S%, L%) to clipboard",
     "Copy as CSS oklch() to clipboard",
     "Include # when copying the hexadecimal value",
+    "Show a loupe over the picture",
     "Pick a color from the screen",
 ]
 FILE_MENU = [

@@ -285,6 +285,9 @@ def root_color(x, y):
 def check_screen_pick(app, screen):
     # A point of the root window right of Velmora, and two more for the cancels.
     outside = [(app.x + app.width + 40 + 37 * k, 300 + 113 * k) for k in range(3)]
+    # Off the picture area, so that its loupe goes.
+    xdotool("mousemove", *outside[2])
+    time.sleep(0.3)
     for px, py in outside:
         if screen.at(px, py) != root_color(px, py):
             raise AssertionError(f"the root window does not show its picture at ({px}, {py})")

@@ -1,0 +1,52 @@
+#pragma once
+// A loupe for a picture area: while the pointer is over the area, or the keyboard moves its pick
+// cross, the device pixels around the pixel a press (or Space) would take show enlarged beside
+// the area, that pixel outlined, its color in hex below. It is a window of its own beside the
+// area, never over it, so it neither paints into the area's pixels nor covers the pointer's; it
+// takes no input and picks nothing.
+
+#include <QImage>
+#include <QWidget>
+
+class QLabel;
+
+namespace velmora {
+
+class PictureArea;
+
+class Loupe : public QWidget
+{
+    Q_OBJECT
+public:
+    static constexpr int kCells = 15; // device pixels a side; odd, so one lies in the middle
+    static constexpr int kZoom = 8;   // logical pixels a side for each device pixel
+
+    explicit Loupe(PictureArea* area);
+
+    // Switched off, it hides and shows no more until switched on.
+    void setSwitchedOn(bool on);
+
+    // Where on the loupe a cell shows, in its own logical coordinates.
+    static QRect cellRect(int column, int row);
+    // The cells that show the pixel a press would take.
+    QRect outlinedCells() const { return m_outlined; }
+    // The surface pixel it shows.
+    QPoint shownPixel() const { return m_pixel; }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    void showFor(QPoint surfacePixel, QPoint anchor);
+    void placeBeside(QPoint anchor);
+
+    PictureArea* m_area;
+    QLabel* m_hex;
+    QImage m_cells;
+    QRect m_outlined;
+    QPoint m_pixel;
+    bool m_switchedOn = true;
+};
+
+} // namespace velmora
