@@ -4,7 +4,8 @@
 
 #include <QApplication>
 #include <QCommandLineParser>
-#include <QFileInfo>
+#include <QDir>
+#include <QFile>
 
 #include <cstdio>
 #include <cstring>
@@ -27,6 +28,19 @@ bool noDisplayToShowOn(int argc, char* argv[])
 
 // --help and --version only print: they need no display, so answer them without one. Null when
 // the window would have no display to show on.
+// The picture's name as the system gave it, made absolute: the decoded argument cannot name a
+// file whose name is not valid text.
+QByteArray pictureName(int argc, char* argv[], const QString& argument)
+{
+    QByteArray name = QFile::encodeName(argument);
+    for (int i = argc - 1; i > 0; --i)
+        if (QFile::decodeName(argv[i]) == argument) {
+            name = argv[i];
+            break;
+        }
+    return name.startsWith('/') ? name : QFile::encodeName(QDir::currentPath()) + '/' + name;
+}
+
 std::unique_ptr<QCoreApplication> createApplication(int& argc, char* argv[])
 {
     for (int i = 1; i < argc; ++i) {
@@ -91,6 +105,6 @@ int main(int argc, char* argv[])
     window.keepColorsBetweenRuns();
     window.show();
     if (!pictures.isEmpty())
-        window.openPicture(QFileInfo(pictures.first()).absoluteFilePath());
+        window.openPictureByName(pictureName(argc, argv, pictures.first()));
     return QApplication::exec();
 }

@@ -26,6 +26,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
+
 #include <array>
 #include <memory>
 #include <vector>
@@ -430,6 +432,26 @@ TEST_F(PictureDropTest, AFileThatIsNoPictureChangesNothingAndSaysSo)
     QMimeData remote;
     remote.setUrls({QUrl("https://example.org/x.png")});
     EXPECT_FALSE(drop(c.pictureArea, &remote));
+}
+
+// Before, "No such file or directory": the name went to the system as UTF-8 of what Qt made of
+// it. It shows, and "Load image:" opens it again while the field shows its name.
+TEST_F(PictureDropTest, AFileWhoseNameIsNotUtf8Shows)
+{
+    const QByteArray name = QFile::encodeName(dir.path()) + "/\xFF\xFE.png";
+    const QString stand = writePicture("stand-in.png", qRgb(10, 20, 30));
+    ASSERT_EQ(::rename(QFile::encodeName(stand).constData(), name.constData()), 0);
+    QMimeData data;
+    data.setUrls({QUrl::fromEncoded("file://" + name.toPercentEncoding("/"))});
+    EXPECT_TRUE(drop(c.pictureArea, &data));
+    EXPECT_EQ(problemShown(), QString());
+    EXPECT_EQ(shownPixel(), qRgb(10, 20, 30));
+    EXPECT_EQ(c.imagePathField->text(), QFile::decodeName(name));
+
+    c.rgbSpectrumOption->click();
+    c.loadImageOption->click();
+    EXPECT_EQ(problemShown(), QString());
+    EXPECT_EQ(shownPixel(), qRgb(10, 20, 30));
 }
 
 // A program that offers a picture and then delivers no bytes of it; before, the drop said

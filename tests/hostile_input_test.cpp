@@ -136,6 +136,13 @@ TEST_F(HostileInputTest, EachAnswersWithItsSentenceAndChangesNothing)
     const QString widePng =
         write(QStringLiteral("wide.png"), test::greyPngHeaderOnly(16385, 16384, 8));
     const QString hugeGif = write(QStringLiteral("huge.gif"), test::gifHeaderOnly(65535));
+    // A name of bytes that are not UTF-8: no QString names it, the system's bytes do.
+    const QByteArray notUtf8 = QFile::encodeName(dir.path()) + "/\xFF\xFE.png";
+    if (FILE* file = std::fopen(notUtf8.constData(), "wb")) {
+        const QByteArray png = test::encoded(test::gradient({40, 30}), "png");
+        std::fwrite(png.constData(), 1, std::size_t(png.size()), file);
+        std::fclose(file);
+    }
     const QString tooLarge = QStringLiteral("The picture \"%1\" is too large (%2 pixels).");
     const std::vector<Case> cases = {
         {"picture: a named pipe without a writer", [&] { loadPicture(pipe); },
@@ -171,6 +178,9 @@ TEST_F(HostileInputTest, EachAnswersWithItsSentenceAndChangesNothing)
         {"picture: a 65535 x 65535 GIF", [&] { loadPicture(hugeGif); },
          tooLarge.arg(hugeGif, "65535 x 65535")},
         {"picture: a 36 MP photo", [&] { loadPicture(photo); }, {}},
+        {"picture: a name that is not UTF-8, from the command line",
+         [&] { window.openPictureByName(notUtf8); },
+         {}},
     };
     for (const Case& item : cases) {
         SCOPED_TRACE(item.what);

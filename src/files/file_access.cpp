@@ -36,13 +36,18 @@ FileProblem systemProblem(QString reason)
 
 FileRead readRegularFile(const QString& path, qint64 limit)
 {
+    return readRegularFileByName(QFile::encodeName(path), limit);
+}
+
+FileRead readRegularFileByName(const QByteArray& systemName, qint64 limit)
+{
     // Refused by name before anything opens it: opening a device can do things of its own.
-    const QFileInfo info(path);
-    if (info.exists() && !info.isFile())
+    struct stat named = {};
+    if (::stat(systemName.constData(), &named) == 0 && !S_ISREG(named.st_mode))
         return {{}, notAFile()};
     // Should the name have turned into a pipe since, O_NONBLOCK still returns at once and fstat
     // refuses it.
-    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    const int fd = ::open(systemName.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0)
         return {{}, systemProblem(qt_error_string(errno))};
     struct stat status = {};

@@ -33,6 +33,10 @@ struct FileRead
 
 // At most limit bytes of a regular file.
 FileRead readRegularFile(const QString& path, qint64 limit);
+// The same for a name as the system gives it (a command line, a dropped file's address): a name
+// that is not valid in the locale's encoding, such as bytes that are not UTF-8, has no QString
+// that QFile::encodeName turns back into it.
+FileRead readRegularFileByName(const QByteArray& systemName, qint64 limit);
 
 // Replaces the file with bytes through a temporary file beside it, each write and the flush to
 // disk checked. On a failure the old file is untouched.

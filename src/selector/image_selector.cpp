@@ -13,6 +13,7 @@
 #include <QColorDialog>
 #include <QComboBox>
 #include <QDropEvent>
+#include <QFile>
 #include <QFileDialog>
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -31,16 +32,24 @@ namespace velmora {
 
 namespace {
 
-// The first local file among the dropped URLs.
-QString droppedFile(const QMimeData* data)
+// The name of the first local file among the dropped URLs, in the bytes the address holds: a
+// name that is not UTF-8 stays as it is.
+QByteArray droppedFile(const QMimeData* data)
 {
     for (const QUrl& url : data->urls())
         if (url.isLocalFile())
-            return url.toLocalFile();
+            return QByteArray::fromPercentEncoding(url.path(QUrl::FullyEncoded).toLatin1());
     return {};
 }
 
 } // namespace
+
+void ImageSelector::setPictureName(const QByteArray& systemName)
+{
+    m_namedText = QFile::decodeName(systemName);
+    m_systemName = systemName;
+    m_w.imagePathField->setText(m_namedText);
+}
 
 ImageSelector::ImageSelector(const Widgets& widgets, QObject* parent)
     : QObject(parent), m_w(widgets), m_arrowKeys(new ArrowKeySelection(this))
@@ -186,7 +195,8 @@ void ImageSelector::onLoadImageChosen()
         showChanges();
         return;
     }
-    showLoaded(loadPicture(path, m_w.pictureArea->surface().size()));
+    const QByteArray name = path == m_namedText ? m_systemName : QFile::encodeName(path);
+    showLoaded(loadPictureByName(name, m_w.pictureArea->surface().size()));
 }
 
 // Enter in the path field loads what was typed, as choosing "Load image:" does.
@@ -369,11 +379,11 @@ bool ImageSelector::eventFilter(QObject* watched, QEvent* event)
 
 bool ImageSelector::showDroppedPicture(const QMimeData* data)
 {
-    const QString path = droppedFile(data);
+    const QByteArray path = droppedFile(data);
     const QSize shown = m_w.pictureArea->surface().size();
     const LoadedPicture loaded =
         path.isEmpty() ? offeredPicture(*data, data->formats(), PictureOrigin::Drop, shown)
-                       : loadPicture(path, shown);
+                       : loadPictureByName(path, shown);
     // A drop that offers no picture is refused while it is dragged, so one that is taken and
     // holds none offered a picture and delivered nothing of it.
     if (loaded.problem.failed())
@@ -381,7 +391,7 @@ bool ImageSelector::showDroppedPicture(const QMimeData* data)
     if (loaded.image.isNull())
         return false;
     if (!path.isEmpty())
-        m_w.imagePathField->setText(path);
+        setPictureName(path);
     m_w.loadImageOption->setChecked(true);
     m_w.refreshButton->setEnabled(false);
     showPicture(loaded.image);

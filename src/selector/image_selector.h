@@ -56,6 +56,10 @@ public:
 
     ImageSelector(const Widgets& widgets, QObject* parent = nullptr);
 
+    // Writes a file's name, as the system gives it in bytes, into the path field; while the
+    // field shows it, "Load image:" opens that file even where the name is no valid text.
+    void setPictureName(const QByteArray& systemName);
+
     void onGreyRampClicked();
     void onTwoColorSpectrumChosen();
     void onFirstColorBoxClicked();
@@ -119,6 +123,8 @@ private:
 
     Widgets m_w;
     ArrowKeySelection* m_arrowKeys;
+    QString m_namedText;     // the path field's text for m_systemName
+    QByteArray m_systemName; // the last name set by setPictureName
     QString m_pictureFolder;
     // Runs for one frame after each pick of a press or a move.
     QTimer m_frame;

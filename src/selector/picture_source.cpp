@@ -6,6 +6,7 @@
 
 #include <QBuffer>
 #include <QClipboard>
+#include <QFile>
 #include <QGuiApplication>
 #include <QImageReader>
 #include <QMimeData>
@@ -227,12 +228,19 @@ QStringList pictureNamePatterns()
 
 LoadedPicture loadPicture(const QString& path, QSize shownSize)
 {
-    const FileRead file = readRegularFile(path, kLargestPictureFile);
+    LoadedPicture loaded = loadPictureByName(QFile::encodeName(path), shownSize);
+    loaded.problem.path = path;
+    return loaded;
+}
+
+LoadedPicture loadPictureByName(const QByteArray& systemName, QSize shownSize)
+{
+    const FileRead file = readRegularFileByName(systemName, kLargestPictureFile);
     LoadedPicture loaded = file.problem.failed()
                                ? refused(PictureProblem::Kind::File, PictureOrigin::File)
                                : decode(file.bytes, PictureOrigin::File, shownSize);
     loaded.problem.file = file.problem;
-    loaded.problem.path = path;
+    loaded.problem.path = QFile::decodeName(systemName);
     return loaded;
 }
 

@@ -33,6 +33,8 @@ struct LoadedPicture
 // The path is used exactly as given. Only a regular file is read: a pipe, a device or a folder
 // is refused before it is opened.
 LoadedPicture loadPicture(const QString& path, QSize shownSize);
+// The same for a name as the system gives it, in bytes (see readRegularFileByName).
+LoadedPicture loadPictureByName(const QByteArray& systemName, QSize shownSize);
 // The same decoding for bytes already in memory.
 LoadedPicture decodePicture(const QByteArray& bytes, QSize shownSize);
 // What a clipboard or a drop offers, read so that an owner in another program that never

@@ -596,6 +596,12 @@ void MainWindow::openPicture(const QString& path)
     m_c.loadImageOption->click();
 }
 
+void MainWindow::openPictureByName(const QByteArray& systemName)
+{
+    m_selector->setPictureName(systemName);
+    m_c.loadImageOption->click();
+}
+
 void MainWindow::showProblem(const QString& sentence)
 {
     auto* box =

@@ -46,6 +46,9 @@ public:
     // Shows the picture in the image selector as "Load image:" does, the path written into its
     // field; a picture that cannot be read is reported like one typed there.
     void openPicture(const QString& path);
+    // The same for a name as the system gives it, in bytes (a command-line argument), which
+    // opens even where it is no valid text.
+    void openPictureByName(const QByteArray& systemName);
 
     // Tells the user in one sentence what failed, without blocking the window.
     void showProblem(const QString& sentence);
