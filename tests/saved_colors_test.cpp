@@ -499,6 +499,34 @@ TEST_F(SavedColorsTest, OldSettingsAreTakenOverOnce)
     EXPECT_EQ(kept(), expected);
 }
 
+// Before, a settings file of 400 MB was read whole at every start (800 MB at the peak) and
+// written again at every store. It goes aside as it is, unread: sparse here, so it takes no disk.
+TEST_F(SavedColorsTest, ASettingsFileOf400MegabytesIsSetAsideUnread)
+{
+    start();
+    typeColor(kNavy);
+    QTest::mouseClick(c().storeButton, Qt::LeftButton);
+    window.reset();
+    QFile huge(files.settings);
+    ASSERT_TRUE(huge.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    ASSERT_TRUE(huge.resize(400 * 1024 * 1024));
+    huge.close();
+
+    start();
+    Kept expected = firstStart(); // the palette's slots; the rest afresh
+    expected.colors[0] = kNavy;
+    expected.stored[0] = true;
+    expected.storeIndex = 1;
+    EXPECT_EQ(kept(), expected);
+    const std::vector<QString> said = problemsShown();
+    ASSERT_EQ(said.size(), 1u);
+    EXPECT_TRUE(said[0].contains("cannot be read: the file is larger than 1 MB"))
+        << said[0].toStdString();
+    EXPECT_EQ(QFileInfo(files.settings + ".bak").size(), 400 * 1024 * 1024);
+    c().setBackgroundAction->trigger();
+    EXPECT_LT(QFileInfo(files.settings).size(), 1024);
+}
+
 // A pipe put in place of a kept file while the program runs: the store after it says so at once
 // (before, the settings' store waited on it for ever) and the next store that can write does.
 TEST_F(SavedColorsTest, APipePutInPlaceOfAKeptFileIsRefusedAtTheNextStore)

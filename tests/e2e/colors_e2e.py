@@ -2,8 +2,9 @@
 """Colors in and out of the real Velmora binary on its own Xvfb display, and stored colors that
 survive a restart: a color another program put on the X clipboard pasted into the hex field, a
 number with its line break pasted into a channel field, the color offered beside the copied text,
-a slot dragged onto another, and the slots, the background color and the "#" mark back after the
-program was quit and started again on the same home.
+a slot dragged onto another, the slots, the background color and the "#" mark back after the
+program was quit and started again on the same home, and a picture whose name is not UTF-8
+named on the command line.
 
 Uses the helpers of e2e_test.py (Xvfb -displayfd, a temporary home, xdotool input, screenshot
 pixels, xclip).
@@ -156,6 +157,14 @@ def run_checks(binary, display, workdir):
         app.click("Command1")
         e2e.wait_pixels("slot 1", [(app.center("storage_1"), (1, 2, 3)),
                                    (app.center("storage_0"), NAVY)])
+
+    @check("a picture whose name is not UTF-8, named on the command line, shows")
+    def _(app):
+        quit_app(app)
+        name = os.path.join(os.fsencode(workdir), b"\xff\xfe.png")
+        e2e.write_png(name, 20, 10, lambda x, y: (30, 160, 90))
+        app = state["app"] = e2e.App(binary, display, workdir, args=[name])
+        e2e.wait_pixels("the picture", [(app.center("picture_sel"), (30, 160, 90))])
 
     return results, state["app"]
 
