@@ -206,7 +206,6 @@ ScreenPicker::ScreenPicker(const Widgets& widgets, ColorEditor& editor, QObject*
     });
     m_cancelPortal = new QShortcut(QKeySequence::Cancel, m_w.window, this, &ScreenPicker::cancel);
     m_cancelPortal->setEnabled(false);
-    m_w.pickAction->setChecked(false);
 }
 
 ScreenPicker::~ScreenPicker()
