@@ -1,6 +1,7 @@
 // The image selector in the real window: options, the "Refresh" button, the swatches with the real
 // color chooser, pictures from files (typed or chosen in the real file dialog) and from the real
 // clipboard, the mosaic, and picking colors with real mouse events.
+#include "picture_fixtures.h"
 #include "selector/image_palette.h"
 #include "selector/image_selector.h"
 #include "selector/mosaic.h"
@@ -15,16 +16,20 @@
 #include <QClipboard>
 #include <QColorDialog>
 #include <QDir>
+#include <QDropEvent>
 #include <QFile>
 #include <QFileDialog>
 #include <QImageReader>
+#include <QImageWriter>
 #include <QMessageBox>
+#include <QMimeData>
 #include <QSet>
 #include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <QUrl>
 
 #include <gtest/gtest.h>
 
@@ -524,6 +529,66 @@ TEST_F(ImageSelectorTest, CancelledBrowseKeepsTheTypedPathAndLoadsNothing)
     EXPECT_EQ(c.imagePathField->text(), QStringLiteral("typed by hand"));
     EXPECT_EQ(shown(), before);
     EXPECT_EQ(problems.count(), 0);
+}
+
+// WebP, TGA and SVG come in every way a picture does: a typed path, the command line, a dropped
+// file (its path then in the field) and the clipboard.
+TEST_F(ImageSelectorTest, NewerFormatsComeInEveryWayAPictureDoes)
+{
+    struct Format
+    {
+        const char* name;
+        const char* type;
+        QByteArray bytes;
+    };
+    const Format formats[] = {
+        {"lossless.webp", "image/webp",
+         test::encodedWith(quadrants(), "webp", [](QImageWriter& w) { w.setQuality(100); })},
+        {"true color.tga", "image/x-tga", test::tga(quadrants())},
+        {"drawing.svg", "image/svg+xml", test::svgQuarters()},
+    };
+    enum class Way { Typed, CommandLine, Dropped, Clipboard };
+    for (const Format& format : formats) {
+        const QString path = write(QString::fromLatin1(format.name), format.bytes);
+        for (const Way way : {Way::Typed, Way::CommandLine, Way::Dropped, Way::Clipboard}) {
+            SCOPED_TRACE(std::string(format.name) + " way " + std::to_string(int(way)));
+            clickButton(c.greyRampButton);
+            typePath(QString());
+            ASSERT_NE(shownAt(0, 0), rgb(255, 0, 0));
+            QMimeData data;
+            switch (way) {
+            case Way::Typed:
+                loadTyped(path);
+                break;
+            case Way::CommandLine:
+                window.openPicture(path);
+                break;
+            case Way::Dropped: {
+                data.setUrls({QUrl::fromLocalFile(path)});
+                // Entered first, as every drop is.
+                QDragEnterEvent enter(at(150, 120), Qt::CopyAction, &data, Qt::LeftButton,
+                                      Qt::NoModifier);
+                QApplication::sendEvent(c.pictureArea, &enter);
+                ASSERT_TRUE(enter.isAccepted());
+                QDropEvent drop(QPointF(at(150, 120)), Qt::CopyAction, &data, Qt::LeftButton,
+                                Qt::NoModifier);
+                QApplication::sendEvent(c.pictureArea, &drop);
+                break;
+            }
+            case Way::Clipboard:
+                test::offer({{QString::fromLatin1(format.type), format.bytes}});
+                clickOption(c.clipboardOption);
+                break;
+            }
+            EXPECT_EQ(shownAt(0, 0), rgb(255, 0, 0));
+            EXPECT_EQ(shownAt(299, 0), rgb(0, 255, 0));
+            EXPECT_EQ(shownAt(0, 254), rgb(0, 0, 255));
+            EXPECT_EQ(shownAt(299, 254), kWhite);
+            if (way != Way::Clipboard) {
+                EXPECT_EQ(c.imagePathField->text(), path);
+            }
+        }
+    }
 }
 
 // ---- The clipboard ----

@@ -483,6 +483,60 @@ INSTANTIATE_TEST_SUITE_P(
         LargePicture{"bmp_16384_square", test::bmpHeaderOnly(16384, 16384), {16384, 16384}}),
     [](const testing::TestParamInfo<LargePicture>& info) { return std::string(info.param.what); });
 
+// A WebP that names a 16000 x 16000 canvas, with the start of a lossless picture of that size.
+QByteArray hugeWebP()
+{
+    QByteArray body("VP8X");
+    test::append<quint32>(body, 10);
+    test::append<quint32>(body, 0); // no animation, alpha or profile
+    for (const quint32 side : {16000u, 16000u}) {
+        const quint32 less = side - 1; // 24 bits, less one
+        body.append(char(less & 0xFF)).append(char((less >> 8) & 0xFF)).append(char(less >> 16));
+    }
+    body.append("VP8L");
+    test::append<quint32>(body, 6);
+    body.append(char(0x2F));
+    test::append<quint32>(body, (16000u - 1) | ((16000u - 1) << 14)); // 14-bit sides, less one
+    body.append('\0');
+    QByteArray riff("RIFF");
+    test::append<quint32>(riff, quint32(body.size() + 4));
+    return riff + "WEBP" + body;
+}
+
+// A TIFF whose only directory names a 100000 x 100000 grey picture, and no pixels.
+QByteArray hugeTiff()
+{
+    QByteArray tiff("II*\0", 4);
+    test::append<quint32>(tiff, 8); // the directory right after the header
+    const std::pair<quint16, quint32> tags[] = {
+        {256, 100000}, {257, 100000}, {258, 8},      {259, 1}, {262, 1},
+        {273, 8},      {277, 1},      {278, 100000}, {279, 1}, // one strip, said to be a byte
+    };
+    test::append<quint16>(tiff, quint16(std::size(tags)));
+    for (const auto& [tag, value] : tags) {
+        const bool isShort = tag == 258 || tag == 259 || tag == 262 || tag == 277;
+        test::append<quint16>(tiff, tag);
+        test::append<quint16>(tiff, isShort ? 3 : 4); // SHORT or LONG
+        test::append<quint32>(tiff, 1);
+        test::append<quint32>(tiff, value);
+    }
+    test::append<quint32>(tiff, 0); // no further directory
+    return tiff;
+}
+
+// Told from the header alone in these formats too, before any memory is taken.
+TEST_F(PictureSourceTest, AWebPOrTiffThatClaimsTooManyPixelsIsToldFromItsHeader)
+{
+    for (const auto& [bytes, side] :
+         {std::pair{hugeWebP(), 16000}, std::pair{hugeTiff(), 100000}}) {
+        const QString path = write(QStringLiteral("huge"), bytes);
+        EXPECT_EQ(test::refusal(loadPicture(path, kShown)),
+                  QStringLiteral("The picture \"%1\" is too large (%2 x %2 pixels).")
+                      .arg(path)
+                      .arg(side));
+    }
+}
+
 // Rotated 90 degrees by its orientation tag: the left half (red) comes out on top.
 QByteArray sidewaysJpeg()
 {
