@@ -304,5 +304,16 @@ TEST_F(GermanWindowTest, TheContrastRatioTakesTheGermanNumberForm)
         << told.toStdString();
 }
 
+// Under a language Velmora has no translation for (translation_test_es runs with
+// LANG=es_ES.UTF-8), Qt's own texts stay English with the window, though Qt has them in Spanish.
+TEST(UntranslatedLanguage, QtsOwnTextsStayEnglishWithTheWindow)
+{
+    ASSERT_EQ(QLocale().language(), QLocale::Spanish) << "the test must run with LANG=es_ES";
+    MainWindow window;
+    EXPECT_EQ(window.controls().exitAction->text(), "E&xit");
+    EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "Cancel"), "Cancel");
+    EXPECT_EQ(QKeySequence(Qt::CTRL | Qt::Key_Q).toString(QKeySequence::NativeText), "Ctrl+Q");
+}
+
 } // namespace
 } // namespace velmora

@@ -9,27 +9,34 @@ namespace velmora {
 
 namespace {
 
-bool install(const QString& name, const QStringList& folders)
+// Installs the catalogue of that name for the locale from the first folder that holds one, and
+// gives its language ("de"), or nothing where none was found.
+QString install(const QString& name, const QLocale& locale, const QStringList& folders)
 {
     auto* translator = new QTranslator(QCoreApplication::instance());
     for (const QString& folder : folders) {
-        if (translator->load(QLocale(), name, QStringLiteral("_"), folder))
-            return QCoreApplication::installTranslator(translator);
+        if (translator->load(locale, name, QStringLiteral("_"), folder)) {
+            QCoreApplication::installTranslator(translator);
+            return translator->language();
+        }
     }
     delete translator;
-    return false;
+    return {};
 }
 
 } // namespace
 
 void installTranslations()
 {
-    install(QStringLiteral("qtbase"), {QLibraryInfo::path(QLibraryInfo::TranslationsPath)});
     // The installed files first, so that a translation added or fixed there counts; the copies
     // compiled in serve a program run from its build tree.
     const QString installed = QCoreApplication::applicationDirPath() +
                               QStringLiteral("/" VELMORA_TRANSLATIONS_FROM_BINARY);
-    install(QStringLiteral("velmora"), {installed, QStringLiteral(":/i18n")});
+    const QString language =
+        install(QStringLiteral("velmora"), QLocale(), {installed, QStringLiteral(":/i18n")});
+    if (!language.isEmpty())
+        install(QStringLiteral("qtbase"), QLocale(language),
+                {QLibraryInfo::path(QLibraryInfo::TranslationsPath)});
 }
 
 } // namespace velmora

@@ -1,7 +1,7 @@
 #pragma once
-// The user's language: Velmora's own texts and Qt's (dialogs, message-box buttons, shortcut
-// names) in the first language of QLocale().uiLanguages() that has a translation, English where
-// none has.
+// The user's language: Velmora's own texts in the first language of QLocale().uiLanguages() that
+// Velmora has a translation for, and Qt's (dialogs, message-box buttons, key names) in that same
+// language, so that the dialogs match the window; English throughout where there is none.
 
 namespace velmora {
 
