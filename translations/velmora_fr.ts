@@ -393,6 +393,10 @@
         <source>Copy as CSS o&amp;klch() to clipboard</source>
         <translation>Copier en CSS o&amp;klch() dans le presse-papiers</translation>
     </message>
+    <message>
+        <source>Show a &amp;loupe over the picture</source>
+        <translation>Afficher une &amp;loupe sur l&apos;image</translation>
+    </message>
 </context>
 <context>
     <name>velmora::Messages</name>
