@@ -400,6 +400,7 @@ TEST_F(WindowLayout, MenusHoldTheTabledItems)
                   "copy_css_oklch Copy as CSS oklch() to clipboard Alt+K",
                   "idiesh Include # when copying the hexadecimal value Alt+I [checked]",
                   "show_loupe Show a loupe over the picture Alt+L [checked]",
+                  "color_details Color details Alt+D F3",
                   "pick_screen Pick a color from the screen Alt+P Ctrl+Shift+P",
               }));
 }

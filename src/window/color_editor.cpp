@@ -61,6 +61,8 @@ private:
             return ColorEditor::tr("Stored Color Click");
         case ColorStep::ScreenPick:
             return ColorEditor::tr("Screen Pick");
+        case ColorStep::Details:
+            return ColorEditor::tr("Color Details");
         }
         return {};
     }

@@ -23,7 +23,7 @@ class PictureArea;
 class ColorBox;
 
 // How the current color was changed; each names its step in Edit / Undo and Redo.
-enum class ColorStep { Typing, Slider, Pick, Paste, Drop, StoredColor, ScreenPick };
+enum class ColorStep { Typing, Slider, Pick, Paste, Drop, StoredColor, ScreenPick, Details };
 
 class ColorEditor : public QObject
 {

@@ -78,6 +78,7 @@ struct Controls
     QAction* copyCssRgbAction = nullptr;
     QAction* copyCssHslAction = nullptr;
     QAction* copyCssOklchAction = nullptr;
+    QAction* detailsAction = nullptr;
     QAction* includeHashAction = nullptr;
     QAction* pickScreenAction = nullptr;
     QAction* loupeAction = nullptr;

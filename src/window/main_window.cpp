@@ -3,6 +3,7 @@
 #include "appearance.h"
 #include "clipboard_commands.h"
 #include "color_editor.h"
+#include "details_panel.h"
 #include "edit_keys.h"
 #include "files/dialog_folders.h"
 #include "kept_settings.h"
@@ -273,6 +274,8 @@ void MainWindow::buildMenus()
     m_c.loupeAction = item(options, "show_loupe", tr("Show a &loupe over the picture"));
     m_c.loupeAction->setCheckable(true);
     m_c.loupeAction->setChecked(true);
+    m_c.detailsAction = item(options, "color_details", tr("Color &details"), Qt::Key_F3);
+    m_c.detailsAction->setCheckable(true);
     m_c.pickScreenAction = item(options, "pick_screen", tr("&Pick a color from the screen"),
                                 Qt::CTRL | Qt::SHIFT | Qt::Key_P);
 
@@ -458,6 +461,7 @@ void MainWindow::createControllers()
         .copyCssOklchAction = c.copyCssOklchAction,
         .copyPictureAction = c.copyPictureAction,
     });
+    m_details = new DetailsPanel(this, *m_editor, c.swatch, c.backgroundBand, c.detailsAction);
     m_selector = std::make_unique<ImageSelector>(ImageSelector::Widgets{
         .pictureArea = c.pictureArea,
         .rgbSpectrumOption = c.rgbSpectrumOption,
@@ -622,6 +626,7 @@ void MainWindow::keepColorsBetweenRuns()
     const QString settingsSentence = m_settings->keep(KeptSettings::defaultPath());
     m_saved = std::make_unique<SavedColors>(*m_stored, m_c.includeHashAction, *m_settings,
                                             SavedColors::defaultPalettePath());
+    m_settings->keepChecked(m_c.detailsAction, QStringLiteral("details/shown"), false);
     connect(m_saved.get(), &SavedColors::problem, this, &MainWindow::showProblem);
     const QString sentence =
         QStringList{settingsSentence, m_saved->restore()}.join(QLatin1Char(' ')).trimmed();

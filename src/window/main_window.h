@@ -16,6 +16,7 @@ namespace velmora {
 
 class ClipboardCommands;
 class ColorEditor;
+class DetailsPanel;
 class ImageSelector;
 class KeptSettings;
 class SavedColors;
@@ -36,6 +37,7 @@ public:
     // Options kept between runs; in memory alone until keepColorsBetweenRuns().
     KeptSettings& keptSettings() { return *m_settings; }
     ScreenPicker& screenPicker() { return *m_picker; }
+    DetailsPanel& detailsPanel() { return *m_details; } // Options / "Color details"
     // What Edit / Undo and Redo go through: the stored colors, the background color and the
     // current color.
     QUndoStack& history() { return *m_history; }
@@ -97,6 +99,7 @@ private:
     std::unique_ptr<ImageSelector> m_selector;
     std::unique_ptr<ScreenPicker> m_picker;
     std::unique_ptr<SavedColors> m_saved;
+    DetailsPanel* m_details = nullptr; // a tool window of its own, owned as a child
 };
 
 } // namespace velmora

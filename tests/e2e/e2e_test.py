@@ -50,6 +50,7 @@ OPTIONS_MENU = [
     "Copy as CSS oklch() to clipboard",
     "Include # when copying the hexadecimal value",
     "Show a loupe over the picture",
+    "Color details",
     "Pick a color from the screen",
 ]
 FILE_MENU = [

@@ -1,0 +1,427 @@
+#include "details_panel.h"
+
+#include "color/color_scales.h"
+#include "color/color_spaces.h"
+#include "color/color_text.h"
+#include "color/css_names.h"
+#include "color_editor.h"
+#include "widgets/color_box.h"
+#include "widgets/color_mime.h"
+#include "widgets/draw_surface.h"
+
+#include <QAction>
+#include <QClipboard>
+#include <QCloseEvent>
+#include <QDoubleSpinBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLocale>
+#include <QPushButton>
+#include <QSignalBlocker>
+#include <QSpinBox>
+#include <QVBoxLayout>
+
+namespace velmora {
+
+namespace {
+
+constexpr int kStartSteps = 5;
+constexpr int kMaxSteps = 9;
+constexpr int kScaleBoxSize = 22;
+constexpr std::array<double, 2> kPassingRatios = {4.5, 7};
+
+QString toQString(const std::string& s)
+{
+    return QString::fromStdString(s);
+}
+
+void copyToClipboard(const QString& text, std::optional<ColorValue> color)
+{
+    QClipboard* clipboard = QGuiApplication::clipboard();
+    clipboard->clear(); // nothing copied earlier stays beside the new text
+    clipboard->setMimeData(colorMimeData(text, color));
+}
+
+ColorValue hsvColor(const std::array<double, 3>& v)
+{
+    return fromHsv({v[0], v[1] / 100, v[2] / 100});
+}
+std::array<double, 3> hsvFigures(ColorValue color)
+{
+    const ShownHsv hsv = shownHsv(color);
+    return {hsv.hue, hsv.saturation, hsv.value};
+}
+ColorValue hslColor(const std::array<double, 3>& v)
+{
+    return fromHsl({v[0], v[1] / 100, v[2] / 100});
+}
+std::array<double, 3> hslFigures(ColorValue color)
+{
+    const ShownHsl hsl = shownHsl(color);
+    return {hsl.hue, hsl.saturation, hsl.lightness};
+}
+ColorValue oklchColor(const std::array<double, 3>& v)
+{
+    return fromOklch({v[0] / 100, v[1], v[2]});
+}
+std::array<double, 3> oklchFigures(ColorValue color)
+{
+    const ShownOklch lch = shownOklch(color);
+    return {lch.lightness, lch.chroma, lch.hue};
+}
+
+void paintSample(QLabel* sample, ColorValue text, ColorValue background)
+{
+    QPalette p = sample->palette();
+    p.setColor(QPalette::Window, QColor::fromRgb(toRgb(background)));
+    p.setColor(QPalette::WindowText, QColor::fromRgb(toRgb(text)));
+    sample->setPalette(p);
+}
+
+} // namespace
+
+DetailsPanel::DetailsPanel(QWidget* mainWindow, ColorEditor& editor, ColorBox* swatch,
+                           ColorBox* backgroundBand, QAction* toggleAction)
+    : QWidget(mainWindow, Qt::Tool), m_mainWindow(mainWindow), m_editor(editor), m_swatch(swatch),
+      m_backgroundBand(backgroundBand), m_toggle(toggleAction)
+{
+    setObjectName(QStringLiteral("details"));
+    setWindowTitle(tr("Color details"));
+    auto* layout = new QVBoxLayout(this);
+    m_name = new QLabel(this);
+    m_name->setObjectName(QStringLiteral("details_name"));
+    m_name->setAccessibleName(tr("Color name"));
+    m_name->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    QFont bold = m_name->font();
+    bold.setBold(true);
+    m_name->setFont(bold);
+    layout->addWidget(m_name);
+    layout->addWidget(buildSpaces());
+    layout->addWidget(buildCssTexts());
+    layout->addWidget(buildContrast());
+    layout->addWidget(buildScale());
+    layout->addStretch();
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+
+    // F3 closes the panel from inside it too.
+    addAction(m_toggle);
+    connect(m_toggle, &QAction::toggled, this, &DetailsPanel::setOpen);
+    m_mainWindow->installEventFilter(this);
+    auto follow = [this] {
+        if (isVisible())
+            showColor();
+    };
+    connect(&m_editor, &ColorEditor::colorShown, this, follow);
+    connect(m_backgroundBand, &ColorBox::colorChanged, this, follow);
+}
+
+QWidget* DetailsPanel::buildSpaces()
+{
+    auto* box = new QGroupBox(tr("Edit as"), this);
+    auto* grid = new QGridLayout(box);
+    m_spaces[0] = {{}, hsvColor, hsvFigures};
+    m_spaces[1] = {{}, hslColor, hslFigures};
+    m_spaces[2] = {{}, oklchColor, oklchFigures};
+    addSpace(grid, 0, tr("HSV"), {tr("HSV hue"), tr("HSV saturation"), tr("HSV value")},
+             {360, 100, 100}, {kHsvDecimals, kHsvDecimals, kHsvDecimals});
+    addSpace(grid, 1, tr("HSL"), {tr("HSL hue"), tr("HSL saturation"), tr("HSL lightness")},
+             {360, 100, 100}, {kHslDecimals, kHslDecimals, kHslDecimals});
+    addSpace(grid, 2, tr("OKLCH"), {tr("OKLCH lightness"), tr("OKLCH chroma"), tr("OKLCH hue")},
+             {100, 0.4, 360}, {kOklchLightnessDecimals, kOklchChromaDecimals, kOklchHueDecimals});
+    return box;
+}
+
+void DetailsPanel::addSpace(QGridLayout* grid, int row, const QString& title,
+                            const std::array<QString, 3>& names,
+                            const std::array<double, 3>& maxima, const std::array<int, 3>& decimals)
+{
+    Space& space = m_spaces[std::size_t(row)];
+    auto* caption = new QLabel(title, this);
+    grid->addWidget(caption, row, 0);
+    static constexpr std::array<const char*, 3> kSpaceNames = {"hsv", "hsl", "oklch"};
+    for (std::size_t i = 0; i < 3; ++i) {
+        auto* spin = new QDoubleSpinBox(this);
+        spin->setObjectName(QStringLiteral("details_%1_%2").arg(kSpaceNames[row]).arg(i));
+        spin->setAccessibleName(names[i]);
+        spin->setToolTip(names[i]);
+        spin->setDecimals(decimals[i]);
+        spin->setRange(0, maxima[i]);
+        spin->setSingleStep(maxima[i] < 1 ? 0.005 : 1);
+        spin->setWrapping(maxima[i] == 360); // a hue runs round: one step past 360 is 1
+        spin->setSuffix(maxima[i] == 360   ? QStringLiteral("\u00B0")
+                        : maxima[i] == 100 ? QStringLiteral("%")
+                                           : QString());
+        grid->addWidget(spin, row, int(i) + 1);
+        space.boxes[i] = spin;
+        connect(spin, &QDoubleSpinBox::valueChanged, this, [this, &space] { editIn(space); });
+    }
+    caption->setBuddy(space.boxes[0]);
+}
+
+QWidget* DetailsPanel::buildCssTexts()
+{
+    auto* box = new QGroupBox(tr("CSS"), this);
+    auto* grid = new QGridLayout(box);
+    const std::array<QString, 4> names = {tr("Hex"), tr("CSS rgb()"), tr("CSS hsl()"),
+                                          tr("CSS oklch()")};
+    static constexpr std::array<const char*, 4> kObjectNames = {"details_hex", "details_rgb",
+                                                                "details_hsl", "details_oklch"};
+    for (int i = 0; i < 4; ++i) {
+        auto* text = new QLineEdit(this);
+        text->setReadOnly(true);
+        text->setObjectName(QString::fromLatin1(kObjectNames[i]));
+        text->setAccessibleName(names[i]);
+        auto* copy = new QPushButton(tr("Copy"), this);
+        copy->setObjectName(text->objectName() + QStringLiteral("_copy"));
+        copy->setAccessibleName(tr("Copy %1").arg(names[i]));
+        connect(copy, &QPushButton::clicked, this,
+                [this, text] { copyToClipboard(text->text(), m_swatch->color()); });
+        grid->addWidget(text, i, 0);
+        grid->addWidget(copy, i, 1);
+        m_cssTexts[std::size_t(i)] = text;
+    }
+    return box;
+}
+
+QWidget* DetailsPanel::buildContrast()
+{
+    auto* box = new QGroupBox(tr("Contrast with the background color"), this);
+    auto* layout = new QVBoxLayout(box);
+    const std::array<QString, 2> sampleNames = {tr("The current color on the background color"),
+                                                tr("The background color on the current color")};
+    for (std::size_t i = 0; i < 2; ++i) {
+        auto* sample = new QLabel(
+            QStringLiteral("<span style='font-size:x-large; font-weight:bold'>Aa</span> %1")
+                .arg(tr("The quick brown fox jumps over the lazy dog").toHtmlEscaped()),
+            this);
+        sample->setTextFormat(Qt::RichText);
+        sample->setAutoFillBackground(true);
+        sample->setMargin(4);
+        sample->setAccessibleName(sampleNames[i]);
+        sample->setObjectName(QStringLiteral("details_sample_%1").arg(i));
+        layout->addWidget(sample);
+        m_samples[i] = sample;
+    }
+    m_ratio = new QLabel(this);
+    m_ratio->setObjectName(QStringLiteral("details_ratio"));
+    m_normalVerdicts = new QLabel(this);
+    m_largeVerdicts = new QLabel(this);
+    for (QLabel* label : {m_ratio, m_normalVerdicts, m_largeVerdicts})
+        layout->addWidget(label);
+
+    auto* grid = new QGridLayout;
+    layout->addLayout(grid);
+    for (double ratio : kPassingRatios) {
+        const int row = int(m_passing.size());
+        const QString figure = QLocale().toString(ratio);
+        auto* caption = new QLabel(tr("Nearest color that reaches %1:1:").arg(figure), this);
+        ColorBox* swatch = newSwatch(tr("Nearest color that reaches %1:1").arg(figure));
+        swatch->setObjectName(QStringLiteral("details_passing_%1").arg(row));
+        auto* text = new QLabel(this);
+        grid->addWidget(caption, row, 0);
+        grid->addWidget(swatch, row, 1);
+        grid->addWidget(text, row, 2);
+        m_passing.push_back({ratio, swatch, text});
+    }
+    grid->setColumnStretch(2, 1);
+    return box;
+}
+
+QWidget* DetailsPanel::buildScale()
+{
+    auto* box = new QGroupBox(tr("Tints and shades"), this);
+    auto* layout = new QVBoxLayout(box);
+    m_scaleRow = new QHBoxLayout;
+    m_scaleRow->setSpacing(2);
+    layout->addLayout(m_scaleRow);
+    auto* controls = new QHBoxLayout;
+    auto* stepsCaption = new QLabel(tr("&Steps each way:"), this);
+    m_steps = new QSpinBox(this);
+    m_steps->setObjectName(QStringLiteral("details_steps"));
+    m_steps->setRange(1, kMaxSteps);
+    m_steps->setValue(kStartSteps);
+    stepsCaption->setBuddy(m_steps);
+    auto* copy = new QPushButton(tr("Copy as CSS &variables"), this);
+    copy->setObjectName(QStringLiteral("details_copy_variables"));
+    controls->addWidget(stepsCaption);
+    controls->addWidget(m_steps);
+    controls->addStretch();
+    controls->addWidget(copy);
+    layout->addLayout(controls);
+    connect(m_steps, &QSpinBox::valueChanged, this, &DetailsPanel::setSteps);
+    connect(copy, &QPushButton::clicked, this, &DetailsPanel::copyVariables);
+    setSteps(kStartSteps);
+    return box;
+}
+
+ColorBox* DetailsPanel::newSwatch(const QString& label)
+{
+    auto* swatch = new ColorBox(kWhite, ColorBox::Kind::Clickable, this);
+    swatch->setFixedSize(kScaleBoxSize, kScaleBoxSize);
+    swatch->setLabel(label);
+    swatch->setColorDragAndDrop(true); // onto a slot or the swatch
+    connect(swatch, &ColorBox::clicked, this,
+            [this, swatch] { m_editor.writeColor(swatch->color(), ColorStep::Details); });
+    return swatch;
+}
+
+void DetailsPanel::setSteps(int steps)
+{
+    for (ColorBox* box : m_scale)
+        delete box;
+    m_scale.clear();
+    for (int i = 0; i < 2 * steps + 1; ++i) {
+        const QString label = i < steps    ? tr("Tint %1").arg(steps - i)
+                              : i == steps ? tr("Current color")
+                                           : tr("Shade %1").arg(i - steps);
+        ColorBox* box = newSwatch(label);
+        box->setObjectName(QStringLiteral("details_scale_%1").arg(i));
+        m_scaleRow->addWidget(box);
+        m_scale.push_back(box);
+    }
+    if (m_steps->value() != steps)
+        m_steps->setValue(steps);
+    showScale(m_swatch->color());
+}
+
+void DetailsPanel::setOpen(bool open)
+{
+    m_open = open;
+    if (open && m_mainWindow->isVisible()) {
+        placeBesideMainWindow();
+        show();
+    } else if (!open) {
+        hide();
+    }
+}
+
+void DetailsPanel::placeBesideMainWindow()
+{
+    const QRect frame = m_mainWindow->frameGeometry();
+    move(frame.right() + 1, frame.top());
+}
+
+bool DetailsPanel::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == m_mainWindow) {
+        switch (event->type()) {
+        case QEvent::Show:
+            setOpen(m_open);
+            break;
+        case QEvent::Move:
+        case QEvent::Resize:
+            if (isVisible())
+                placeBesideMainWindow();
+            break;
+        case QEvent::Hide:
+            hide();
+            break;
+        default:
+            break;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void DetailsPanel::closeEvent(QCloseEvent* event)
+{
+    QWidget::closeEvent(event);
+    m_toggle->setChecked(false);
+}
+
+void DetailsPanel::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    showColor();
+}
+
+void DetailsPanel::editIn(const Space& space)
+{
+    std::array<double, 3> figures{};
+    for (std::size_t i = 0; i < 3; ++i)
+        figures[i] = space.boxes[i]->value();
+    // The figures stay as typed while the color follows: a hue typed for a grey is kept.
+    m_editing = &space;
+    m_editor.writeColor(space.toColor(figures), ColorStep::Details);
+    m_editing = nullptr;
+}
+
+void DetailsPanel::showColor()
+{
+    const ColorValue color = m_swatch->color();
+    const ColorValue background = m_backgroundBand->color();
+    const ColorName name = nearestColorName(color);
+    const QString cssName = QString::fromLatin1(name.name.data(), qsizetype(name.name.size()));
+    m_name->setText(name.exact ? cssName : tr("near %1").arg(cssName));
+    showSpaces(color);
+    const std::array<std::string, 4> texts = {hexColorText(color), cssRgbText(color),
+                                              cssHslText(color), cssOklchText(color)};
+    for (std::size_t i = 0; i < texts.size(); ++i)
+        m_cssTexts[i]->setText(toQString(texts[i]));
+    showContrast(color, background);
+    showScale(color);
+}
+
+void DetailsPanel::showSpaces(ColorValue color)
+{
+    for (const Space& space : m_spaces) {
+        if (&space == m_editing)
+            continue;
+        const std::array<double, 3> figures = space.fromColor(color);
+        for (std::size_t i = 0; i < 3; ++i) {
+            const QSignalBlocker quiet(space.boxes[i]);
+            space.boxes[i]->setValue(figures[i]);
+        }
+    }
+}
+
+void DetailsPanel::showContrast(ColorValue color, ColorValue background)
+{
+    paintSample(m_samples[0], color, background);
+    paintSample(m_samples[1], background, color);
+    const double ratio = contrastRatio(color, background);
+    const ContrastVerdicts v = contrastVerdicts(ratio);
+    auto verdict = [](bool pass) { return pass ? tr("pass") : tr("fail"); };
+    m_ratio->setText(
+        tr("Contrast ratio: %1:1").arg(QLocale().toString(shownContrastRatio(ratio), 'f', 2)));
+    m_normalVerdicts->setText(
+        tr("Normal text: AA %1, AAA %2").arg(verdict(v.aaNormal), verdict(v.aaaNormal)));
+    m_largeVerdicts->setText(
+        tr("Large text: AA %1, AAA %2").arg(verdict(v.aaLarge), verdict(v.aaaLarge)));
+    for (const PassingRow& row : m_passing) {
+        const bool passes = ratio >= row.ratio;
+        const auto nearest =
+            passes ? std::nullopt : nearestPassingColor(color, background, row.ratio);
+        row.swatch->setVisible(nearest.has_value());
+        if (nearest) {
+            row.swatch->setColor(*nearest);
+            row.text->setText(toQString(hexColorText(*nearest)));
+        } else {
+            row.text->setText(passes ? tr("the current color does")
+                                     : tr("none of this hue and chroma"));
+        }
+    }
+}
+
+void DetailsPanel::showScale(ColorValue color)
+{
+    const std::vector<ColorValue> row = tintsAndShades(color, m_steps->value());
+    for (std::size_t i = 0; i < row.size() && i < m_scale.size(); ++i)
+        m_scale[i]->setColor(row[i]);
+}
+
+// "--color-100: #F3F5F8;" a line each, lightest first.
+void DetailsPanel::copyVariables()
+{
+    QStringList lines;
+    for (std::size_t i = 0; i < m_scale.size(); ++i)
+        lines << QStringLiteral("--color-%1: %2;")
+                     .arg((i + 1) * 100)
+                     .arg(toQString(hexColorText(m_scale[i]->color())));
+    copyToClipboard(lines.join(u'\n'), std::nullopt);
+}
+
+} // namespace velmora

@@ -1,0 +1,332 @@
+// The details panel on the real window: opened from Options, docked beside the window, following
+// every change of the current and the background color, editing through the channel fields, and
+// giving back the window exactly as it was when it closes.
+
+#include "color/color_scales.h"
+#include "color/color_spaces.h"
+#include "color/color_text.h"
+#include "color/css_names.h"
+#include "test_support.h"
+#include "window/color_editor.h"
+#include "window/controls.h"
+#include "window/details_panel.h"
+#include "window/kept_settings.h"
+#include "window/main_window.h"
+#include "window/stored_colors.h"
+
+#include <QAccessible>
+#include <QClipboard>
+#include <QDoubleSpinBox>
+#include <QLabel>
+#include <QSignalSpy>
+#include <QSpinBox>
+#include <QUndoStack>
+
+#include <gtest/gtest.h>
+
+#include <set>
+
+namespace velmora {
+namespace {
+
+using test::rgb;
+
+class DetailsPanelTest : public testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(test::showWindow(window));
+        ASSERT_TRUE(test::chooseMenuItem(window, c.detailsAction));
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&panel));
+    }
+
+    template <typename T> T* find(const char* name)
+    {
+        T* found = panel.findChild<T*>(QString::fromLatin1(name));
+        EXPECT_NE(found, nullptr) << name;
+        return found;
+    }
+    QDoubleSpinBox* spin(const char* space, int i)
+    {
+        return find<QDoubleSpinBox>(QStringLiteral("details_%1_%2").arg(space).arg(i).toLatin1());
+    }
+    std::vector<double> figures(const char* space)
+    {
+        return {spin(space, 0)->value(), spin(space, 1)->value(), spin(space, 2)->value()};
+    }
+    QString text(const char* name)
+    {
+        if (auto* line = panel.findChild<QLineEdit*>(QString::fromLatin1(name)))
+            return line->text();
+        return find<QLabel>(name)->text();
+    }
+    void setColor(ColorValue color) { window.editor().writeColor(color, ColorStep::Typing); }
+    ColorValue fieldsColor()
+    {
+        const auto channels = window.editor().channels();
+        EXPECT_TRUE(channels.has_value());
+        return channels ? rgb((*channels)[0], (*channels)[1], (*channels)[2]) : -1;
+    }
+    // Selects the spin box's text and types over it, as a user does.
+    static void typeInto(QDoubleSpinBox* box, const QString& text)
+    {
+        box->setFocus();
+        box->selectAll();
+        QTest::keyClicks(box, text);
+    }
+    std::vector<ColorBox*> scale()
+    {
+        std::vector<ColorBox*> boxes;
+        for (int i = 0;; ++i) {
+            auto* box = panel.findChild<ColorBox*>(QStringLiteral("details_scale_%1").arg(i));
+            if (!box)
+                return boxes;
+            boxes.push_back(box);
+        }
+    }
+
+    MainWindow window;
+    const Controls& c = window.controls();
+    DetailsPanel& panel = window.detailsPanel();
+};
+
+TEST_F(DetailsPanelTest, OpensBesideTheWindowAndClosesWithF3OrItsCloseBox)
+{
+    EXPECT_TRUE(c.detailsAction->isChecked());
+    EXPECT_TRUE(panel.isVisible());
+    EXPECT_EQ(panel.frameGeometry().left(), window.frameGeometry().right() + 1);
+    EXPECT_EQ(panel.frameGeometry().top(), window.frameGeometry().top());
+    // The window follows where it is moved.
+    window.move(window.pos() + QPoint(30, 20));
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] { return panel.frameGeometry().left() == window.frameGeometry().right() + 1; }));
+
+    panel.activateWindow();
+    QTest::keyClick(&panel, Qt::Key_F3);
+    EXPECT_FALSE(panel.isVisible());
+    EXPECT_FALSE(c.detailsAction->isChecked());
+
+    QTest::keyClick(&window, Qt::Key_F3);
+    EXPECT_TRUE(panel.isVisible());
+    panel.close();
+    EXPECT_FALSE(c.detailsAction->isChecked());
+}
+
+TEST_F(DetailsPanelTest, ClosedItGivesBackTheWindowPixelForPixel)
+{
+    c.detailsAction->setChecked(false);
+    QTest::qWait(50);
+    const QSize size = window.size();
+    const QImage closed = window.grab().toImage();
+    c.detailsAction->setChecked(true);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&panel));
+    EXPECT_EQ(window.size(), size);
+    c.detailsAction->setChecked(false);
+    QTest::qWait(50);
+    EXPECT_EQ(window.size(), size);
+    EXPECT_EQ(window.grab().toImage(), closed);
+}
+
+TEST_F(DetailsPanelTest, ShowsTheColorInEveryFormAfterEveryChange)
+{
+    test::typeOver(c.redField, "26");
+    test::typeOver(c.greenField, "43");
+    test::typeOver(c.blueField, "60");
+    EXPECT_EQ(figures("hsv"), (std::vector<double>{210, 56.7, 23.5}));
+    EXPECT_EQ(figures("hsl"), (std::vector<double>{210, 39.5, 16.9}));
+    EXPECT_EQ(figures("oklch"), (std::vector<double>{28.26, 0.03883, 249.34}));
+    EXPECT_EQ(text("details_hex"), "#1A2B3C");
+    EXPECT_EQ(text("details_rgb"), "rgb(26, 43, 60)");
+    EXPECT_EQ(text("details_hsl"), "hsl(210, 39.5%, 16.9%)");
+    EXPECT_EQ(text("details_oklch"), "oklch(28.26% 0.03883 249.34)");
+    EXPECT_EQ(text("details_name"),
+              "near " + QString::fromLatin1(nearestColorName(rgb(26, 43, 60)).name.data()));
+
+    // A slot click, and the panel follows it to a named color.
+    window.storedColors().setSlot(3, rgb(0, 0, 128));
+    QTest::mouseClick(c.storedSlots[3], Qt::LeftButton);
+    EXPECT_EQ(text("details_name"), "navy");
+    EXPECT_EQ(text("details_oklch"), "oklch(27.11% 0.18789 264.05)");
+    EXPECT_EQ(figures("hsv"), (std::vector<double>{240, 100, 50.2}));
+}
+
+TEST_F(DetailsPanelTest, AnEditSetsTheColorThroughTheChannelFieldsAsASlotClickDoes)
+{
+    setColor(rgb(0, 0, 128));
+    QSignalSpy passes(&window.editor(), &ColorEditor::colorShown);
+    std::vector<QString> writes;
+    for (QLineEdit* field : {c.redField, c.greenField, c.blueField})
+        QObject::connect(field, &QLineEdit::textChanged, &panel,
+                         [&writes, field] { writes.push_back(field->objectName()); });
+
+    typeInto(spin("hsl", 2), "50");
+    const ColorValue expected = fromHsl({240, 1, 0.5}); // hsl(240, 100%, 50%)
+    EXPECT_EQ(fieldsColor(), expected);
+    EXPECT_EQ(c.swatch->color(), expected);
+    EXPECT_EQ(c.hexField->text(), "0000FF");
+    // Typing "5" then "50": each keystroke writes the fields that change (only blue here, from
+    // 128 to 26, then to 255), each write one pass.
+    EXPECT_EQ(writes, (std::vector<QString>{"txtblue", "txtblue"}));
+    EXPECT_EQ(passes.count(), int(writes.size()));
+    EXPECT_EQ(figures("hsv"), (std::vector<double>{240, 100, 100}));
+    EXPECT_EQ(window.history().undoText(), "Color Details");
+
+    // The box typed in keeps what was typed, even where the color cannot show it: a hue for grey.
+    setColor(kWhite);
+    typeInto(spin("hsv", 0), "120");
+    EXPECT_EQ(fieldsColor(), kWhite);
+    EXPECT_EQ(spin("hsv", 0)->value(), 120);
+    EXPECT_EQ(spin("hsl", 0)->value(), 0);
+}
+
+TEST_F(DetailsPanelTest, EveryShownFigureTypedBackGivesTheSameColor)
+{
+    for (ColorValue color : {rgb(26, 43, 60), rgb(1, 228, 0), rgb(239, 0, 0), rgb(0, 228, 245)}) {
+        SCOPED_TRACE(hexColorText(color));
+        for (const char* space : {"hsv", "hsl", "oklch"}) {
+            setColor(color);
+            const QString shown = spin(space, 1)->cleanText();
+            typeInto(spin(space, 1), shown);
+            EXPECT_EQ(fieldsColor(), color) << space;
+        }
+    }
+}
+
+TEST_F(DetailsPanelTest, ContrastSamplesFiguresAndVerdictsFollowBothColors)
+{
+    setColor(kWhite);
+    ASSERT_TRUE(test::chooseMenuItem(window, c.setBackgroundAction));
+    setColor(rgb(0xEF, 0, 0));
+    // 4.4997:1 is cut, never rounded up past its failed verdict.
+    EXPECT_EQ(text("details_ratio"), "Contrast ratio: 4.49:1");
+    auto* sample = find<QLabel>("details_sample_0");
+    EXPECT_EQ(sample->palette().color(QPalette::WindowText), QColor(0xEF, 0, 0));
+    EXPECT_EQ(sample->palette().color(QPalette::Window), QColor(Qt::white));
+    auto* reverse = find<QLabel>("details_sample_1");
+    EXPECT_EQ(reverse->palette().color(QPalette::WindowText), QColor(Qt::white));
+
+    // The nearest passing colors, as the search finds them; a click makes one current.
+    auto* aa = find<ColorBox>("details_passing_0");
+    auto* aaa = find<ColorBox>("details_passing_1");
+    ASSERT_TRUE(aa->isVisible() && aaa->isVisible());
+    EXPECT_EQ(aa->color(), nearestPassingColor(rgb(0xEF, 0, 0), kWhite, 4.5));
+    EXPECT_EQ(aaa->color(), nearestPassingColor(rgb(0xEF, 0, 0), kWhite, 7));
+    const ColorValue passing = aa->color();
+    QTest::mouseClick(aa, Qt::LeftButton);
+    EXPECT_EQ(fieldsColor(), passing);
+    EXPECT_GE(contrastRatio(passing, kWhite), 4.5);
+    EXPECT_FALSE(aa->isVisible()); // the current color passes now
+
+    // A new background changes the figures at once, the current color staying as it is.
+    setColor(rgb(128, 128, 128));
+    ASSERT_TRUE(test::chooseMenuItem(window, c.setBackgroundAction));
+    EXPECT_EQ(text("details_ratio"), "Contrast ratio: 1.00:1");
+    EXPECT_EQ(sample->palette().color(QPalette::Window), QColor(128, 128, 128));
+    setColor(rgb(128, 0, 0));
+    const double ratio = contrastRatio(rgb(128, 0, 0), rgb(128, 128, 128));
+    EXPECT_EQ(text("details_ratio"),
+              "Contrast ratio: " + QString::fromStdString(contrastRatioText(ratio)));
+    EXPECT_FALSE(aaa->isVisible()); // neither black nor white reaches 7:1 on mid grey
+}
+
+TEST_F(DetailsPanelTest, TintsAndShadesMakeAColorCurrentAndCopyAsCssVariables)
+{
+    setColor(rgb(70, 130, 180));
+    std::vector<ColorBox*> boxes = scale();
+    ASSERT_EQ(boxes.size(), 11u);
+    const auto expected = tintsAndShades(rgb(70, 130, 180), 5);
+    for (std::size_t i = 0; i < boxes.size(); ++i)
+        EXPECT_EQ(boxes[i]->color(), expected[i]) << i;
+
+    find<QSpinBox>("details_steps")->setValue(2);
+    boxes = scale();
+    ASSERT_EQ(boxes.size(), 5u);
+    EXPECT_EQ(boxes[2]->color(), rgb(70, 130, 180));
+
+    QGuiApplication::clipboard()->clear();
+    QTest::mouseClick(find<QPushButton>("details_copy_variables"), Qt::LeftButton);
+    QStringList lines;
+    const auto row = tintsAndShades(rgb(70, 130, 180), 2);
+    for (std::size_t i = 0; i < row.size(); ++i)
+        lines << QStringLiteral("--color-%1: %2;")
+                     .arg((i + 1) * 100)
+                     .arg(QString::fromStdString(hexColorText(row[i])));
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), lines.join('\n'));
+
+    const ColorValue tint = boxes[0]->color();
+    QTest::mouseClick(boxes[0], Qt::LeftButton);
+    EXPECT_EQ(fieldsColor(), tint);
+}
+
+TEST_F(DetailsPanelTest, TheHslCopyPastedBackGivesTheSameColor)
+{
+    setColor(rgb(26, 43, 60));
+    QTest::mouseClick(find<QPushButton>("details_hsl_copy"), Qt::LeftButton);
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), "hsl(210, 39.5%, 16.9%)");
+    setColor(kWhite);
+    c.hexField->setFocus();
+    c.hexField->selectAll();
+    QTest::keySequence(c.hexField, QKeySequence::Paste);
+    EXPECT_EQ(c.hexField->text(), "1A2B3C");
+}
+
+TEST_F(DetailsPanelTest, EveryFieldAndSwatchHasAScreenReaderName)
+{
+    std::set<QString> names;
+    int named = 0;
+    for (QWidget* w : panel.findChildren<QWidget*>()) {
+        if (!qobject_cast<QDoubleSpinBox*>(w) && !qobject_cast<QLineEdit*>(w) &&
+            !qobject_cast<ColorBox*>(w) && !qobject_cast<QPushButton*>(w))
+            continue;
+        if (qobject_cast<QLineEdit*>(w) && qobject_cast<QAbstractSpinBox*>(w->parent()))
+            continue; // a spin box's own text field, read with the spin box
+        QAccessibleInterface* face = QAccessible::queryAccessibleInterface(w);
+        ASSERT_NE(face, nullptr);
+        const QString name = face->text(QAccessible::Name);
+        EXPECT_FALSE(name.isEmpty()) << w->objectName().toStdString();
+        names.insert(name);
+        ++named;
+    }
+    EXPECT_GT(named, 30);
+    EXPECT_EQ(int(names.size()), named) << "two controls share a name";
+}
+
+// Qt's own SVG color names, an independent list of all CSS named colors but rebeccapurple.
+TEST(CssNamedColors, AgreeWithQtsColorNames)
+{
+    int compared = 0;
+    for (std::size_t i = 0; i < cssNamedColorCount(); ++i) {
+        const std::string_view name = cssColorName(i);
+        const QColor qt = QColor::fromString(QLatin1String(name.data(), qsizetype(name.size())));
+        if (name == "rebeccapurple") {
+            EXPECT_EQ(colorNamed(name), rgb(0x66, 0x33, 0x99));
+            continue;
+        }
+        ASSERT_TRUE(qt.isValid()) << name;
+        EXPECT_EQ(colorNamed(name), rgb(qt.red(), qt.green(), qt.blue())) << name;
+        ++compared;
+    }
+    EXPECT_EQ(compared, 147);
+}
+
+TEST(DetailsPanelKept, OpenComesBackAfterARestart)
+{
+    {
+        MainWindow first;
+        first.keepColorsBetweenRuns();
+        ASSERT_TRUE(test::showWindow(first));
+        EXPECT_FALSE(first.detailsPanel().isVisible());
+        first.controls().detailsAction->setChecked(true);
+        first.close();
+    }
+    MainWindow second;
+    second.keepColorsBetweenRuns();
+    EXPECT_TRUE(second.controls().detailsAction->isChecked());
+    ASSERT_TRUE(test::showWindow(second));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return second.detailsPanel().isVisible(); }));
+    second.controls().detailsAction->setChecked(false);
+}
+
+} // namespace
+} // namespace velmora
