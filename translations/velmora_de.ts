@@ -57,6 +57,181 @@
         <source>Screen Pick</source>
         <translation>Farbe vom Bildschirm</translation>
     </message>
+    <message>
+        <source>Color Details</source>
+        <translation>Farbdetails</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::DetailsPanel</name>
+    <message>
+        <source>Color details</source>
+        <translation>Farbdetails</translation>
+    </message>
+    <message>
+        <source>Color name</source>
+        <translation>Farbname</translation>
+    </message>
+    <message>
+        <source>Edit as</source>
+        <translation>Bearbeiten als</translation>
+    </message>
+    <message>
+        <source>HSV</source>
+        <translation>HSV</translation>
+    </message>
+    <message>
+        <source>HSV hue</source>
+        <translation>HSV-Farbton</translation>
+    </message>
+    <message>
+        <source>HSV saturation</source>
+        <translation>HSV-Sättigung</translation>
+    </message>
+    <message>
+        <source>HSV value</source>
+        <translation>HSV-Hellwert</translation>
+    </message>
+    <message>
+        <source>HSL</source>
+        <translation>HSL</translation>
+    </message>
+    <message>
+        <source>HSL hue</source>
+        <translation>HSL-Farbton</translation>
+    </message>
+    <message>
+        <source>HSL saturation</source>
+        <translation>HSL-Sättigung</translation>
+    </message>
+    <message>
+        <source>HSL lightness</source>
+        <translation>HSL-Helligkeit</translation>
+    </message>
+    <message>
+        <source>OKLCH</source>
+        <translation>OKLCH</translation>
+    </message>
+    <message>
+        <source>OKLCH lightness</source>
+        <translation>OKLCH-Helligkeit</translation>
+    </message>
+    <message>
+        <source>OKLCH chroma</source>
+        <translation>OKLCH-Buntheit</translation>
+    </message>
+    <message>
+        <source>OKLCH hue</source>
+        <translation>OKLCH-Farbton</translation>
+    </message>
+    <message>
+        <source>CSS</source>
+        <translation>CSS</translation>
+    </message>
+    <message>
+        <source>Hex</source>
+        <translation>Hex</translation>
+    </message>
+    <message>
+        <source>CSS rgb()</source>
+        <translation>CSS rgb()</translation>
+    </message>
+    <message>
+        <source>CSS hsl()</source>
+        <translation>CSS hsl()</translation>
+    </message>
+    <message>
+        <source>CSS oklch()</source>
+        <translation>CSS oklch()</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Kopieren</translation>
+    </message>
+    <message>
+        <source>Copy %1</source>
+        <translation>%1 kopieren</translation>
+    </message>
+    <message>
+        <source>Contrast with the background color</source>
+        <translation>Kontrast zur Hintergrundfarbe</translation>
+    </message>
+    <message>
+        <source>The current color on the background color</source>
+        <translation>Die aktuelle Farbe auf der Hintergrundfarbe</translation>
+    </message>
+    <message>
+        <source>The background color on the current color</source>
+        <translation>Die Hintergrundfarbe auf der aktuellen Farbe</translation>
+    </message>
+    <message>
+        <source>The quick brown fox jumps over the lazy dog</source>
+        <translation>Franz jagt im komplett verwahrlosten Taxi quer durch Bayern</translation>
+    </message>
+    <message>
+        <source>Nearest color that reaches %1:1:</source>
+        <translation>Nächste Farbe mit %1:1:</translation>
+    </message>
+    <message>
+        <source>Nearest color that reaches %1:1</source>
+        <translation>Nächste Farbe mit %1:1</translation>
+    </message>
+    <message>
+        <source>Tints and shades</source>
+        <translation>Aufhellungen und Abdunklungen</translation>
+    </message>
+    <message>
+        <source>&amp;Steps each way:</source>
+        <translation>&amp;Stufen je Richtung:</translation>
+    </message>
+    <message>
+        <source>Copy as CSS &amp;variables</source>
+        <translation>Als CSS-&amp;Variablen kopieren</translation>
+    </message>
+    <message>
+        <source>Tint %1</source>
+        <translation>Aufhellung %1</translation>
+    </message>
+    <message>
+        <source>Current color</source>
+        <translation>Aktuelle Farbe</translation>
+    </message>
+    <message>
+        <source>Shade %1</source>
+        <translation>Abdunklung %1</translation>
+    </message>
+    <message>
+        <source>near %1</source>
+        <translation>nahe %1</translation>
+    </message>
+    <message>
+        <source>pass</source>
+        <translation>bestanden</translation>
+    </message>
+    <message>
+        <source>fail</source>
+        <translation>nicht bestanden</translation>
+    </message>
+    <message>
+        <source>Contrast ratio: %1:1</source>
+        <translation>Kontrastverhältnis: %1:1</translation>
+    </message>
+    <message>
+        <source>Normal text: AA %1, AAA %2</source>
+        <translation>Normaler Text: AA %1, AAA %2</translation>
+    </message>
+    <message>
+        <source>Large text: AA %1, AAA %2</source>
+        <translation>Großer Text: AA %1, AAA %2</translation>
+    </message>
+    <message>
+        <source>the current color does</source>
+        <translation>die aktuelle Farbe erreicht es</translation>
+    </message>
+    <message>
+        <source>none of this hue and chroma</source>
+        <translation>keine dieses Farbtons und dieser Buntheit</translation>
+    </message>
 </context>
 <context>
     <name>velmora::ImageSelector</name>
@@ -491,6 +666,10 @@
     <message>
         <source>it holds more than %1 scans, which no JPEG encoder writes</source>
         <translation>es enthält mehr als %1 Scans, was kein JPEG-Encoder schreibt</translation>
+    </message>
+    <message>
+        <source>Color &amp;details</source>
+        <translation>Farb&amp;details</translation>
     </message>
 </context>
 <context>

@@ -75,6 +75,9 @@ std::array<double, 3> oklchFigures(ColorValue color)
 
 void paintSample(QLabel* sample, ColorValue text, ColorValue background)
 {
+    if (sample->palette().color(QPalette::WindowText) == QColor::fromRgb(toRgb(text)) &&
+        sample->palette().color(QPalette::Window) == QColor::fromRgb(toRgb(background)))
+        return;
     QPalette p = sample->palette();
     p.setColor(QPalette::Window, QColor::fromRgb(toRgb(background)));
     p.setColor(QPalette::WindowText, QColor::fromRgb(toRgb(text)));
@@ -105,6 +108,7 @@ DetailsPanel::DetailsPanel(QWidget* mainWindow, ColorEditor& editor, ColorBox* s
     layout->addWidget(buildScale());
     layout->addStretch();
     layout->setSizeConstraint(QLayout::SetFixedSize);
+    freezeChangingTexts();
 
     // F3 closes the panel from inside it too.
     addAction(m_toggle);
@@ -116,6 +120,27 @@ DetailsPanel::DetailsPanel(QWidget* mainWindow, ColorEditor& editor, ColorBox* s
     };
     connect(&m_editor, &ColorEditor::colorShown, this, follow);
     connect(m_backgroundBand, &ColorBox::colorChanged, this, follow);
+}
+
+// The texts that change with every color keep the size their longest form needs: a label whose
+// size is fixed changes nothing around it, so a slider drag repaints the labels alone instead of
+// laying out and repainting the whole panel on every move.
+void DetailsPanel::freezeChangingTexts()
+{
+    const QString fail = tr("fail");
+    m_name->setText(tr("near %1").arg(QStringLiteral("lightgoldenrodyellow")));
+    m_ratio->setText(tr("Contrast ratio: %1:1").arg(QLocale().toString(21.0, 'f', 2)));
+    m_normalVerdicts->setText(tr("Normal text: AA %1, AAA %2").arg(fail, fail));
+    m_largeVerdicts->setText(tr("Large text: AA %1, AAA %2").arg(fail, fail));
+    for (const PassingRow& row : m_passing)
+        row.text->setText(tr("none of this hue and chroma"));
+    layout()->activate();
+    std::vector<QWidget*> changing = {m_name, m_ratio, m_normalVerdicts, m_largeVerdicts};
+    changing.insert(changing.end(), m_samples.begin(), m_samples.end());
+    for (const PassingRow& row : m_passing)
+        changing.push_back(row.text);
+    for (QWidget* w : changing)
+        w->setFixedSize(w->size().expandedTo(w->sizeHint()));
 }
 
 QWidget* DetailsPanel::buildSpaces()
@@ -360,7 +385,8 @@ void DetailsPanel::showColor()
     const std::array<std::string, 4> texts = {hexColorText(color), cssRgbText(color),
                                               cssHslText(color), cssOklchText(color)};
     for (std::size_t i = 0; i < texts.size(); ++i)
-        m_cssTexts[i]->setText(toQString(texts[i]));
+        if (const QString text = toQString(texts[i]); m_cssTexts[i]->text() != text)
+            m_cssTexts[i]->setText(text);
     showContrast(color, background);
     showScale(color);
 }
@@ -372,6 +398,8 @@ void DetailsPanel::showSpaces(ColorValue color)
             continue;
         const std::array<double, 3> figures = space.fromColor(color);
         for (std::size_t i = 0; i < 3; ++i) {
+            if (space.boxes[i]->value() == figures[i])
+                continue;
             const QSignalBlocker quiet(space.boxes[i]);
             space.boxes[i]->setValue(figures[i]);
         }
@@ -395,7 +423,8 @@ void DetailsPanel::showContrast(ColorValue color, ColorValue background)
         const bool passes = ratio >= row.ratio;
         const auto nearest =
             passes ? std::nullopt : nearestPassingColor(color, background, row.ratio);
-        row.swatch->setVisible(nearest.has_value());
+        if (row.swatch->isVisibleTo(this) != nearest.has_value())
+            row.swatch->setVisible(nearest.has_value());
         if (nearest) {
             row.swatch->setColor(*nearest);
             row.text->setText(toQString(hexColorText(*nearest)));

@@ -72,6 +72,7 @@ private:
                   const std::array<QString, 3>& names, const std::array<double, 3>& maxima,
                   const std::array<int, 3>& decimals);
     ColorBox* newSwatch(const QString& label);
+    void freezeChangingTexts();
     void setOpen(bool open);
     void placeBesideMainWindow();
     void editIn(const Space& space);
