@@ -572,6 +572,10 @@
         <source>&amp;Redo</source>
         <translation>&amp;Wiederherstellen</translation>
     </message>
+    <message>
+        <source>Color &amp;details</source>
+        <translation>Farb&amp;details</translation>
+    </message>
 </context>
 <context>
     <name>velmora::Messages</name>
@@ -666,10 +670,6 @@
     <message>
         <source>it holds more than %1 scans, which no JPEG encoder writes</source>
         <translation>es enthält mehr als %1 Scans, was kein JPEG-Encoder schreibt</translation>
-    </message>
-    <message>
-        <source>Color &amp;details</source>
-        <translation>Farb&amp;details</translation>
     </message>
 </context>
 <context>

@@ -57,6 +57,181 @@
         <source>Screen Pick</source>
         <translation>Prélèvement à l&apos;écran</translation>
     </message>
+    <message>
+        <source>Color Details</source>
+        <translation>Détails de la couleur</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::DetailsPanel</name>
+    <message>
+        <source>Color details</source>
+        <translation>Détails de la couleur</translation>
+    </message>
+    <message>
+        <source>Color name</source>
+        <translation>Nom de la couleur</translation>
+    </message>
+    <message>
+        <source>fail</source>
+        <translation>échoué</translation>
+    </message>
+    <message>
+        <source>near %1</source>
+        <translation>proche de %1</translation>
+    </message>
+    <message>
+        <source>Contrast ratio: %1:1</source>
+        <translation>Rapport de contraste : %1:1</translation>
+    </message>
+    <message>
+        <source>Normal text: AA %1, AAA %2</source>
+        <translation>Texte normal : AA %1, AAA %2</translation>
+    </message>
+    <message>
+        <source>Large text: AA %1, AAA %2</source>
+        <translation>Grand texte : AA %1, AAA %2</translation>
+    </message>
+    <message>
+        <source>none of this hue and chroma</source>
+        <translation>aucune de cette teinte et de ce chroma</translation>
+    </message>
+    <message>
+        <source>Edit as</source>
+        <translation>Modifier en</translation>
+    </message>
+    <message>
+        <source>HSV</source>
+        <translation>TSV</translation>
+    </message>
+    <message>
+        <source>HSV hue</source>
+        <translation>Teinte TSV</translation>
+    </message>
+    <message>
+        <source>HSV saturation</source>
+        <translation>Saturation TSV</translation>
+    </message>
+    <message>
+        <source>HSV value</source>
+        <translation>Valeur TSV</translation>
+    </message>
+    <message>
+        <source>HSL</source>
+        <translation>TSL</translation>
+    </message>
+    <message>
+        <source>HSL hue</source>
+        <translation>Teinte TSL</translation>
+    </message>
+    <message>
+        <source>HSL saturation</source>
+        <translation>Saturation TSL</translation>
+    </message>
+    <message>
+        <source>HSL lightness</source>
+        <translation>Luminosité TSL</translation>
+    </message>
+    <message>
+        <source>OKLCH</source>
+        <translation>OKLCH</translation>
+    </message>
+    <message>
+        <source>OKLCH lightness</source>
+        <translation>Luminosité OKLCH</translation>
+    </message>
+    <message>
+        <source>OKLCH chroma</source>
+        <translation>Chroma OKLCH</translation>
+    </message>
+    <message>
+        <source>OKLCH hue</source>
+        <translation>Teinte OKLCH</translation>
+    </message>
+    <message>
+        <source>CSS</source>
+        <translation>CSS</translation>
+    </message>
+    <message>
+        <source>Hex</source>
+        <translation>Hex</translation>
+    </message>
+    <message>
+        <source>CSS rgb()</source>
+        <translation>CSS rgb()</translation>
+    </message>
+    <message>
+        <source>CSS hsl()</source>
+        <translation>CSS hsl()</translation>
+    </message>
+    <message>
+        <source>CSS oklch()</source>
+        <translation>CSS oklch()</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Copier</translation>
+    </message>
+    <message>
+        <source>Copy %1</source>
+        <translation>Copier %1</translation>
+    </message>
+    <message>
+        <source>Contrast with the background color</source>
+        <translation>Contraste avec la couleur de fond</translation>
+    </message>
+    <message>
+        <source>The current color on the background color</source>
+        <translation>La couleur actuelle sur la couleur de fond</translation>
+    </message>
+    <message>
+        <source>The background color on the current color</source>
+        <translation>La couleur de fond sur la couleur actuelle</translation>
+    </message>
+    <message>
+        <source>The quick brown fox jumps over the lazy dog</source>
+        <translation>Portez ce vieux whisky au juge blond qui fume</translation>
+    </message>
+    <message>
+        <source>Nearest color that reaches %1:1:</source>
+        <translation>Couleur la plus proche à %1:1 :</translation>
+    </message>
+    <message>
+        <source>Nearest color that reaches %1:1</source>
+        <translation>Couleur la plus proche à %1:1</translation>
+    </message>
+    <message>
+        <source>Tints and shades</source>
+        <translation>Teintes claires et foncées</translation>
+    </message>
+    <message>
+        <source>&amp;Steps each way:</source>
+        <translation>&amp;Pas de chaque côté :</translation>
+    </message>
+    <message>
+        <source>Copy as CSS &amp;variables</source>
+        <translation>Copier en &amp;variables CSS</translation>
+    </message>
+    <message>
+        <source>Tint %1</source>
+        <translation>Plus clair %1</translation>
+    </message>
+    <message>
+        <source>Current color</source>
+        <translation>Couleur actuelle</translation>
+    </message>
+    <message>
+        <source>Shade %1</source>
+        <translation>Plus foncé %1</translation>
+    </message>
+    <message>
+        <source>pass</source>
+        <translation>réussi</translation>
+    </message>
+    <message>
+        <source>the current color does</source>
+        <translation>la couleur actuelle l’atteint</translation>
+    </message>
 </context>
 <context>
     <name>velmora::ImageSelector</name>
@@ -396,6 +571,10 @@
     <message>
         <source>Show a &amp;loupe over the picture</source>
         <translation>Afficher une &amp;loupe sur l&apos;image</translation>
+    </message>
+    <message>
+        <source>Color &amp;details</source>
+        <translation>&amp;Détails de la couleur</translation>
     </message>
 </context>
 <context>
