@@ -46,9 +46,10 @@ constexpr Vector kD50White = {0.3457 / 0.3585, 1, (1 - 0.3457 - 0.3585) / 0.3585
 
 constexpr double kRadiansPerDegree = std::numbers::pi / 180;
 
-Vector channelsOf(ColorValue color)
+Vector encodedOf(ColorValue color)
 {
-    return {(color & 0xFF) / 255.0, ((color >> 8) & 0xFF) / 255.0, ((color >> 16) & 0xFF) / 255.0};
+    const auto [red, green, blue] = channelsOf(color);
+    return {red / 255.0, green / 255.0, blue / 255.0};
 }
 
 double linearFromEncoded(double c)
@@ -184,12 +185,12 @@ double hueOf(const Vector& rgb, double high, double low)
 
 ColorValue clippedColor(const Srgb& rgb)
 {
-    return byteOf(rgb.red) | (byteOf(rgb.green) << 8) | (byteOf(rgb.blue) << 16);
+    return packChannels({byteOf(rgb.red), byteOf(rgb.green), byteOf(rgb.blue)});
 }
 
 Hsl toHsl(ColorValue color)
 {
-    const Vector rgb = channelsOf(color);
+    const Vector rgb = encodedOf(color);
     const double high = std::max({rgb[0], rgb[1], rgb[2]});
     const double low = std::min({rgb[0], rgb[1], rgb[2]});
     const double lightness = (high + low) / 2;
@@ -201,7 +202,7 @@ Hsl toHsl(ColorValue color)
 
 Hsv toHsv(ColorValue color)
 {
-    const Vector rgb = channelsOf(color);
+    const Vector rgb = encodedOf(color);
     const double high = std::max({rgb[0], rgb[1], rgb[2]});
     const double low = std::min({rgb[0], rgb[1], rgb[2]});
     return {hueOf(rgb, high, low), high == 0 ? 0 : (high - low) / high, high};
@@ -254,7 +255,7 @@ ColorValue fromHwb(double hue, double whiteness, double blackness)
 
 Oklab toOklab(ColorValue color)
 {
-    const Vector rgb = channelsOf(color);
+    const Vector rgb = encodedOf(color);
     return oklabOfSrgb({rgb[0], rgb[1], rgb[2]});
 }
 

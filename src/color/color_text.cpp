@@ -1,6 +1,7 @@
 #include "color_text.h"
 
 #include "css_names.h"
+#include "plain_text.h"
 
 #include <algorithm>
 #include <array>
@@ -16,14 +17,6 @@ namespace velmora {
 namespace {
 
 constexpr std::string_view kSpace = " \t\r\n\v\f";
-
-std::string_view trimmed(std::string_view s)
-{
-    const auto first = s.find_first_not_of(kSpace);
-    if (first == std::string_view::npos)
-        return {};
-    return s.substr(first, s.find_last_not_of(kSpace) - first + 1);
-}
 
 bool isHexDigit(char c)
 {
@@ -43,11 +36,6 @@ bool startsWithNoCase(std::string_view s, std::string_view prefix)
                                                    [](char p, char c) { return p == (c | 0x20); });
 }
 
-ColorValue fromChannels(const std::array<int, 3>& rgb)
-{
-    return rgb[0] | (rgb[1] << 8) | (rgb[2] << 16);
-}
-
 int roundHalfUp(double value)
 {
     return static_cast<int>(std::floor(value + 0.5));
@@ -65,13 +53,13 @@ bool isPropertyName(std::string_view name)
 std::optional<std::string_view> declarationValue(std::string_view text)
 {
     if (text.ends_with(';'))
-        text = trimmed(text.substr(0, text.size() - 1));
+        text = trimmed(text.substr(0, text.size() - 1), kSpace);
     const auto colon = text.find(':');
     if (colon == std::string_view::npos)
         return text;
-    if (!isPropertyName(trimmed(text.substr(0, colon))))
+    if (!isPropertyName(trimmed(text.substr(0, colon), kSpace)))
         return std::nullopt;
-    return trimmed(text.substr(colon + 1));
+    return trimmed(text.substr(colon + 1), kSpace);
 }
 
 // Hex digits after "#": RGB, RGBA, RRGGBB or RRGGBBAA. Velmora has no alpha, so it is dropped.
@@ -87,7 +75,7 @@ std::optional<ColorValue> readHexDigits(std::string_view digits)
         rgb[i] = shortForm ? hexDigitValue(digits[i]) * 17
                            : hexDigitValue(digits[2 * i]) * 16 + hexDigitValue(digits[2 * i + 1]);
     }
-    return fromChannels(rgb);
+    return packChannels(rgb);
 }
 
 // Three words between commas, or between runs of blanks when there is no comma.
@@ -96,9 +84,9 @@ std::optional<std::array<std::string_view, 3>> threeWords(std::string_view s)
     std::array<std::string_view, 3> words;
     const bool commas = s.find(',') != std::string_view::npos;
     for (std::size_t i = 0; i < 3; ++i) {
-        s = commas ? trimmed(s) : s.substr(std::min(s.size(), s.find_first_not_of(kSpace)));
+        s = commas ? trimmed(s, kSpace) : s.substr(std::min(s.size(), s.find_first_not_of(kSpace)));
         const auto end = std::min(s.size(), commas ? s.find(',') : s.find_first_of(kSpace));
-        words[i] = trimmed(s.substr(0, end));
+        words[i] = trimmed(s.substr(0, end), kSpace);
         if (words[i].empty())
             return std::nullopt;
         s = s.substr(end);
@@ -108,7 +96,7 @@ std::optional<std::array<std::string_view, 3>> threeWords(std::string_view s)
             s.remove_prefix(1); // the comma
         }
     }
-    if (!trimmed(s).empty())
+    if (!trimmed(s, kSpace).empty())
         return std::nullopt;
     return words;
 }
@@ -220,7 +208,7 @@ std::vector<std::string_view> splitOn(std::string_view s, char separator)
     std::vector<std::string_view> words;
     for (std::size_t start = 0;;) {
         const auto end = s.find(separator, start);
-        words.push_back(trimmed(s.substr(start, end - start)));
+        words.push_back(trimmed(s.substr(start, end - start), kSpace));
         if (end == std::string_view::npos)
             return words;
         start = end + 1;
@@ -230,7 +218,7 @@ std::vector<std::string_view> splitOn(std::string_view s, char separator)
 std::vector<std::string_view> blankSeparated(std::string_view s)
 {
     std::vector<std::string_view> words;
-    while (!(s = trimmed(s)).empty()) {
+    while (!(s = trimmed(s, kSpace)).empty()) {
         const auto end = std::min(s.size(), s.find_first_of(kSpace));
         words.push_back(s.substr(0, end));
         s.remove_prefix(end);
@@ -277,7 +265,7 @@ std::optional<ColorValue> readCssRgb(const Arguments& args)
             return std::nullopt;
         rgb[i] = roundHalfUp(*value);
     }
-    return fromChannels(rgb);
+    return packChannels(rgb);
 }
 
 // hsl() and hwb(): a hue, then two percentages 0..100% (plain numbers too without commas).
@@ -421,12 +409,7 @@ std::optional<ColorValue> readTriple(std::string_view text)
             return std::nullopt;
         rgb[i] = static_cast<int>(*value);
     }
-    return fromChannels(rgb);
-}
-
-std::array<int, 3> channelsOf(ColorValue color)
-{
-    return {color & 0xFF, (color >> 8) & 0xFF, (color >> 16) & 0xFF};
+    return packChannels(rgb);
 }
 
 // sRGB to linear light. WCAG 2.x gives 0.03928 as the knee where sRGB has 0.04045; no 8-bit
@@ -446,7 +429,7 @@ bool isSixHexDigits(std::string_view text)
 
 std::optional<ColorValue> readColorText(std::string_view text)
 {
-    const auto value = declarationValue(trimmed(text));
+    const auto value = declarationValue(trimmed(text, kSpace));
     if (!value || value->empty())
         return std::nullopt;
     text = *value;
@@ -462,12 +445,17 @@ std::optional<ColorValue> readColorText(std::string_view text)
     return readTriple(text);
 }
 
-std::string hexColorText(ColorValue color)
+std::string hexDigits(ColorValue color)
 {
     const auto [red, green, blue] = channelsOf(color);
     std::array<char, 8> text{};
-    std::snprintf(text.data(), text.size(), "#%02X%02X%02X", red, green, blue);
+    std::snprintf(text.data(), text.size(), "%02X%02X%02X", red, green, blue);
     return text.data();
+}
+
+std::string hexColorText(ColorValue color)
+{
+    return '#' + hexDigits(color);
 }
 
 std::string cssRgbText(ColorValue color)

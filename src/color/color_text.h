@@ -34,6 +34,7 @@ std::optional<ColorValue> readColorText(std::string_view text);
 // Six hex digits, as readColorText takes them without a "#".
 bool isSixHexDigits(std::string_view text);
 
+std::string hexDigits(ColorValue color);    // "1A2B3C"
 std::string hexColorText(ColorValue color); // "#1A2B3C"
 std::string cssRgbText(ColorValue color);   // "rgb(26, 43, 60)"
 

@@ -1,5 +1,7 @@
 #include "color_value.h"
 
+#include "plain_text.h"
+
 #include <algorithm>
 #include <charconv>
 #include <cmath>
@@ -12,22 +14,11 @@ namespace {
 constexpr int kInt16Min = std::numeric_limits<Channel>::min();
 constexpr int kInt16Max = std::numeric_limits<Channel>::max();
 
-bool isBlank(char c)
-{
-    return c == ' ' || c == '\t';
-}
+// Blanks around a number: a channel field holds no line breaks.
+constexpr std::string_view kBlanks = " \t";
 bool isDigit(char c)
 {
     return c >= '0' && c <= '9';
-}
-
-std::string_view trimBlanks(std::string_view text)
-{
-    while (!text.empty() && isBlank(text.front()))
-        text.remove_prefix(1);
-    while (!text.empty() && isBlank(text.back()))
-        text.remove_suffix(1);
-    return text;
 }
 
 std::optional<double> hexValue(std::string_view digits)
@@ -182,7 +173,7 @@ std::optional<Channel> channelAverage(Channel a, Channel b)
 
 std::optional<double> numericValue(std::string_view text)
 {
-    const std::string_view t = trimBlanks(text);
+    const std::string_view t = trimmed(text, kBlanks);
     if (t.size() >= 2 && t[0] == '&' && (t[1] == 'h' || t[1] == 'H'))
         return hexValue(t.substr(2));
     if (t.empty())

@@ -6,6 +6,7 @@
 // through numbers outside 0..255 (-99, 999, 9e9); each function states what it does with them.
 // Functions that have no result for some input return std::nullopt instead of guessing.
 
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -18,6 +19,20 @@ using Channel = std::int16_t;
 
 inline constexpr ColorValue kWhite = 0x00FFFFFF;
 inline constexpr ColorValue kBlack = 0x00000000;
+
+// A color's red, green and blue, each 0..255, for code that works on whole colors.
+using Channels = std::array<int, 3>;
+
+constexpr Channels channelsOf(ColorValue color)
+{
+    return {color & 0xFF, (color >> 8) & 0xFF, (color >> 16) & 0xFF};
+}
+
+// The color of three channels of 0..255.
+constexpr ColorValue packChannels(const Channels& rgb)
+{
+    return rgb[0] | (rgb[1] << 8) | (rgb[2] << 16);
+}
 
 // Channels above 255 count as 255; a negative channel has no result.
 std::optional<ColorValue> composeColor(Channel red, Channel green, Channel blue);

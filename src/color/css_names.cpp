@@ -171,7 +171,7 @@ constexpr std::array<NamedColor, 148> kNamedColors = {{
 
 ColorValue colorValueOf(std::uint32_t rgb)
 {
-    return static_cast<ColorValue>(((rgb >> 16) & 0xFF) | (rgb & 0xFF00) | ((rgb & 0xFF) << 16));
+    return packChannels({int(rgb >> 16) & 0xFF, int(rgb >> 8) & 0xFF, int(rgb) & 0xFF});
 }
 
 bool equalNoCase(std::string_view text, std::string_view lowerCase)

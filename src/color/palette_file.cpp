@@ -1,11 +1,13 @@
 #include "palette_file.h"
 
+#include "color_text.h"
+#include "plain_text.h"
+
 #include <algorithm>
 #include <array>
 #include <cctype>
 #include <charconv>
 #include <climits>
-#include <cstdio>
 #include <optional>
 
 namespace velmora {
@@ -14,14 +16,6 @@ namespace {
 
 constexpr std::string_view kHeader = "GIMP Palette";
 constexpr std::string_view kBlanks = " \t\v\f";
-
-std::string_view trimmed(std::string_view s)
-{
-    const auto first = s.find_first_not_of(kBlanks);
-    if (first == std::string_view::npos)
-        return {};
-    return s.substr(first, s.find_last_not_of(kBlanks) - first + 1);
-}
 
 // Cuts the next blank-separated word off the front of s.
 std::string_view nextWord(std::string_view& s)
@@ -44,14 +38,6 @@ std::optional<long> wholeNumber(std::string_view word)
     if (std::from_chars(word.data(), word.data() + word.size(), value).ec != std::errc())
         value = word.starts_with('-') ? LONG_MIN : LONG_MAX;
     return value;
-}
-
-std::string hexDigits(ColorValue color)
-{
-    std::array<char, 8> digits{};
-    std::snprintf(digits.data(), digits.size(), "%02X%02X%02X", color & 0xFF, (color >> 8) & 0xFF,
-                  (color >> 16) & 0xFF);
-    return digits.data();
 }
 
 // A name that repeats the color's hex digits (either case, "#" or not) says nothing more.
@@ -87,9 +73,9 @@ PaletteProblem readColorLine(std::string_view line, ColorValue& color, std::stri
             return PaletteProblem::ChannelOutOfRange;
         channel = *value;
     }
-    color = static_cast<ColorValue>(rgb[0] | (rgb[1] << 8) | (rgb[2] << 16));
+    color = packChannels({int(rgb[0]), int(rgb[1]), int(rgb[2])});
     const std::string rest = oneLine(line);
-    const std::string_view given = trimmed(rest);
+    const std::string_view given = trimmed(rest, kBlanks);
     name = isJustTheHex(given, color) ? std::string() : std::string(given);
     return PaletteProblem::None;
 }
@@ -119,7 +105,7 @@ PaletteReadResult readGimpPalette(std::string_view text)
         text.remove_prefix(std::min(text.size(), end + 1));
         if (!line.empty() && line.back() == '\r')
             line.remove_suffix(1);
-        const std::string_view content = trimmed(line);
+        const std::string_view content = trimmed(line, kBlanks);
 
         if (number == 1) {
             if (content != kHeader)
@@ -131,7 +117,7 @@ PaletteReadResult readGimpPalette(std::string_view text)
         if (inHeader && content.starts_with("Name:"))
             continue;
         if (inHeader && content.starts_with("Columns:")) {
-            const auto columns = wholeNumber(trimmed(content.substr(8)));
+            const auto columns = wholeNumber(trimmed(content.substr(8), kBlanks));
             if (!columns || *columns < 0 || *columns > 256)
                 return fail(number, PaletteProblem::BadColumnCount);
             continue;
@@ -154,12 +140,11 @@ std::string writeGimpPalette(std::span<const ColorValue> colors, std::span<const
     std::string out = "GIMP Palette\nName: " + oneLine(title) + "\nColumns: 8\n";
     for (std::size_t i = 0; i < colors.size(); ++i) {
         const ColorValue color = colors[i];
-        std::array<char, 16> channels{};
-        std::snprintf(channels.data(), channels.size(), "%d %d %d\t", color & 0xFF,
-                      (color >> 8) & 0xFF, (color >> 16) & 0xFF);
+        const auto [red, green, blue] = channelsOf(color);
         const std::string name = i < names.size() ? oneLine(names[i]) : std::string();
-        const std::string_view shown = trimmed(name);
-        out += channels.data() + (shown.empty() ? hexDigits(color) : std::string(shown)) + "\n";
+        const std::string_view shown = trimmed(name, kBlanks);
+        out += std::to_string(red) + ' ' + std::to_string(green) + ' ' + std::to_string(blue) +
+               '\t' + (shown.empty() ? hexDigits(color) : std::string(shown)) + '\n';
     }
     return out;
 }

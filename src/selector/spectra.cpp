@@ -20,8 +20,8 @@ void paintGreyRamp(DrawSurface& surface)
 
 void paintTwoColorSpectrum(DrawSurface& surface, ColorValue first, ColorValue second)
 {
-    const std::array<int, 3> from = {first & 0xFF, (first >> 8) & 0xFF, (first >> 16) & 0xFF};
-    const std::array<int, 3> to = {second & 0xFF, (second >> 8) & 0xFF, (second >> 16) & 0xFF};
+    const Channels from = channelsOf(first);
+    const Channels to = channelsOf(second);
     std::array<double, 3> step{};
     for (int c = 0; c < 3; ++c)
         step[c] = (to[c] - from[c]) / 255.0;

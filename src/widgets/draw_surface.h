@@ -92,11 +92,12 @@ inline int stretchedFrom(int target, int targetSize, int sourceSize)
 // ColorValue (0x00BBGGRR) <-> QImage::Format_RGB32 pixel (0xffRRGGBB).
 inline QRgb toRgb(ColorValue c)
 {
-    return 0xff000000u | ((c & 0xFF) << 16) | (c & 0xFF00) | ((c >> 16) & 0xFF);
+    const auto [red, green, blue] = channelsOf(c);
+    return qRgb(red, green, blue);
 }
 inline ColorValue fromRgb(QRgb p)
 {
-    return static_cast<ColorValue>(((p >> 16) & 0xFF) | (p & 0xFF00) | ((p & 0xFF) << 16));
+    return packChannels({qRed(p), qGreen(p), qBlue(p)});
 }
 
 } // namespace velmora

@@ -119,7 +119,7 @@ void ColorFieldInput::insert(QLineEdit* field, const Insertion& insertion, Color
         m_editor.writeColor(insertion.color, step);
         // When no channel changed, no pass ran: a half-typed hex text must still give way to
         // the color the user just pasted.
-        const QString digits = QString::fromStdString(hexColorText(insertion.color)).mid(1);
+        const QString digits = QString::fromStdString(hexDigits(insertion.color));
         if (m_hexField->text() != digits)
             m_editor.updateColor();
         return;
