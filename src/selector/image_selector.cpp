@@ -239,12 +239,12 @@ void ImageSelector::onCellSizeChosen()
 
 void ImageSelector::onMosaicChosen()
 {
-    const auto size = parseInt16(m_w.cellSizeBox->currentText().toStdString());
-    if (!size || *size < 1 || *size > 255) {
+    bool chosen = false;
+    const auto n = static_cast<std::uint8_t>(m_w.cellSizeBox->currentData().toInt(&chosen));
+    if (!chosen) {
         emit cellSizeMissing();
         return;
     }
-    const auto n = static_cast<std::uint8_t>(*size);
     paintMosaic(m_w.pictureArea->surface(), n, n);
     showChanges();
 }

@@ -60,6 +60,26 @@ public:
     // field shows it, "Load image:" opens that file even where the name is no valid text.
     void setPictureName(const QByteArray& systemName);
 
+    // Whether the frame of the last press or move pick still runs: a move now waits for its end.
+    bool pickFrameRunning() const { return m_frame.isActive(); }
+
+    // Where "Browse..." opens: this folder while it exists, else the Pictures folder.
+    void setPictureFolder(const QString& folder);
+
+signals:
+    // The user picked a color from the shown image.
+    void colorPicked(ColorValue color);
+    // A picture the user asked for is not shown, and why.
+    void pictureRefused(const velmora::PictureProblem& problem);
+    // The mosaic was asked for without a cell size.
+    void cellSizeMissing();
+    // The user chose a picture in this folder with "Browse...".
+    void pictureFolderChosen(const QString& folder);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
     void onGreyRampClicked();
     void onTwoColorSpectrumChosen();
     void onFirstColorBoxClicked();
@@ -86,31 +106,11 @@ public:
     void onPictureReleased(QPoint position);
     // A pick at a point of the surface: its shown color becomes current; outside, nothing.
     void pick(QPoint position);
-    // Whether the frame of the last press or move pick still runs: a move now waits for its end.
-    bool pickFrameRunning() const { return m_frame.isActive(); }
-
     // A picture dropped on the picture area: a file shows as "Load image:" shows it (the option
     // selected, the path written), picture data as it is. A file that does not load changes
     // nothing and is reported. Returns whether a picture is shown.
     bool showDroppedPicture(const QMimeData* data);
 
-    // Where "Browse..." opens: this folder while it exists, else the Pictures folder.
-    void setPictureFolder(const QString& folder);
-
-signals:
-    // The user picked a color from the shown image.
-    void colorPicked(ColorValue color);
-    // A picture the user asked for is not shown, and why.
-    void pictureRefused(const velmora::PictureProblem& problem);
-    // The mosaic was asked for without a cell size.
-    void cellSizeMissing();
-    // The user chose a picture in this folder with "Browse...".
-    void pictureFolderChosen(const QString& folder);
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
-private:
     bool pastePath(QEvent* event);
     void chooseColor(ColorBox* swatch);
     void showTwoColorSpectrum();

@@ -350,7 +350,8 @@ void MainWindow::configureImageSelectorControls()
     m_c.pictureArea->setKeyboardPicking(true); // the strips take no focus
     m_c.rgbSpectrumOption->setChecked(true);
     m_c.refreshButton->setEnabled(false);
-    m_c.cellSizeBox->addItems({"2", "3", "4", "5", "10", "15", "20"});
+    for (const int size : {2, 3, 4, 5, 10, 15, 20})
+        m_c.cellSizeBox->addItem(QString::number(size), size);
     m_c.cellSizeBox->setCurrentIndex(-1);
 }
 
