@@ -361,6 +361,16 @@ TEST_F(UndoTest, KeysTypedIntoAnotherFieldAreAStepOfTheirOwn)
     EXPECT_EQ(seen().red, "255");
 }
 
+TEST_F(UndoTest, AClickInTheFieldEndsATypingBurst)
+{
+    test::typeOver(c.hexField, "1A2B3C");
+    QTest::mouseClick(c.hexField, Qt::LeftButton);
+    test::typeOver(c.hexField, "C0FFEE");
+    EXPECT_EQ(history().count(), 2);
+    history().undo();
+    EXPECT_EQ(c.hexField->text(), "1A2B3C");
+}
+
 TEST_F(UndoTest, AFieldWithoutANumberIsNoStepAndTypingBackToTheStartIsNone)
 {
     test::typeOver(c.redField, ""); // no number: the other views keep the last color

@@ -103,7 +103,6 @@ ColorEditor::ColorEditor(const Widgets& widgets, QUndoStack& history, QObject* p
         connect(m_w.sliders[i], &QSlider::valueChanged, this, [this, i] { onSliderMoved(i); });
         beginStepsOn(m_w.sliders[i]);
     }
-    // A typing burst ends where the focus leaves its field.
     for (QLineEdit* field : m_w.channelFields)
         field->installEventFilter(this);
     m_w.hexField->installEventFilter(this);
@@ -123,9 +122,11 @@ void ColorEditor::beginStepsOn(QWidget* widget)
 bool ColorEditor::eventFilter(QObject* watched, QEvent* event)
 {
     const QEvent::Type type = event->type();
+    // A typing burst ends where the focus moves or a click in the field begins another edit.
     const bool beginsStep =
         qobject_cast<QLineEdit*>(watched)
-            ? type == QEvent::FocusIn || type == QEvent::FocusOut
+            ? type == QEvent::FocusIn || type == QEvent::FocusOut ||
+                  type == QEvent::MouseButtonPress
             : type == QEvent::MouseButtonPress || type == QEvent::KeyPress || type == QEvent::Wheel;
     if (beginsStep)
         ++m_gesture;

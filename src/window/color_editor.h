@@ -39,8 +39,8 @@ public:
     };
 
     // Every change of the current color becomes a step of the history: the keys typed into one
-    // field until the focus moves, one drag of a slider (each key or wheel turn on its own), the
-    // picks of one press on a widget handed to beginStepsOn, and each writeColor or
+    // field until the focus moves or a click in it, one drag of a slider (each key or wheel turn on
+    // its own), the picks of one press on a widget handed to beginStepsOn, and each writeColor or
     // changeAsOneStep. A state in which a field holds no number is no step. Undo and redo write
     // the earlier color back through the channel fields, as a slot click does.
     ColorEditor(const Widgets& widgets, QUndoStack& history, QObject* parent = nullptr);

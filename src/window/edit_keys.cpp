@@ -25,9 +25,9 @@ EditKeys::EditKeys(const QList<QLineEdit*>& fields, Commands commands, QObject* 
         field->installEventFilter(this);
 }
 
-// A field claims its editing keys with a ShortcutOverride; leaving that unaccepted lets the
-// window's shortcut run. A key press that still arrives (Undo with nothing to undo) is no edit of
-// the field's either.
+// A field claims its editing keys by accepting their ShortcutOverride; an override it never sees
+// lets the window's shortcut run. A key press that still arrives (Undo with nothing to undo) is
+// no edit of the field's either.
 bool EditKeys::eventFilter(QObject* watched, QEvent* event)
 {
     if (event->type() != QEvent::ShortcutOverride && event->type() != QEvent::KeyPress)

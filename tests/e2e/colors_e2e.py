@@ -3,8 +3,9 @@
 survive a restart: a color another program put on the X clipboard pasted into the hex field, a
 number with its line break pasted into a channel field, the color offered beside the copied text,
 a slot dragged onto another, the slots, the background color and the "#" mark back after the
-program was quit and started again on the same home, and a picture whose name is not UTF-8
-named on the command line.
+program was quit and started again on the same home, then Undo: a loaded palette, a typed hex
+value and a slot cleared from its menu taken back with Ctrl+Z, Ctrl+C copying the color, and a
+picture whose name is not UTF-8 named on the command line.
 
 Uses the helpers of e2e_test.py (Xvfb -displayfd, a temporary home, xdotool input, screenshot
 pixels, xclip).
@@ -23,6 +24,9 @@ import e2e_test as e2e  # noqa: E402
 
 NAVY = (26, 43, 60)
 BAND = (250, 240, 230)
+# A slot's menu, separators left out.
+SLOT_MENU = ["Copy as #RRGGBB", "Copy as rgb()", "Copy as hsl()", "Set as background color",
+             "Store current color here", "Rename...", "Clear"]
 
 
 def offer_text(text, selection="clipboard"):
@@ -157,6 +161,59 @@ def run_checks(binary, display, workdir):
         app.click("Command1")
         e2e.wait_pixels("slot 1", [(app.center("storage_1"), (1, 2, 3)),
                                    (app.center("storage_0"), NAVY)])
+
+    @check("three stores, a two-color palette loaded from the File menu, Ctrl+Z: the three are back")
+    def _(app):
+        stored = [(200, 10, 10), (10, 200, 10), (10, 10, 200)]
+        for color in stored:  # into slots 2, 3 and 4, after the restart's store in slot 1
+            e2e.set_color(app, color)
+            app.click("Command1")
+        slots = {"storage_0": NAVY, "storage_1": (1, 2, 3), "storage_2": stored[0],
+                 "storage_3": stored[1], "storage_4": stored[2], "storage_5": NAVY}
+        e2e.wait_pixels("three stored", [(app.center(n), c) for n, c in slots.items()])
+        palette = os.path.join(workdir, "two.gpl")
+        with open(palette, "w", encoding="utf-8") as f:
+            f.write("GIMP Palette\nName: two\n#\n250 128 114 Salmon\n  0 128 128 Teal\n")
+        app.menu("File", "Load Stored Colors...")
+        app.popup()  # the file dialog, its name field focused
+        e2e.run("xdotool", "type", "--delay", "10", palette)
+        e2e.run("xdotool", "key", "Return")
+        e2e.wait_pixels("the palette loaded", [
+            (app.center("storage_0"), (250, 128, 114)), (app.center("storage_1"), (0, 128, 128)),
+            (app.center("storage_2"), (255, 255, 255)), (app.center("storage_5"), (255, 255, 255))])
+        app.click("hexvalue")  # the window has the keyboard again once the dialog is gone
+        e2e.run("xdotool", "key", "ctrl+z")
+        e2e.wait_pixels("after Ctrl+Z", [(app.center(n), c) for n, c in slots.items()])
+
+    @check("a hex value typed, then Ctrl+Z: the color before it is back")
+    def _(app):
+        e2e.set_color(app, NAVY)
+        app.type_into("hexvalue", "C0FFEE")
+        e2e.expect_color(app, "typed C0FFEE", (0xC0, 0xFF, 0xEE))
+        e2e.run("xdotool", "key", "ctrl+z")
+        e2e.expect_color(app, "after Ctrl+Z", NAVY)
+        e2e.run("xdotool", "key", "ctrl+shift+z")
+        e2e.expect_color(app, "after Ctrl+Shift+Z", (0xC0, 0xFF, 0xEE))
+
+    @check("a slot cleared from its menu, then Ctrl+Z: the slot has its color again")
+    def _(app):
+        x, y = app.center("storage_3")
+        e2e.run("xdotool", "mousemove", str(x), str(y), "click", "3")
+        app.choose_in_popup(SLOT_MENU, "Clear")
+        e2e.wait_pixels("cleared", [((x, y), (255, 255, 255))])
+        e2e.run("xdotool", "key", "ctrl+z")
+        e2e.wait_pixels("after Ctrl+Z", [((x, y), (10, 200, 10))])
+        # The right click left the focus on the slot: the Menu key opens the same menu.
+        e2e.run("xdotool", "key", "Menu")
+        app.popup()
+        e2e.run("xdotool", "key", "Escape")
+
+    @check("Ctrl+C after typing a hex value copies the color")
+    def _(app):
+        app.type_into("hexvalue", "0A0B0C")
+        e2e.expect_color(app, "typed 0A0B0C", (10, 11, 12))
+        e2e.expect_clipboard(clip, "Ctrl+C", "#0A0B0C", lambda: e2e.run("xdotool", "key", "ctrl+c"))
+        e2e.wait_for("x-color on the clipboard", (10, 11, 12), clipboard_color)
 
     @check("a picture whose name is not UTF-8, named on the command line, shows")
     def _(app):
