@@ -96,7 +96,8 @@ DetailsPanel::DetailsPanel(QWidget* mainWindow, ColorEditor& editor, ColorBox* s
     auto* layout = new QVBoxLayout(this);
     m_name = new QLabel(this);
     m_name->setObjectName(QStringLiteral("details_name"));
-    m_name->setAccessibleName(tr("Color name"));
+    // Read as its text ("navy"), with what it is as its description.
+    m_name->setAccessibleDescription(tr("Color name"));
     m_name->setTextInteractionFlags(Qt::TextSelectableByMouse);
     QFont bold = m_name->font();
     bold.setBold(true);

@@ -10,6 +10,9 @@
   without a caption of their own the names of their labels, and the picture and strips a
   description.
 - Real X key presses: an access key and a shortcut copy the color without typing into a field.
+- Options / "Color details" opened from the menu, then "color: navy;" pasted into the hex field
+  from the X clipboard: the panel beside the window reads "navy" and its OKLCH figures, and shows
+  navy on the screen.
 - Started with LANG=de_DE.UTF-8 (as a German desktop starts it, with no glibc locale needed),
   the window reads German: "Datei" in the menu bar.
 
@@ -238,6 +241,59 @@ def check_window(binary, display, workdir, check):
     app.proc.wait(timeout=10)
 
 
+def check_details_panel(binary, display, workdir, check):
+    import pyatspi  # on the private bus only
+
+    home = os.path.join(workdir, "details")
+    os.mkdir(home, 0o700)  # also its XDG_RUNTIME_DIR, which Qt wants private
+    app = harness.App(binary, display, home, env={"QT_LINUX_ACCESSIBILITY_ALWAYS_ON": "1"})
+
+    def named(nodes, name):
+        return next((n for n in nodes if n.name == name), None)
+
+    def navy_pasted():
+        app.menu("Options", "Color details")
+        # The menu item has the same name.
+        panel = expect("no panel named Color details on the accessibility bus", lambda: next(
+            (n for n in accessible_tree(pyatspi, "Velmora") if n.name == "Color details"
+             and n.getRole() != pyatspi.ROLE_MENU_ITEM), None))
+        x, _, _, _ = panel.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+        if x < app.x + app.width:
+            raise AssertionError(f"the panel starts at x {x}, inside the window")
+        # xclip keeps serving the text until another program takes the clipboard.
+        owner = harness.start(["xclip", "-i", "-quiet", "-selection", "clipboard"],
+                              stdin=subprocess.PIPE, stdout=subprocess.DEVNULL,
+                              stderr=subprocess.DEVNULL)
+        owner.stdin.write(b"color: navy;")
+        owner.stdin.close()
+        harness.wait_for("the declaration on the clipboard", "color: navy;",
+                         harness.Clipboard().read)
+        app.click("hexvalue")
+        harness.run("xdotool", "key", "ctrl+a", "ctrl+v")
+
+        def texts():
+            nodes = accessible_tree(pyatspi, "Velmora")
+            found = {name: named(nodes, name).queryText().getText(0, -1)
+                     for name in ("CSS oklch()", "OKLCH lightness") if named(nodes, name)}
+            # The name label is read as its text, with what it is as its description.
+            found.update({"Color name": n.name for n in nodes if n.description == "Color name"})
+            return found
+
+        wanted = {"Color name": "navy", "CSS oklch()": "oklch(27.11% 0.18789 264.05)",
+                  "OKLCH lightness": "27.11%"}
+        harness.wait_for("the panel's name and OKLCH figures", wanted, texts)
+        box = expect("no current-color box in the tints and shades", lambda: named(
+            accessible_tree(pyatspi, "Velmora"), "Current color, #000080"))
+        bx, by, bw, bh = box.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+        harness.wait_for("the panel's current-color box on the screen", (0, 0, 128),
+                         lambda: harness.Screenshot().at(bx + bw // 2, by + bh // 2))
+
+    check('Options / "Color details", "color: navy;" pasted: the panel reads navy and oklch()',
+          navy_pasted)
+    app.proc.terminate()
+    app.proc.wait(timeout=10)
+
+
 def check_german_window(binary, display, workdir, check):
     import pyatspi  # on the private bus only
 
@@ -272,7 +328,8 @@ def inside_bus(binary):
     check = Checks()
     try:
         check_command_line(binary, check)
-        display, why = harness.start_xvfb(workdir)
+        # Wide enough for the details panel beside the window.
+        display, why = harness.start_xvfb(workdir, "1600x900x24")
         if display is None:
             print(f"SKIPPED: {why}")
             return harness.SKIP
@@ -282,6 +339,7 @@ def inside_bus(binary):
             return 1
         try:
             check_window(binary, display, workdir, check)
+            check_details_panel(binary, display, workdir, check)
             check_german_window(binary, display, workdir, check)
         except harness.StartFailure as failure:
             print(f"FAIL: {failure}")
