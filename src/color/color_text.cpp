@@ -448,9 +448,7 @@ std::optional<ColorValue> readColorText(std::string_view text)
 std::string hexDigits(ColorValue color)
 {
     const auto [red, green, blue] = channelsOf(color);
-    std::array<char, 8> text{};
-    std::snprintf(text.data(), text.size(), "%02X%02X%02X", red, green, blue);
-    return text.data();
+    return hexByte(Channel(red)) + hexByte(Channel(green)) + hexByte(Channel(blue));
 }
 
 std::string hexColorText(ColorValue color)

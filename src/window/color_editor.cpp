@@ -1,5 +1,6 @@
 #include "color_editor.h"
 
+#include "color/color_text.h"
 #include "color_field_input.h"
 #include "widgets/color_box.h"
 #include "widgets/picture_area.h"
@@ -150,11 +151,11 @@ void ColorEditor::updateColor()
     const auto rgb = channels();
     if (!rgb)
         return;
-    m_w.swatch->setColor(*composeColor((*rgb)[0], (*rgb)[1], (*rgb)[2]));
+    const ColorValue color = *composeColor((*rgb)[0], (*rgb)[1], (*rgb)[2]);
+    m_w.swatch->setColor(color);
 
     // May run onHexChanged, and through it nested passes, before it returns.
-    writeText(m_w.hexField,
-              toQString(hexByte((*rgb)[0]) + hexByte((*rgb)[1]) + hexByte((*rgb)[2])));
+    writeText(m_w.hexField, toQString(hexDigits(color)));
 
     showClampedValues();
 
