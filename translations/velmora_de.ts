@@ -637,7 +637,7 @@
     </message>
     <message>
         <source>%1 is too large (%2 x %3 pixels).</source>
-        <translation>%1 ist zu groß (%2 x %3 Pixel).</translation>
+        <translation>%1 ist zu groß (%2 × %3 Pixel).</translation>
     </message>
     <message>
         <source>its data ends early</source>
@@ -661,7 +661,7 @@
     </message>
     <message>
         <source>it unpacks to more than 64 MB</source>
-        <translation>es entpackt sich zu mehr als 64 MB</translation>
+        <translation>entpackt ist es größer als 64 MB</translation>
     </message>
     <message>
         <source>its data is damaged</source>
@@ -692,7 +692,7 @@
     </message>
     <message>
         <source>line %1 of %2 %3</source>
-        <translation>Zeile %1 von %2 %3</translation>
+        <translation>Zeile %1 in %2 %3</translation>
     </message>
     <message>
         <source>%1 does not hold %2 colors but %3</source>

@@ -82,15 +82,15 @@
     </message>
     <message>
         <source>Contrast ratio: %1:1</source>
-        <translation>Rapport de contraste : %1:1</translation>
+        <translation>Rapport de contraste&#xa0;: %1:1</translation>
     </message>
     <message>
         <source>Normal text: AA %1, AAA %2</source>
-        <translation>Texte normal : AA %1, AAA %2</translation>
+        <translation>Texte normal&#xa0;: AA %1, AAA %2</translation>
     </message>
     <message>
         <source>Large text: AA %1, AAA %2</source>
-        <translation>Grand texte : AA %1, AAA %2</translation>
+        <translation>Grand texte&#xa0;: AA %1, AAA %2</translation>
     </message>
     <message>
         <source>none of this hue and chroma</source>
@@ -194,7 +194,7 @@
     </message>
     <message>
         <source>Nearest color that reaches %1:1:</source>
-        <translation>Couleur la plus proche à %1:1 :</translation>
+        <translation>Couleur la plus proche à %1:1&#xa0;:</translation>
     </message>
     <message>
         <source>Nearest color that reaches %1:1</source>
@@ -206,7 +206,7 @@
     </message>
     <message>
         <source>&amp;Steps each way:</source>
-        <translation>&amp;Pas de chaque côté :</translation>
+        <translation>&amp;Pas de chaque côté&#xa0;:</translation>
     </message>
     <message>
         <source>Copy as CSS &amp;variables</source>
