@@ -254,6 +254,9 @@ TEST_F(DetailsPanelTest, TintsAndShadesMakeAColorCurrentAndCopyAsCssVariables)
                      .arg(QString::fromStdString(hexColorText(row[i])));
     EXPECT_EQ(QGuiApplication::clipboard()->text(), lines.join('\n'));
 
+    // Its colors are the panel's to show: a color dropped on one would change nothing.
+    EXPECT_FALSE(boxes[0]->acceptDrops());
+
     const ColorValue tint = boxes[0]->color();
     QTest::mouseClick(boxes[0], Qt::LeftButton);
     EXPECT_EQ(fieldsColor(), tint);

@@ -289,6 +289,7 @@ ColorBox* DetailsPanel::newSwatch(const QString& label)
     swatch->setFixedSize(kScaleBoxSize, kScaleBoxSize);
     swatch->setLabel(label);
     swatch->setColorDragAndDrop(true); // onto a slot or the swatch
+    swatch->setAcceptDrops(false);     // its color is the panel's to show, not to be dropped on
     connect(swatch, &ColorBox::clicked, this,
             [this, swatch] { m_editor.writeColor(swatch->color(), ColorStep::Details); });
     return swatch;
