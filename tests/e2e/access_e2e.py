@@ -12,7 +12,7 @@
 - Real X key presses: an access key and a shortcut copy the color without typing into a field.
 - Options / "Color details" opened from the menu, then "color: navy;" pasted into the hex field
   from the X clipboard: the panel beside the window reads "navy" and its OKLCH figures, and shows
-  navy on the screen.
+  navy on the screen; its lightest tint dragged onto a slot is stored there.
 - Started with LANG=de_DE.UTF-8 (as a German desktop starts it, with no glibc locale needed),
   the window reads German: "Datei" in the menu bar.
 
@@ -290,6 +290,24 @@ def check_details_panel(binary, display, workdir, check):
 
     check('Options / "Color details", "color: navy;" pasted: the panel reads navy and oklch()',
           navy_pasted)
+
+    def tint_dragged():
+        tint = expect("no first tint in the panel", lambda: next(
+            (n for n in accessible_tree(pyatspi, "Velmora") if n.name.startswith("Tint 5, #")),
+            None))
+        rgb = tuple(int(tint.name[-6:][i:i + 2], 16) for i in (0, 2, 4))
+        tx, ty, tw, th = tint.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+        (x0, y0), (x1, y1) = (tx + tw // 2, ty + th // 2), app.center("storage_5")
+        # Pressed, moved in steps and let go over the slot, as a hand drags.
+        harness.run("xdotool", "mousemove", str(x0), str(y0), "mousedown", "1")
+        for step in range(1, 11):
+            x, y = x0 + (x1 - x0) * step // 10, y0 + (y1 - y0) * step // 10
+            harness.run("xdotool", "mousemove", str(x), str(y), "sleep", "0.05")
+        harness.run("xdotool", "mousemove", str(x1), str(y1), "sleep", "0.2", "mouseup", "1")
+        harness.wait_pixels("slot 5 after the drop", [((x1, y1), rgb)])
+
+    check("the lightest tint dragged from the panel onto slot 5 stores its color there",
+          tint_dragged)
     app.proc.terminate()
     app.proc.wait(timeout=10)
 
