@@ -2,7 +2,7 @@
 // that reads and writes each pixel through QImage::pixel and QImage::setPixel; how long one
 // pick takes: a mouse press on the picture area through to the editor's passes; the RGB
 // spectrum, the 256-color grid and the image palette beside straightforward ways to the same
-// result; and one step of the screen pick's preview.
+// result; one step of the screen pick's preview; and a hover with the loupe beside the area.
 
 #include "selector/image_palette.h"
 #include "selector/mosaic.h"
@@ -301,6 +301,47 @@ void BM_Baseline_GrabPixelPerMove(benchmark::State& state)
     }
 }
 BENCHMARK(BM_Baseline_GrabPixelPerMove)->Unit(benchmark::kMicrosecond);
+
+// ---- The loupe ----
+
+// A hover over the picture area with the loupe on: the loupe's device pixels read from the
+// surface, the window moved beside the area and repainted. Alternates between two points.
+void hoverSteps(benchmark::State& state, bool loupeOn)
+{
+    MainWindow window;
+    window.show();
+    if (!QTest::qWaitForWindowExposed(&window)) {
+        state.SkipWithError("the window was never exposed");
+        return;
+    }
+    PictureArea* area = window.controls().pictureArea;
+    area->surface().setPicture(busyPicture());
+    window.controls().loupeAction->setChecked(loupeOn);
+    const QPoint inside(PictureArea::kBorder, PictureArea::kBorder);
+    const QPoint points[] = {inside + QPoint(10, 20), inside + QPoint(200, 100)};
+    int k = 0;
+    for (auto _ : state) {
+        const QPoint p = points[k];
+        QMouseEvent move(QEvent::MouseMove, p, area->mapToGlobal(p), Qt::NoButton, Qt::NoButton,
+                         Qt::NoModifier);
+        QApplication::sendEvent(area, &move);
+        QApplication::processEvents(); // the loupe's repaint
+        k = 1 - k;
+    }
+}
+
+void BM_HoverWithLoupe(benchmark::State& state)
+{
+    hoverSteps(state, true);
+}
+BENCHMARK(BM_HoverWithLoupe)->Unit(benchmark::kMicrosecond);
+
+// The same hover with the loupe switched off: what the move costs without it.
+void BM_Baseline_HoverWithoutLoupe(benchmark::State& state)
+{
+    hoverSteps(state, false);
+}
+BENCHMARK(BM_Baseline_HoverWithoutLoupe)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 } // namespace velmora
