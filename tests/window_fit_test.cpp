@@ -4,6 +4,7 @@
 // and every control reached with Tab is scrolled into view. Run on
 // offscreen screens of a chosen size (tests/data/screen_*.json), one scale each.
 #include "test_support.h"
+#include "window/details_panel.h"
 #include "window/layout.h"
 #include "window/main_window.h"
 
@@ -97,6 +98,26 @@ TEST_F(WindowFit, OnATooSmallScreenEveryControlIsReachedAndScrolledIntoView)
     QTest::keyClick(c.collapseButton, Qt::Key_Space);
     EXPECT_LE(window.width(), room.width());
     EXPECT_TRUE(c.expandButton->isEnabled());
+}
+
+// The details panel stands to the right of the window; with it open the two fit side by side,
+// and closed the window takes back its width.
+TEST_F(WindowFit, OnATooSmallScreenTheWindowLeavesRoomForTheDetailsPanel)
+{
+    const QRect room = window.screen()->availableGeometry();
+    ASSERT_GT(ownSize().height(), room.height()) << "this screen holds the whole window";
+    const int alone = window.frameGeometry().width();
+    window.controls().detailsAction->trigger();
+    QWidget& panel = window.detailsPanel();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return panel.isVisible(); }));
+    EXPECT_TRUE(QTest::qWaitFor([&] {
+        return window.frameGeometry().width() + panel.frameGeometry().width() <= room.width();
+    })) << window.frameGeometry().width()
+        << " + " << panel.frameGeometry().width();
+    EXPECT_TRUE(scrollArea()->horizontalScrollBar()->isVisible());
+
+    window.controls().detailsAction->trigger();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return window.frameGeometry().width() == alone; }));
 }
 
 TEST_F(WindowFit, MovingToAnotherScreenDecidesAgain)

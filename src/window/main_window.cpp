@@ -463,6 +463,9 @@ void MainWindow::createControllers()
         .copyPictureAction = c.copyPictureAction,
     });
     m_details = new DetailsPanel(this, *m_editor, c.swatch, c.backgroundBand, c.detailsAction);
+    // Once the panel has opened or closed.
+    connect(c.detailsAction, &QAction::toggled, this, &MainWindow::fitToScreen,
+            Qt::QueuedConnection);
     m_selector = std::make_unique<ImageSelector>(ImageSelector::Widgets{
         .pictureArea = c.pictureArea,
         .rgbSpectrumOption = c.rgbSpectrumOption,
@@ -534,7 +537,10 @@ void MainWindow::fitToScreen()
     const int menu = menuBar()->sizeHint().height();
     const QSize own(client.width(), menu + client.height());
     const QSize frame = frameGeometry().size() - geometry().size();
-    const QSize room = screen()->availableGeometry().size() - frame;
+    QSize room = screen()->availableGeometry().size() - frame;
+    // The details panel stands beside the window: the two share the screen's width.
+    if (m_details && m_details->isVisible())
+        room.rwidth() -= m_details->frameGeometry().width();
     QSize size = own;
     if (own.height() > room.height()) // room beside the content for the vertical scroll bar
         size.rwidth() += m_scrollArea->verticalScrollBar()->sizeHint().width();
