@@ -4,6 +4,7 @@
 
 #include "color/color_text.h"
 #include "qstring_printer.h"
+#include "selector/image_selector.h"
 #include "test_support.h"
 #include "window/color_editor.h"
 #include "window/controls.h"
@@ -381,6 +382,11 @@ protected:
         return path;
     }
     QRgb shownPixel() const { return c.pictureArea->surface().shownImage().pixel(150, 120); }
+    // Dropped files load on another thread: until the picture, or the sentence why not, came.
+    void waitForLoad()
+    {
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !window.imageSelector().loading(); }));
+    }
 
     QTemporaryDir dir;
 };
@@ -391,6 +397,7 @@ TEST_F(PictureDropTest, ADroppedFileShowsAsLoadImageWouldShowIt)
     QMimeData data;
     data.setUrls({QUrl::fromLocalFile(path)});
     EXPECT_TRUE(drop(c.pictureArea, &data));
+    waitForLoad();
     EXPECT_TRUE(c.loadImageOption->isChecked());
     EXPECT_EQ(c.imagePathField->text(), path);
     EXPECT_FALSE(c.refreshButton->isEnabled());
@@ -414,6 +421,7 @@ TEST_F(PictureDropTest, AFileThatIsNoPictureChangesNothingAndSaysSo)
     QMimeData first;
     first.setUrls({QUrl::fromLocalFile(path)});
     ASSERT_TRUE(drop(c.pictureArea, &first));
+    waitForLoad();
 
     const QString notes = dir.filePath("notes.png");
     QFile file(notes);
@@ -423,6 +431,7 @@ TEST_F(PictureDropTest, AFileThatIsNoPictureChangesNothingAndSaysSo)
     QMimeData second;
     second.setUrls({QUrl::fromLocalFile(notes)});
     drop(c.pictureArea, &second);
+    waitForLoad();
     EXPECT_TRUE(problemShown().contains("notes.png"));
     EXPECT_EQ(c.imagePathField->text(), path);
     EXPECT_EQ(shownPixel(), qRgb(10, 20, 30));

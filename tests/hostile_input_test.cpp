@@ -3,6 +3,7 @@
 // Colors...". Each answers at once with its sentence, shown as plain text in a box that fits on
 // the screen, and leaves the picture and the stored colors as they were. The time each case
 // took is printed; a case that hangs ends the program with its name.
+#include "selector/image_selector.h"
 #include "window/controls.h"
 #include "window/main_window.h"
 
@@ -60,6 +61,8 @@ protected:
         c.imagePathField->setText(path);
         QTest::mouseClick(c.loadImageOption, Qt::LeftButton, {},
                           QPoint(6, c.loadImageOption->height() / 2));
+        // Files load on another thread: until the picture, or the sentence why not, has come.
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !window.imageSelector().loading(); }, 60'000));
     }
     void loadPalette(const QString& path)
     {

@@ -119,6 +119,12 @@ protected:
     {
         typePath(path);
         clickOption(c.loadImageOption);
+        waitForLoad();
+    }
+    // Files load on another thread: until the picture, or the sentence why not, has come.
+    void waitForLoad()
+    {
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !window.imageSelector().loading(); }));
     }
 
     DrawSurface& surface() { return c.pictureArea->surface(); }
@@ -405,8 +411,7 @@ TEST_F(ImageSelectorTest, FailedLoadKeepsThePictureAndSaysWhatFailedInOneSentenc
     const Case cases[] = {
         {write(QStringLiteral("corrupt.png"), "this is no picture at all"),
          QStringLiteral("Unsupported image format")},
-        {write(QStringLiteral("cut.png"), png.left(40)),
-         QStringLiteral("Unable to read image data")},
+        {write(QStringLiteral("cut.png"), png.left(40)), QStringLiteral("its data ends early")},
         {dir.filePath(QStringLiteral("missing.png")), QStringLiteral("No such file or directory")},
         // The path is used as typed: a trailing blank names another file.
         {dir.filePath(QStringLiteral("good.png ")), QStringLiteral("No such file or directory")},
@@ -449,6 +454,7 @@ TEST_F(ImageSelectorTest, BrowseWithLoadImageSelectedLoadsAtOnce)
     });
     clickButton(c.browseButton);
     EXPECT_EQ(c.imagePathField->text(), path);
+    waitForLoad();
     EXPECT_EQ(shownAt(0, 0), rgb(255, 0, 0));
 
     // Every format Qt reads, under each of its names in both cases, then all files.
@@ -514,7 +520,9 @@ TEST_F(ImageSelectorTest, BrowseWithAnotherOptionOnlyFillsTheField)
     clickButton(c.browseButton);
     EXPECT_EQ(c.imagePathField->text(), path);
     EXPECT_EQ(shown(), before);
+    EXPECT_FALSE(window.imageSelector().loading());
     clickOption(c.loadImageOption);
+    waitForLoad();
     EXPECT_EQ(shownAt(299, 254), kWhite);
 }
 
@@ -842,6 +850,7 @@ TEST_F(ImageSelectorTest, EnterInThePathFieldLoadsThePicture)
     typePath(path);
     QTest::keyClick(c.imagePathField, Qt::Key_Return);
     EXPECT_TRUE(c.loadImageOption->isChecked());
+    waitForLoad();
     EXPECT_EQ(shownAt(0, 0), rgb(255, 0, 0));
 }
 
@@ -868,6 +877,7 @@ TEST_F(ImageSelectorTest, MosaicStaysOnViewUntilTheNextDrawingAndPicksFromIt)
     clickButton(c.greyRampButton); // the mosaic goes, the ramp shows
     EXPECT_EQ(shown(), paintedAlone(paintGreyRamp, surface().background()));
     clickOption(c.loadImageOption); // the picture comes back, without the mosaic
+    waitForLoad();
     EXPECT_EQ(shown(), picture);
 }
 

@@ -391,13 +391,14 @@ TEST_F(PictureSourceTest, LargePicturesDecodeReducedOrSayWhyNot)
     EXPECT_NEAR(qRed(middle), 127, 6);
     EXPECT_NEAR(qGreen(middle), 127, 6);
 
-    // PNG cannot decode reduced; 8000 x 8000 fits in memory all the same.
+    // PNG cannot decode reduced: it is read a row at a time and comes back as the stretch.
     QImage square(8000, 8000, QImage::Format_RGB32);
     square.fill(qRgb(1, 2, 3));
     const LoadedPicture full =
         loadPicture(write(QStringLiteral("square.png"), encoded(square, "png")), kShown);
     EXPECT_EQ(test::refusal(full), QString());
-    EXPECT_EQ(full.image.size(), QSize(8000, 8000));
+    EXPECT_EQ(full.image.size(), kShown);
+    EXPECT_EQ(full.image.pixel(150, 127), qRgb(1, 2, 3));
 
     // Told from the header alone, before any memory is taken.
     // The largest BMP that Qt's decoder takes at all, 1 GB once decoded.

@@ -15,6 +15,7 @@
 #include "color/color_value.h"
 #include "color/palette_file.h"
 #include "full_disk.h"
+#include "selector/image_selector.h"
 #include "window/kept_settings.h"
 #include "window/main_window.h"
 #include "window/saved_colors.h"
@@ -300,6 +301,8 @@ public:
     void perform(const Step& step)
     {
         step.run();
+        // Pictures load on another thread: what a step loads shows, or says why not, within it.
+        EXPECT_TRUE(QTest::qWaitFor([this] { return !m_window.imageSelector().loading(); }));
         closeMessageBoxes();
     }
 

@@ -39,28 +39,38 @@ FileRead readRegularFile(const QString& path, qint64 limit)
     return readRegularFileByName(QFile::encodeName(path), limit);
 }
 
-FileRead readRegularFileByName(const QByteArray& systemName, qint64 limit)
+FileProblem openRegularFileByName(const QByteArray& systemName, qint64 limit, QFile& file)
 {
     // Refused by name before anything opens it: opening a device can do things of its own.
     struct stat named = {};
     if (::stat(systemName.constData(), &named) == 0 && !S_ISREG(named.st_mode))
-        return {{}, notAFile()};
+        return notAFile();
     // Should the name have turned into a pipe since, O_NONBLOCK still returns at once and fstat
     // refuses it.
     const int fd = ::open(systemName.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0)
-        return {{}, systemProblem(qt_error_string(errno))};
+        return systemProblem(qt_error_string(errno));
     struct stat status = {};
     const bool regular = ::fstat(fd, &status) == 0 && S_ISREG(status.st_mode);
-    QFile file;
     if (!regular || !file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
         ::close(fd);
-        return {{}, regular ? systemProblem(file.errorString()) : notAFile()};
+        return regular ? systemProblem(file.errorString()) : notAFile();
     }
-    if (status.st_size > limit)
-        return {{}, tooLarge(limit)};
+    if (status.st_size > limit) {
+        file.close();
+        return tooLarge(limit);
+    }
+    return {};
+}
+
+FileRead readRegularFileByName(const QByteArray& systemName, qint64 limit)
+{
+    QFile file;
+    if (const FileProblem problem = openRegularFileByName(systemName, limit, file);
+        problem.failed())
+        return {{}, problem};
     // One byte more than the limit tells a file that grew past it since.
-    FileRead read{file.read(std::min<qint64>(status.st_size, limit) + 1), {}};
+    FileRead read{file.read(std::min<qint64>(file.size(), limit) + 1), {}};
     if (file.error() != QFileDevice::NoError)
         return {{}, systemProblem(file.errorString())};
     if (read.bytes.size() > limit)

@@ -5,6 +5,7 @@
 // file or leaves the old one exactly as it was.
 
 #include <QByteArray>
+#include <QFile>
 #include <QString>
 
 namespace velmora {
@@ -37,6 +38,9 @@ FileRead readRegularFile(const QString& path, qint64 limit);
 // that is not valid in the locale's encoding, such as bytes that are not UTF-8, has no QString
 // that QFile::encodeName turns back into it.
 FileRead readRegularFileByName(const QByteArray& systemName, qint64 limit);
+// Opens a regular file of at most limit bytes for reading, for readers that take it a piece at
+// a time, refused as readRegularFileByName refuses it.
+FileProblem openRegularFileByName(const QByteArray& systemName, qint64 limit, QFile& file);
 
 // Replaces the file with bytes through a temporary file beside it, each write and the flush to
 // disk checked. On a failure the old file is untouched.

@@ -24,6 +24,7 @@
 #include <QRadioButton>
 #include <QScreen>
 #include <QUrl>
+#include <QtConcurrent/QtConcurrentRun>
 
 #include <algorithm>
 #include <cstdlib>
@@ -89,6 +90,8 @@ ImageSelector::ImageSelector(const Widgets& widgets, QObject* parent)
     connect(area, &PictureArea::mousePressed, this, &ImageSelector::onPicturePressed);
     connect(area, &PictureArea::mouseMoved, this, &ImageSelector::onPictureMoved);
     connect(area, &PictureArea::mouseReleased, this, &ImageSelector::onPictureReleased);
+    // One for the load under way, one for a stopped one that has not yet ended.
+    m_loadThreads.setMaxThreadCount(2);
     m_frame.setSingleShot(true);
     m_frame.setTimerType(Qt::PreciseTimer);
     connect(&m_frame, &QTimer::timeout, this, &ImageSelector::onFrameEnded);
@@ -104,6 +107,11 @@ ImageSelector::ImageSelector(const Widgets& widgets, QObject* parent)
     // The first screen shows what the selected option paints.
     if (m_w.rgbSpectrumOption->isChecked())
         onRgbSpectrumChosen();
+}
+
+ImageSelector::~ImageSelector()
+{
+    stopLoading();
 }
 
 void ImageSelector::onGreyRampClicked()
@@ -188,6 +196,7 @@ void ImageSelector::onLoadImageChosen()
     m_w.refreshButton->setEnabled(false);
     const QString path = m_w.imagePathField->text();
     if (path.isEmpty()) {
+        stopLoading();
         // Corner to corner of the picture's rectangle; a shown picture stays on top of it.
         DrawSurface& surface = m_w.pictureArea->surface();
         surface.drawLine(0, 0, 300, 255);
@@ -195,8 +204,7 @@ void ImageSelector::onLoadImageChosen()
         showChanges();
         return;
     }
-    const QByteArray name = path == m_namedText ? m_systemName : QFile::encodeName(path);
-    showLoaded(loadPictureByName(name, m_w.pictureArea->surface().size()));
+    loadFile(path == m_namedText ? m_systemName : QFile::encodeName(path), {});
 }
 
 // Enter in the path field loads what was typed, as choosing "Load image:" does.
@@ -222,6 +230,7 @@ void ImageSelector::onRefreshClicked()
 
 void ImageSelector::showClipboardPicture(bool sayWhenNone)
 {
+    stopLoading();
     const LoadedPicture loaded = clipboardPicture(m_w.pictureArea->surface().size());
     if (sayWhenNone || loaded.problem.kind != PictureProblem::Kind::NoPicture)
         showLoaded(loaded);
@@ -245,6 +254,7 @@ void ImageSelector::onMosaicChosen()
         emit cellSizeMissing();
         return;
     }
+    stopLoading();
     paintMosaic(m_w.pictureArea->surface(), n, n);
     showChanges();
 }
@@ -327,6 +337,7 @@ void ImageSelector::showPicture(const QImage& picture)
 void ImageSelector::showPainting()
 {
     // A painting the user chose shows over a picture; the picture comes back with the next one.
+    stopLoading();
     m_w.pictureArea->surface().hidePicture();
     showChanges();
 }
@@ -379,23 +390,70 @@ bool ImageSelector::eventFilter(QObject* watched, QEvent* event)
 
 bool ImageSelector::showDroppedPicture(const QMimeData* data)
 {
-    const QByteArray path = droppedFile(data);
-    const QSize shown = m_w.pictureArea->surface().size();
-    const LoadedPicture loaded =
-        path.isEmpty() ? offeredPicture(*data, data->formats(), PictureOrigin::Drop, shown)
-                       : loadPictureByName(path, shown);
+    const auto asLoadImageShowsIt = [this] {
+        m_w.loadImageOption->setChecked(true);
+        m_w.refreshButton->setEnabled(false);
+    };
+    if (const QByteArray path = droppedFile(data); !path.isEmpty()) {
+        loadFile(path, [this, path, asLoadImageShowsIt] {
+            setPictureName(path);
+            asLoadImageShowsIt();
+        });
+        return true;
+    }
+    stopLoading();
+    const LoadedPicture loaded = offeredPicture(*data, data->formats(), PictureOrigin::Drop,
+                                                m_w.pictureArea->surface().size());
     // A drop that offers no picture is refused while it is dragged, so one that is taken and
     // holds none offered a picture and delivered nothing of it.
     if (loaded.problem.failed())
         emit pictureRefused(loaded.problem);
     if (loaded.image.isNull())
         return false;
-    if (!path.isEmpty())
-        setPictureName(path);
-    m_w.loadImageOption->setChecked(true);
-    m_w.refreshButton->setEnabled(false);
+    asLoadImageShowsIt();
     showPicture(loaded.image);
     return true;
+}
+
+// The decoding runs in threads of the selector's own; only showing the result is left to this
+// thread. A stopped load is told to stop (a PNG then ends within a row) and its result,
+// whenever it comes, is dropped.
+void ImageSelector::loadFile(const QByteArray& systemName, std::function<void()> whenShown)
+{
+    stopLoading();
+    auto stop = std::make_shared<std::atomic_bool>(false);
+    m_stopLoad = stop;
+    auto* watcher = new QFutureWatcher<LoadedPicture>(this);
+    m_load = watcher;
+    connect(watcher, &QFutureWatcherBase::finished, this, [this, watcher, whenShown] {
+        watcher->deleteLater();
+        if (watcher != m_load)
+            return;
+        m_load = nullptr;
+        m_w.pictureArea->setNotice({});
+        const LoadedPicture loaded = watcher->result();
+        if (loaded.problem.failed())
+            emit pictureRefused(loaded.problem);
+        if (loaded.image.isNull())
+            return;
+        if (whenShown)
+            whenShown();
+        showPicture(loaded.image);
+    });
+    const QSize shown = m_w.pictureArea->surface().size();
+    watcher->setFuture(QtConcurrent::run(&m_loadThreads, [systemName, shown, stop] {
+        return loadPictureByName(systemName, shown, stop.get());
+    }));
+    m_w.pictureArea->setNotice(tr("Loading the picture..."));
+}
+
+void ImageSelector::stopLoading()
+{
+    if (!m_load)
+        return;
+    *m_stopLoad = true;
+    m_load = nullptr;
+    m_w.pictureArea->setNotice({});
 }
 
 } // namespace velmora

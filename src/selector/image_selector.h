@@ -11,11 +11,18 @@
 #include "color/color_value.h"
 #include "picture_source.h"
 
+#include "picture_source.h"
+
+#include <QFutureWatcher>
 #include <QObject>
 #include <QPoint>
 #include <QString>
+#include <QThreadPool>
 #include <QTimer>
 
+#include <atomic>
+#include <functional>
+#include <memory>
 #include <optional>
 
 class QComboBox;
@@ -55,6 +62,7 @@ public:
     };
 
     ImageSelector(const Widgets& widgets, QObject* parent = nullptr);
+    ~ImageSelector() override;
 
     // Writes a file's name, as the system gives it in bytes, into the path field; while the
     // field shows it, "Load image:" opens that file even where the name is no valid text.
@@ -62,6 +70,14 @@ public:
 
     // Whether the frame of the last press or move pick still runs: a move now waits for its end.
     bool pickFrameRunning() const { return m_frame.isActive(); }
+
+    // Whether a picture file is being loaded. Files load on another thread, the picture area
+    // saying so meanwhile and the picture before staying until the new one is ready; a later
+    // load, a painting, a picture from the clipboard or the end of the selector stops it.
+    bool loading() const { return m_load != nullptr; }
+    // The threads files decode in: their own, so that a long decode never holds up the threads
+    // Qt's painting shares out its work to.
+    QThreadPool& loadThreads() { return m_loadThreads; }
 
     // Where "Browse..." opens: this folder while it exists, else the Pictures folder.
     void setPictureFolder(const QString& folder);
@@ -107,14 +123,16 @@ private:
     // A pick at a point of the surface: its shown color becomes current; outside, nothing.
     void pick(QPoint position);
     // A picture dropped on the picture area: a file shows as "Load image:" shows it (the option
-    // selected, the path written), picture data as it is. A file that does not load changes
-    // nothing and is reported. Returns whether a picture is shown.
+    // selected, the path written, once it has loaded), picture data as it is. A file that does
+    // not load changes nothing and is reported. Returns whether a picture is shown or loading.
     bool showDroppedPicture(const QMimeData* data);
 
     bool pastePath(QEvent* event);
     void chooseColor(ColorBox* swatch);
     void showTwoColorSpectrum();
     void showLoaded(const LoadedPicture& loaded);
+    void loadFile(const QByteArray& systemName, std::function<void()> whenShown);
+    void stopLoading();
     void showPicture(const QImage& picture);
     void showPainting();
     void showChanges();
@@ -129,6 +147,9 @@ private:
     // Runs for one frame after each pick of a press or a move.
     QTimer m_frame;
     std::optional<QPoint> m_waitingMove;
+    QThreadPool m_loadThreads; // waits, as the selector ends, for a stopped load to stop
+    QFutureWatcher<LoadedPicture>* m_load = nullptr;
+    std::shared_ptr<std::atomic_bool> m_stopLoad;
 };
 
 } // namespace velmora

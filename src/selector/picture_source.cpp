@@ -2,6 +2,7 @@
 
 #include "files/file_access.h"
 #include "picture_structure.h"
+#include "png_stream.h"
 #include "svg_content.h"
 
 #include <QBuffer>
@@ -12,6 +13,8 @@
 #include <QMimeData>
 
 #include <algorithm>
+#include <mutex>
+#include <optional>
 
 namespace velmora {
 
@@ -36,6 +39,13 @@ LoadedPicture refused(PictureProblem::Kind kind, PictureOrigin origin)
     return none;
 }
 
+LoadedPicture tooLarge(QSize size, PictureOrigin origin)
+{
+    LoadedPicture none = refused(PictureProblem::Kind::TooLarge, origin);
+    none.problem.size = size;
+    return none;
+}
+
 LoadedPicture decoderRefused(const QImageReader& reader, PictureOrigin origin)
 {
     LoadedPicture none = refused(PictureProblem::Kind::Decoder, origin);
@@ -45,18 +55,33 @@ LoadedPicture decoderRefused(const QImageReader& reader, PictureOrigin origin)
     return none;
 }
 
-// Qt's limit raised while one picture decodes; the size was checked against ours beforehand,
-// from the headers, with a reason the user can read.
+// Qt's limit raised while pictures decode; the size was checked against ours beforehand, from
+// the headers, with a reason the user can read. The limit is one for the whole program, and
+// pictures decode on several threads at once: the first raises it, the last puts it back.
 class AllocationLimit
 {
 public:
-    explicit AllocationLimit(int megabytes) { QImageReader::setAllocationLimit(megabytes); }
-    ~AllocationLimit() { QImageReader::setAllocationLimit(m_before); }
+    explicit AllocationLimit(int megabytes)
+    {
+        const std::lock_guard lock(s_mutex);
+        if (s_raised++ == 0) {
+            s_before = QImageReader::allocationLimit();
+            QImageReader::setAllocationLimit(megabytes);
+        }
+    }
+    ~AllocationLimit()
+    {
+        const std::lock_guard lock(s_mutex);
+        if (--s_raised == 0)
+            QImageReader::setAllocationLimit(s_before);
+    }
     AllocationLimit(const AllocationLimit&) = delete;
     AllocationLimit& operator=(const AllocationLimit&) = delete;
 
 private:
-    int m_before = QImageReader::allocationLimit();
+    static inline std::mutex s_mutex;
+    static inline int s_raised = 0;
+    static inline int s_before = 0;
 };
 
 // Counted as Qt's allocation limit counts it, at 32 bits a pixel or more whatever the picture's
@@ -164,11 +189,8 @@ LoadedPicture decode(const QByteArray& bytes, PictureOrigin origin, QSize shownS
     const QSize full = reader.size(); // from the headers, before anything is decoded
     if (full.isValid()) {
         const QSize decoded = decodedSize(reader, full, shownSize);
-        if (megabytesFor(decoded, reader.imageFormat()) > kLargestDecodedMegabytes) {
-            LoadedPicture none = refused(PictureProblem::Kind::TooLarge, origin);
-            none.problem.size = full;
-            return none;
-        }
+        if (megabytesFor(decoded, reader.imageFormat()) > kLargestDecodedMegabytes)
+            return tooLarge(full, origin);
     }
     if (endsEarly(bytes, format))
         return refused(PictureProblem::Kind::EndsEarly, origin);
@@ -195,6 +217,48 @@ LoadedPicture decode(const QByteArray& bytes, PictureOrigin origin, QSize shownS
         return refused(PictureProblem::Kind::Empty, origin);
     completeColorTable(image);
     return {image, {}};
+}
+
+// A PNG a row at a time, straight from the file: refused as too large on the same terms as a
+// whole decode, so that both agree. Nothing where libpng finds damage other than a cut: Qt's
+// decoder then gives its own reason.
+std::optional<LoadedPicture> streamedPng(QFile& file, QSize shownSize, const std::atomic_bool* stop)
+{
+    QImageReader header(&file, "png");
+    const QSize full = header.size();
+    if (full.isValid() && megabytesFor(full, header.imageFormat()) > kLargestDecodedMegabytes)
+        return tooLarge(full, PictureOrigin::File);
+    if (!file.seek(0))
+        return std::nullopt;
+    const StreamedPng png = streamPng(file, shownSize, stop);
+    if (png.endsEarly)
+        return refused(PictureProblem::Kind::EndsEarly, PictureOrigin::File);
+    if (stop && *stop) // nobody waits for it any more
+        return refused(PictureProblem::Kind::Empty, PictureOrigin::File);
+    if (png.image.isNull())
+        return std::nullopt;
+    return LoadedPicture{png.image, {}};
+}
+
+LoadedPicture readAndDecode(const QByteArray& systemName, QSize shownSize,
+                            const std::atomic_bool* stop)
+{
+    QFile opened;
+    FileProblem problem = openRegularFileByName(systemName, kLargestPictureFile, opened);
+    if (!problem.failed() && opened.peek(8) == QByteArrayView("\x89PNG\r\n\x1a\n"))
+        if (std::optional<LoadedPicture> png = streamedPng(opened, shownSize, stop))
+            return *png;
+    opened.close();
+    FileRead file;
+    if (!problem.failed()) {
+        file = readRegularFileByName(systemName, kLargestPictureFile);
+        problem = file.problem;
+    }
+    LoadedPicture loaded = problem.failed()
+                               ? refused(PictureProblem::Kind::File, PictureOrigin::File)
+                               : decode(file.bytes, PictureOrigin::File, shownSize);
+    loaded.problem.file = problem;
+    return loaded;
 }
 
 // The clipboard's picture format to ask for: PNG where offered, it loses nothing; otherwise the
@@ -226,20 +290,17 @@ QStringList pictureNamePatterns()
     return patterns;
 }
 
-LoadedPicture loadPicture(const QString& path, QSize shownSize)
+LoadedPicture loadPicture(const QString& path, QSize shownSize, const std::atomic_bool* stop)
 {
-    LoadedPicture loaded = loadPictureByName(QFile::encodeName(path), shownSize);
+    LoadedPicture loaded = loadPictureByName(QFile::encodeName(path), shownSize, stop);
     loaded.problem.path = path;
     return loaded;
 }
 
-LoadedPicture loadPictureByName(const QByteArray& systemName, QSize shownSize)
+LoadedPicture loadPictureByName(const QByteArray& systemName, QSize shownSize,
+                                const std::atomic_bool* stop)
 {
-    const FileRead file = readRegularFileByName(systemName, kLargestPictureFile);
-    LoadedPicture loaded = file.problem.failed()
-                               ? refused(PictureProblem::Kind::File, PictureOrigin::File)
-                               : decode(file.bytes, PictureOrigin::File, shownSize);
-    loaded.problem.file = file.problem;
+    LoadedPicture loaded = readAndDecode(systemName, shownSize, stop);
     loaded.problem.path = QFile::decodeName(systemName);
     return loaded;
 }

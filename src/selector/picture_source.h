@@ -15,6 +15,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <atomic>
+
 class QMimeData;
 
 namespace velmora {
@@ -31,10 +33,14 @@ struct LoadedPicture
 };
 
 // The path is used exactly as given. Only a regular file is read: a pipe, a device or a folder
-// is refused before it is opened.
-LoadedPicture loadPicture(const QString& path, QSize shownSize);
+// is refused before it is opened. A PNG is read from the file a row at a time and comes back
+// as the shown size's nearest-pixel stretch; other formats are read whole first. Safe to run
+// on any thread; a stop asked for meanwhile ends a PNG early, with no picture.
+LoadedPicture loadPicture(const QString& path, QSize shownSize,
+                          const std::atomic_bool* stop = nullptr);
 // The same for a name as the system gives it, in bytes (see readRegularFileByName).
-LoadedPicture loadPictureByName(const QByteArray& systemName, QSize shownSize);
+LoadedPicture loadPictureByName(const QByteArray& systemName, QSize shownSize,
+                                const std::atomic_bool* stop = nullptr);
 // The same decoding for bytes already in memory.
 LoadedPicture decodePicture(const QByteArray& bytes, QSize shownSize);
 // What a clipboard or a drop offers, read so that an owner in another program that never

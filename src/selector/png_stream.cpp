@@ -21,6 +21,7 @@ namespace {
 struct Reading
 {
     QIODevice* device = nullptr;
+    const std::atomic_bool* stop = nullptr;
     png_structp png = nullptr;
     png_infop info = nullptr;
     bool endsEarly = false;
@@ -33,6 +34,8 @@ struct Reading
 void readFromDevice(png_structp png, png_bytep data, png_size_t length)
 {
     auto* reading = static_cast<Reading*>(png_get_io_ptr(png));
+    if (reading->stop && *reading->stop)
+        png_error(png, "stopped");
     const qint64 wanted = qint64(length);
     if (reading->device->read(reinterpret_cast<char*>(data), wanted) != wanted) {
         reading->endsEarly = true;
@@ -125,10 +128,11 @@ bool readRows(Reading& r, const Rows& to)
 
 } // namespace
 
-StreamedPng streamPng(QIODevice& device, QSize shown)
+StreamedPng streamPng(QIODevice& device, QSize shown, const std::atomic_bool* stop)
 {
     Reading r;
     r.device = &device;
+    r.stop = stop;
     r.png = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, stopOnError, ignoreWarning);
     if (!r.png)
         return {};

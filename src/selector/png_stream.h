@@ -7,6 +7,8 @@
 #include <QImage>
 #include <QSize>
 
+#include <atomic>
+
 class QIODevice;
 
 namespace velmora {
@@ -21,7 +23,8 @@ struct StreamedPng
 };
 
 // Reads the PNG from the device's current position. An empty shown size reads the picture at
-// its own size. Any other damage gives a null image without endsEarly.
-StreamedPng streamPng(QIODevice& device, QSize shown);
+// its own size. Any other damage gives a null image without endsEarly, and so does a stop
+// asked for meanwhile (from another thread).
+StreamedPng streamPng(QIODevice& device, QSize shown, const std::atomic_bool* stop = nullptr);
 
 } // namespace velmora

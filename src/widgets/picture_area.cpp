@@ -141,6 +141,11 @@ void PictureArea::paintEvent(QPaintEvent* event)
     paintSurface(painter, toDevice);
     if (pickCrossShown())
         paintCross(painter, toDevice);
+    if (!m_notice.isEmpty()) {
+        painter.setWorldTransform(QTransform());
+        paintNotice(painter);
+        painter.setWorldTransform(toDevice.inverted());
+    }
     QStyleOption option;
     option.initFrom(this);
     if (hasFocus() && option.state.testFlag(QStyle::State_KeyboardFocusChange)) {
@@ -232,6 +237,29 @@ void PictureArea::paintCross(QPainter& painter, const QTransform& toDevice) cons
     painter.setPen(QPen(Qt::black, sx));
     painter.drawLines(arms, 4);
     painter.setClipping(false);
+}
+
+void PictureArea::setNotice(const QString& notice)
+{
+    if (notice == m_notice)
+        return;
+    m_notice = notice;
+    if (notice.isEmpty())
+        unsetCursor();
+    else
+        setCursor(Qt::BusyCursor);
+    update();
+}
+
+void PictureArea::paintNotice(QPainter& painter) const
+{
+    // A band along the bottom, in the tooltip's colors, so that most of the surface stays seen.
+    const QRect inside = contentsRect();
+    const int height = fontMetrics().height() + 8;
+    const QRect band(inside.left(), inside.bottom() + 1 - height, inside.width(), height);
+    painter.fillRect(band, palette().color(QPalette::ToolTipBase));
+    painter.setPen(palette().color(QPalette::ToolTipText));
+    painter.drawText(band, Qt::AlignCenter, m_notice);
 }
 
 void PictureArea::mousePressEvent(QMouseEvent* event)

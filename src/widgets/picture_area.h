@@ -33,6 +33,10 @@ public:
     const DrawSurface& surface() const { return m_surface; }
 
     void setKeyboardPicking(bool on);
+    // A notice shown over the surface (and a busy pointer) while a picture is on its way; an
+    // empty text takes it away. The surface itself stays as it is, and so do picks.
+    void setNotice(const QString& notice);
+    QString notice() const { return m_notice; }
     // The surface pixel the keyboard would pick, and whether the cross is on view.
     QPoint pickCross() const { return m_cross; }
     bool pickCrossShown() const { return m_crossShown && hasFocus(); }
@@ -72,11 +76,13 @@ private:
     int surfaceIndex(int s, bool rows, const QTransform& toDevice, int first, int last) const;
     void paintSurface(QPainter& painter, const QTransform& toDevice) const;
     void paintCross(QPainter& painter, const QTransform& toDevice) const;
+    void paintNotice(QPainter& painter) const;
 
     DrawSurface m_surface;
     bool m_keyboardPicking = false;
     QPoint m_cross;
     bool m_crossShown = false;
+    QString m_notice;
 };
 
 } // namespace velmora
