@@ -23,11 +23,13 @@
 #include <QImageWriter>
 #include <QMessageBox>
 #include <QMimeData>
+#include <QSemaphore>
 #include <QSet>
 #include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QThreadPool>
 #include <QTimer>
 #include <QUrl>
 
@@ -120,6 +122,18 @@ protected:
         typePath(path);
         clickOption(c.loadImageOption);
         waitForLoad();
+    }
+    void loadTypedWithoutWaiting(const QString& path)
+    {
+        typePath(path);
+        clickOption(c.loadImageOption);
+    }
+    // A picture as the selector shows it after a whole decode.
+    QImage shownOn(const QImage& picture)
+    {
+        DrawSurface surface(kShown, this->surface().background());
+        surface.setPicture(picture);
+        return surface.shownImage().copy();
     }
     // Files load on another thread: until the picture, or the sentence why not, has come.
     void waitForLoad()
@@ -694,6 +708,87 @@ TEST_F(ImageSelectorTest, CancellingTheChooserLeavesTheSwatchAndTheArea)
     QTest::mouseClick(c.secondColorBox, Qt::LeftButton);
     EXPECT_EQ(c.secondColorBox->color(), kWhite);
     EXPECT_EQ(shown(), before);
+}
+
+// ---- Loading on another thread ----
+
+// Holds the threads that pictures load in, so that a load stays under way, whatever the
+// machine's speed, until the test lets it go.
+class HeldLoads
+{
+public:
+    explicit HeldLoads(ImageSelector& selector) : m_pool(selector.loadThreads())
+    {
+        m_pool.setMaxThreadCount(1);
+        m_pool.start([this] { m_release.acquire(); });
+    }
+    ~HeldLoads()
+    {
+        m_release.release();
+        m_pool.setMaxThreadCount(m_threadsBefore);
+    }
+    HeldLoads(const HeldLoads&) = delete;
+    HeldLoads& operator=(const HeldLoads&) = delete;
+
+private:
+    QThreadPool& m_pool;
+    int m_threadsBefore = m_pool.maxThreadCount();
+    QSemaphore m_release;
+};
+
+TEST_F(ImageSelectorTest, WhileAPictureLoadsTheWindowAnswersAndThePictureBeforeStays)
+{
+    loadTyped(save(QStringLiteral("before.png"), quadrants(), "PNG"));
+    const QImage before = shown();
+    {
+        HeldLoads held(window.imageSelector());
+        typePath(save(QStringLiteral("unique.png"), uniquePicture(), "PNG"));
+        clickOption(c.loadImageOption);
+        ASSERT_TRUE(window.imageSelector().loading());
+        EXPECT_FALSE(c.pictureArea->notice().isEmpty()); // the area says it is loading
+
+        test::typeOver(c.redField, QStringLiteral("12")); // the editor follows at once
+        EXPECT_EQ(c.hexField->text(), QStringLiteral("0CFFFF"));
+        QTest::mousePress(c.pictureArea, Qt::LeftButton, {}, at(0, 0)); // picks what is shown
+        QTest::mouseRelease(c.pictureArea, Qt::LeftButton, {}, at(0, 0));
+        EXPECT_EQ(fields(), texts(255, 0, 0));
+        EXPECT_EQ(shown(), before);
+        QTest::qWait(20); // the event loop turns: nothing decoded here comes out of it
+        EXPECT_TRUE(window.imageSelector().loading());
+        EXPECT_EQ(shown(), before);
+    }
+    waitForLoad();
+    EXPECT_TRUE(c.pictureArea->notice().isEmpty());
+    EXPECT_EQ(shown(), shownOn(uniquePicture()));
+}
+
+TEST_F(ImageSelectorTest, ASecondLoadOrAPaintingStopsTheFirst)
+{
+    const QString first = save(QStringLiteral("first.png"), quadrants(), "PNG");
+    const QString second = save(QStringLiteral("second.png"), uniquePicture(), "PNG");
+    QSignalSpy problems(&window.imageSelector(), &ImageSelector::problem);
+    {
+        HeldLoads held(window.imageSelector());
+        loadTypedWithoutWaiting(first);
+        loadTypedWithoutWaiting(dir.filePath(QStringLiteral("missing.png")));
+        loadTypedWithoutWaiting(second);
+    }
+    waitForLoad();
+    EXPECT_EQ(shown(), shownOn(uniquePicture()));
+    EXPECT_EQ(problems.count(), 0); // the stopped load of a missing file says nothing
+
+    {
+        HeldLoads held(window.imageSelector());
+        loadTypedWithoutWaiting(first);
+        clickButton(c.greyRampButton);
+        EXPECT_FALSE(window.imageSelector().loading());
+        EXPECT_TRUE(c.pictureArea->notice().isEmpty());
+    }
+    const QImage ramp = shown();
+    window.imageSelector().loadThreads().waitForDone(); // the stopped load has run its course
+    QCoreApplication::processEvents();
+    EXPECT_EQ(shown(), ramp);
+    EXPECT_EQ(problems.count(), 0);
 }
 
 // ---- Picking ----
