@@ -471,6 +471,7 @@ TEST_F(PictureDropTest, ADropThatDeliversNoBytesSaysItHeldNoPicture)
     QMimeData first;
     first.setUrls({QUrl::fromLocalFile(path)});
     ASSERT_TRUE(drop(c.pictureArea, &first));
+    waitForLoad();
 
     QMimeData empty;
     empty.setData("image/png", {});

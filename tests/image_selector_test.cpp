@@ -766,7 +766,7 @@ TEST_F(ImageSelectorTest, ASecondLoadOrAPaintingStopsTheFirst)
 {
     const QString first = save(QStringLiteral("first.png"), quadrants(), "PNG");
     const QString second = save(QStringLiteral("second.png"), uniquePicture(), "PNG");
-    QSignalSpy problems(&window.imageSelector(), &ImageSelector::problem);
+    QSignalSpy problems(&window.imageSelector(), &ImageSelector::pictureRefused);
     {
         HeldLoads held(window.imageSelector());
         loadTypedWithoutWaiting(first);
