@@ -37,6 +37,7 @@
 
 #include <cmath>
 #include <functional>
+#include <memory>
 
 namespace velmora {
 namespace {
@@ -602,6 +603,7 @@ TEST_F(ImageSelectorTest, NewerFormatsComeInEveryWayAPictureDoes)
                 clickOption(c.clipboardOption);
                 break;
             }
+            waitForLoad();
             EXPECT_EQ(shownAt(0, 0), rgb(255, 0, 0));
             EXPECT_EQ(shownAt(299, 0), rgb(0, 255, 0));
             EXPECT_EQ(shownAt(0, 254), rgb(0, 0, 255));
@@ -720,11 +722,12 @@ public:
     explicit HeldLoads(ImageSelector& selector) : m_pool(selector.loadThreads())
     {
         m_pool.setMaxThreadCount(1);
-        m_pool.start([this] { m_release.acquire(); });
+        // Shared with the held task, which may still be returning from acquire() after this ends.
+        m_pool.start([release = m_release] { release->acquire(); });
     }
     ~HeldLoads()
     {
-        m_release.release();
+        m_release->release();
         m_pool.setMaxThreadCount(m_threadsBefore);
     }
     HeldLoads(const HeldLoads&) = delete;
@@ -733,7 +736,7 @@ public:
 private:
     QThreadPool& m_pool;
     int m_threadsBefore = m_pool.maxThreadCount();
-    QSemaphore m_release;
+    std::shared_ptr<QSemaphore> m_release = std::make_shared<QSemaphore>();
 };
 
 TEST_F(ImageSelectorTest, WhileAPictureLoadsTheWindowAnswersAndThePictureBeforeStays)
