@@ -255,6 +255,10 @@
         <source>All files (*)</source>
         <translation>Alle Dateien (*)</translation>
     </message>
+    <message>
+        <source>Loading the picture...</source>
+        <translation>Das Bild wird geladen...</translation>
+    </message>
 </context>
 <context>
     <name>velmora::KeptSettings</name>

@@ -255,6 +255,10 @@
         <source>All files (*)</source>
         <translation>Tous les fichiers (*)</translation>
     </message>
+    <message>
+        <source>Loading the picture...</source>
+        <translation>Chargement de l&apos;image...</translation>
+    </message>
 </context>
 <context>
     <name>velmora::KeptSettings</name>
