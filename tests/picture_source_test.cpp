@@ -157,6 +157,31 @@ Difference difference(const QImage& a, const QImage& b)
 
 // What browsers, scanners and drawing programs save shows as the file holds it: pixel for pixel
 // where the format loses nothing, near it where it does.
+// A TGA may carry a color map before its pixels. One the file holds is no reason to refuse it;
+// one the header claims but the file lacks is data that ends early: Qt's decoder would
+// read it byte by byte for seconds.
+TEST_F(PictureSourceTest, TgaColorMapMustFitTheFile)
+{
+    const QImage picture = test::gradient({36, 3});
+    const auto withColorMap = [&picture](quint16 entriesClaimed, qsizetype entriesHeld) {
+        QByteArray bytes = test::tga(picture);
+        bytes[1] = 1; // a color map follows the header
+        bytes[5] = char(entriesClaimed & 0xFF);
+        bytes[6] = char(entriesClaimed >> 8);
+        bytes[7] = 24; // bits an entry
+        return bytes.insert(18, QByteArray(entriesHeld * 3, '\x7f'));
+    };
+    const LoadedPicture held =
+        loadPicture(write(QStringLiteral("held"), withColorMap(16, 16)), kShown);
+    EXPECT_EQ(test::refusal(held), QString());
+    EXPECT_EQ(held.image.size(), picture.size());
+
+    const QString lacking = write(QStringLiteral("lacking"), withColorMap(65535, 16));
+    EXPECT_EQ(test::refusal(loadPicture(lacking, kShown)),
+              QStringLiteral("The picture \"%1\" could not be loaded: its data ends early.")
+                  .arg(lacking));
+}
+
 TEST_F(PictureSourceTest, WebPTiffAndTgaShowPixelForPixel)
 {
     const QImage picture = test::gradient({64, 48});

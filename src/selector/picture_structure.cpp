@@ -180,6 +180,24 @@ qsizetype afterEntropyData(QByteArrayView b, qsizetype at)
     }
 }
 
+// An uncompressed TGA holds its identification, its color map and every pixel before the
+// 26-byte footer that marks it as a TGA. Qt's decoder reads a color map the header claims byte by
+// byte, file or no file: 80 bytes claiming 65535 entries of 32 bytes kept it busy for seconds.
+bool tgaEndsEarly(QByteArrayView b)
+{
+    constexpr qsizetype kHeader = 18;
+    constexpr qsizetype kFooter = 26;
+    if (b.size() < kHeader + kFooter)
+        return true;
+    const qint64 idBytes = byteAt(b, 0);
+    const bool hasColorMap = byteAt(b, 1) == 1;
+    const qint64 mapBytes = hasColorMap ? qint64(le16(b, 5)) * ((byteAt(b, 7) + 7) / 8) : 0;
+    qint64 pixelBytes = 0;
+    if (byteAt(b, 2) == 2) // uncompressed true color, the only kind Qt reads
+        pixelBytes = qint64(le16(b, 12)) * le16(b, 14) * ((byteAt(b, 16) + 7) / 8);
+    return b.size() < kHeader + idBytes + mapBytes + pixelBytes + kFooter;
+}
+
 // A C array of bytes: "{ 0x00, 0x3c, ... };".
 bool xbmEndsEarly(QByteArrayView b)
 {
@@ -226,6 +244,8 @@ bool endsEarly(QByteArrayView bytes, QByteArrayView format)
         return gifEndsEarly(bytes);
     if (format == "xbm")
         return xbmEndsEarly(bytes);
+    if (format == "tga")
+        return tgaEndsEarly(bytes);
     return false;
 }
 
