@@ -6,9 +6,11 @@
 #include <QCommandLineParser>
 #include <QDir>
 #include <QFile>
+#include <QTimer>
 
 #include <cstdio>
 #include <cstring>
+#include <functional>
 #include <memory>
 
 namespace {
@@ -52,6 +54,37 @@ std::unique_ptr<QCoreApplication> createApplication(int& argc, char* argv[])
     if (noDisplayToShowOn(argc, argv))
         return nullptr;
     return std::make_unique<QApplication>(argc, argv);
+}
+
+// Runs once the window has painted its first frame: a picture named on the command line must
+// not hold up the window's first appearance, not even by the work of starting to load it.
+void afterFirstFrame(QWidget& window, std::function<void()> run)
+{
+    class FirstPaint : public QObject
+    {
+    public:
+        FirstPaint(QWidget& window, std::function<void()> run)
+            : QObject(&window), m_run(std::move(run))
+        {
+            window.installEventFilter(this);
+        }
+
+    protected:
+        bool eventFilter(QObject* watched, QEvent* event) override
+        {
+            if (event->type() == QEvent::Paint) {
+                watched->removeEventFilter(this);
+                // After this paint event has been handled and the frame flushed.
+                QTimer::singleShot(0, parent(), m_run);
+                deleteLater();
+            }
+            return false;
+        }
+
+    private:
+        std::function<void()> m_run;
+    };
+    new FirstPaint(window, std::move(run));
 }
 
 } // namespace
@@ -104,7 +137,9 @@ int main(int argc, char* argv[])
     velmora::MainWindow window;
     window.keepColorsBetweenRuns();
     window.show();
-    if (!pictures.isEmpty())
-        window.openPictureByName(pictureName(argc, argv, pictures.first()));
+    if (!pictures.isEmpty()) {
+        const QByteArray name = pictureName(argc, argv, pictures.first());
+        afterFirstFrame(window, [&window, name] { window.openPictureByName(name); });
+    }
     return QApplication::exec();
 }
