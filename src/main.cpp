@@ -28,8 +28,6 @@ bool noDisplayToShowOn(int argc, char* argv[])
     return true;
 }
 
-// --help and --version only print: they need no display, so answer them without one. Null when
-// the window would have no display to show on.
 // The picture's name as the system gave it, made absolute: the decoded argument cannot name a
 // file whose name is not valid text.
 QByteArray pictureName(int argc, char* argv[], const QString& argument)
@@ -43,6 +41,8 @@ QByteArray pictureName(int argc, char* argv[], const QString& argument)
     return name.startsWith('/') ? name : QFile::encodeName(QDir::currentPath()) + '/' + name;
 }
 
+// --help and --version only print: they need no display, so answer them without one. Null when
+// the window would have no display to show on.
 std::unique_ptr<QCoreApplication> createApplication(int& argc, char* argv[])
 {
     for (int i = 1; i < argc; ++i) {
@@ -95,9 +95,13 @@ int main(int argc, char* argv[])
     QCoreApplication::setApplicationVersion(QStringLiteral(VELMORA_VERSION));
     const std::unique_ptr<QCoreApplication> app = createApplication(argc, argv);
     if (!app) {
-        std::fputs("Velmora needs a display to show its window on, and neither DISPLAY nor "
-                   "WAYLAND_DISPLAY is set.\n",
-                   stderr);
+        // An application without a window, so that the sentence is in the user's language.
+        const QCoreApplication textOnly(argc, argv);
+        velmora::installTranslations();
+        std::fprintf(stderr, "%s\n",
+                     qPrintable(QCoreApplication::translate(
+                         "main", "Velmora needs a display to show its window on, and neither "
+                                 "DISPLAY nor WAYLAND_DISPLAY is set.")));
         return EXIT_FAILURE;
     }
     velmora::installTranslations();

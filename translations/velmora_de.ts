@@ -15,6 +15,10 @@
         <source>Velmora: Give at most one picture (see --help).</source>
         <translation>Velmora: Geben Sie höchstens ein Bild an (siehe --help).</translation>
     </message>
+    <message>
+        <source>Velmora needs a display to show its window on, and neither DISPLAY nor WAYLAND_DISPLAY is set.</source>
+        <translation>Velmora braucht einen Bildschirm, um sein Fenster zu zeigen, und weder DISPLAY noch WAYLAND_DISPLAY ist gesetzt.</translation>
+    </message>
 </context>
 <context>
     <name>velmora::ColorBox</name>

@@ -15,6 +15,10 @@
         <source>Velmora: Give at most one picture (see --help).</source>
         <translation>Velmora&#xa0;: indiquez au plus une image (voir --help).</translation>
     </message>
+    <message>
+        <source>Velmora needs a display to show its window on, and neither DISPLAY nor WAYLAND_DISPLAY is set.</source>
+        <translation>Velmora a besoin d&apos;un écran pour afficher sa fenêtre, et ni DISPLAY ni WAYLAND_DISPLAY n&apos;est défini.</translation>
+    </message>
 </context>
 <context>
     <name>velmora::ColorBox</name>

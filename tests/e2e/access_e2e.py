@@ -93,9 +93,13 @@ def check_command_line(binary, check):
 
     def window_without_display():
         bare = {k: v for k, v in no_display.items() if k != "QT_QPA_PLATFORM"}
-        out = run_with(bare, binary)
-        if out.returncode != 1 or "needs a display" not in out.stderr:
-            raise AssertionError(f"exit {out.returncode}: {out.stderr!r}")
+        # In English under the C locale, in German under LANG=de_DE.UTF-8.
+        for env, expected in ((dict(bare, LC_ALL="C.UTF-8"), "needs a display"),
+                              (dict(bare, LC_ALL="", LANGUAGE="", LC_MESSAGES="",
+                                    LANG="de_DE.UTF-8"), "braucht einen Bildschirm")):
+            out = run_with(env, binary)
+            if out.returncode != 1 or expected not in out.stderr:
+                raise AssertionError(f"exit {out.returncode}: {out.stderr!r}")
 
     check("--help without a display: usage with [PICTURE]", help_text)
     check("--version without a display: Velmora and its version", version)
@@ -127,7 +131,7 @@ def check_window(binary, display, workdir, check):
 
     def two_pictures():
         env = dict(os.environ, DISPLAY=display, QT_QPA_PLATFORM="xcb", **a11y)
-        out = run_with(env, binary, picture, picture)
+        out = run_with(dict(env, LC_ALL="C.UTF-8"), binary, picture, picture)
         if out.returncode == 0 or "at most one picture" not in out.stderr:
             raise AssertionError(f"exit {out.returncode}: {out.stderr!r}")
 
