@@ -122,8 +122,9 @@ TEST(Shortcuts, EachDoesItsCommandFromATextFieldWithoutTypingIntoIt)
         {"Ctrl+Shift+C", "copied #FFFFFF; "},
         {"Ctrl+Shift+R", "copied (255,255,255); "},
         {"F1", "dialog About Velmora; "},
-        // The field's own copy of its selection stays where it always is.
-        {"Ctrl+C", "copied 255; "},
+        // The red field's text is selected at start so that typing replaces it; that selection
+        // is no user's, so Ctrl+C copies the color.
+        {"Ctrl+C", "copied #FFFFFF; "},
     };
     for (const auto& [keys, expected] : cases) {
         SCOPED_TRACE(keys);
@@ -151,6 +152,7 @@ TEST_P(CtrlC, CopiesTheSelectionOrElseTheColor)
     if (field) {
         if (field->text().isEmpty())
             field->setText(QStringLiteral("/tmp/a picture.png"));
+        field->deselect(); // the user's own selection, not the one the window starts with
         field->selectAll();
         press("Ctrl+C");
         EXPECT_EQ(QGuiApplication::clipboard()->text(), field->text());

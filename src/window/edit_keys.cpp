@@ -36,7 +36,16 @@ bool EditKeys::eventFilter(QObject* watched, QEvent* event)
     const QKeySequence keys(static_cast<QKeyEvent*>(event)->keyCombination());
     if (isShortcutOf(m_commands.always, keys))
         return true;
-    return field && !field->hasSelectedText() && isShortcutOf(m_commands.withoutSelection, keys);
+    const bool usersSelection = field && field->hasSelectedText() && field != m_startSelection;
+    return field && !usersSelection && isShortcutOf(m_commands.withoutSelection, keys);
+}
+
+void EditKeys::setStartSelection(QLineEdit* field)
+{
+    m_startSelection = field;
+    connect(
+        field, &QLineEdit::selectionChanged, this, [this] { m_startSelection = nullptr; },
+        Qt::SingleShotConnection);
 }
 
 } // namespace velmora

@@ -23,12 +23,16 @@ public:
     };
 
     EditKeys(const QList<QLineEdit*>& fields, Commands commands, QObject* parent = nullptr);
+    // The selection the window makes at start, so that typing replaces the starting value, is
+    // none of the user's: Ctrl+C there copies the color until that selection changes.
+    void setStartSelection(QLineEdit* field);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     Commands m_commands;
+    QLineEdit* m_startSelection = nullptr;
 };
 
 } // namespace velmora

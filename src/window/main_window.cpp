@@ -161,6 +161,7 @@ MainWindow::MainWindow(QWidget* parent)
     fitToScreen();
     m_c.redField->setFocus();
     m_c.redField->selectAll(); // typing at once replaces the starting value, as after a Tab
+    m_editKeys->setStartSelection(m_c.redField);
 
     m_editor->updateColor(); // the window's Load: one pass with the starting values
 }
@@ -501,8 +502,8 @@ void MainWindow::createControllers()
         [this](const PictureProblem& problem) { showProblem(Messages::pictureRefused(problem)); });
     connect(m_selector.get(), &ImageSelector::cellSizeMissing, this,
             [this] { showProblem(Messages::cellSizeMissing()); });
-    new EditKeys(m_client->findChildren<QLineEdit*>(),
-                 {{c.undoAction, c.redoAction}, {c.copyHexAction}}, this);
+    m_editKeys = new EditKeys(m_client->findChildren<QLineEdit*>(),
+                              {{c.undoAction, c.redoAction}, {c.copyHexAction}}, this);
     auto* loupe = new Loupe(c.pictureArea);
     connect(c.loupeAction, &QAction::toggled, loupe, &Loupe::setSwitchedOn);
     m_settings->keepChecked(c.loupeAction, kLoupeKey, true);

@@ -17,6 +17,7 @@ namespace velmora {
 class ClipboardCommands;
 class ColorEditor;
 class DetailsPanel;
+class EditKeys;
 class ImageSelector;
 class KeptSettings;
 class SavedColors;
@@ -100,6 +101,7 @@ private:
     std::unique_ptr<ScreenPicker> m_picker;
     std::unique_ptr<SavedColors> m_saved;
     DetailsPanel* m_details = nullptr; // a tool window of its own, owned as a child
+    EditKeys* m_editKeys = nullptr;    // owned as a child
 };
 
 } // namespace velmora
