@@ -4,6 +4,7 @@
 #include "color/color_scales.h"
 #include "color/color_spaces.h"
 #include "color/color_text.h"
+#include "color_test_support.h"
 
 #include <gtest/gtest.h>
 
@@ -14,10 +15,7 @@
 namespace velmora {
 namespace {
 
-constexpr ColorValue rgb(int red, int green, int blue)
-{
-    return red | (green << 8) | (blue << 16);
-}
+using test::rgb;
 
 TEST(TintsAndShades, RunFromLightToDarkThroughTheColorInEvenLightnessSteps)
 {

@@ -3,6 +3,7 @@
 
 #include "color/color_spaces.h"
 #include "color/color_text.h"
+#include "color_test_support.h"
 
 #include <gtest/gtest.h>
 
@@ -11,10 +12,7 @@
 namespace velmora {
 namespace {
 
-constexpr ColorValue rgb(int red, int green, int blue)
-{
-    return red | (green << 8) | (blue << 16);
-}
+using test::rgb;
 
 // A color given in percentages of full intensity, as the reference pages give them.
 ColorValue fromPercents(double red, double green, double blue)
@@ -84,6 +82,29 @@ TEST(ColorSpaces, ConversionsToSrgbMatchTheReferenceColors)
     };
     for (const Conversion& c : conversions)
         EXPECT_EQ(hexColorText(c.converted), hexColorText(c.expected)) << c.what;
+}
+
+// lab() inside sRGB, against sRGB channels computed for this table from the definitions alone:
+// the Bradford cone matrix with the D50 and D65 white points, and the sRGB primaries. The first
+// rows lie where a small error in the D50 to D65 matrix changes an 8-bit channel.
+TEST(ColorSpaces, LabInsideSrgbMatchesAnIndependentConversion)
+{
+    const struct
+    {
+        const char* text;
+        int red, green, blue;
+    } rows[] = {
+        {"lab(20% 45 -60)", 65, 10, 140},    {"lab(25% 15 -45)", 39, 54, 129},
+        {"lab(35% 15 -60)", 28, 78, 180},    {"lab(60% -15 -45)", 21, 155, 224},
+        {"lab(70% -45 0)", 27, 193, 169},    {"lab(70% -30 -30)", 26, 188, 225},
+        {"lab(70% -15 -30)", 105, 181, 225}, {"lab(75% -45 0)", 53, 207, 183},
+        {"lab(50% 15 30)", 154, 109, 68},    {"lab(35% 45 15)", 147, 43, 61},
+        {"lab(55% 30 -30)", 163, 113, 184},  {"lab(75% 0 60)", 208, 183, 66},
+        {"lab(20% 0 15)", 54, 48, 26},       {"lab(25% 30 -60)", 48, 44, 153},
+        {"lab(65% 30 0)", 208, 137, 159},    {"lab(30% 0 15)", 77, 70, 47},
+    };
+    for (const auto& row : rows)
+        EXPECT_EQ(readColorText(row.text), rgb(row.red, row.green, row.blue)) << row.text;
 }
 
 TEST(ColorSpaces, HsvAndHslOfKnownColors)

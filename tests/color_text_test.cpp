@@ -1,4 +1,5 @@
 #include "color/color_text.h"
+#include "color_test_support.h"
 
 #include <gtest/gtest.h>
 
@@ -10,10 +11,7 @@
 namespace velmora {
 namespace {
 
-constexpr ColorValue rgb(int red, int green, int blue)
-{
-    return red | (green << 8) | (blue << 16);
-}
+using test::rgb;
 
 struct Reading
 {
@@ -317,6 +315,17 @@ TEST(ColorText, ColorsComeBackFromTheirHslAndOklchCopies)
                 ++failures;
             }
         }
+    }
+}
+
+// A hue just below 360 that rounds to 360.00 is shown and copied as 0, as CSS writes that hue.
+TEST(ColorText, AnOklchHueThatRoundsTo360IsShownAs0)
+{
+    for (const ColorValue color :
+         {rgb(0x30, 0x01, 0x15), rgb(0x36, 0x0B, 0x1C), rgb(0x49, 0x1C, 0x2C)}) {
+        EXPECT_EQ(shownOklch(color).hue, 0) << hexColorText(color);
+        const std::string text = cssOklchText(color);
+        EXPECT_TRUE(text.ends_with(" 0)")) << text;
     }
 }
 

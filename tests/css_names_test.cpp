@@ -3,6 +3,7 @@
 #include "color/color_spaces.h"
 #include "color/color_text.h"
 #include "color/css_names.h"
+#include "color_test_support.h"
 
 #include <gtest/gtest.h>
 
@@ -13,10 +14,7 @@
 namespace velmora {
 namespace {
 
-constexpr ColorValue rgb(int red, int green, int blue)
-{
-    return red | (green << 8) | (blue << 16);
-}
+using test::rgb;
 
 TEST(CssNames, AllNamesOfCssColor4InAnyCase)
 {
@@ -67,6 +65,28 @@ TEST(CssNames, TheNearestNameIsTheNearestOfAllByOklabDistance)
             ASSERT_LE(distance, oklabDistance(lab, toOklab(*colorNamed(cssColorName(k)))))
                 << hexColorText(color) << " is nearer to " << cssColorName(k) << " than to "
                 << nearest.name;
+    }
+}
+
+// A color next to one of the colors with two names is called by the same name as that color
+// itself: the first in alphabetical order, never the other spelling.
+TEST(CssNames, ANearColorTakesTheSameOfTwoNamesAsTheNamedColor)
+{
+    const struct
+    {
+        ColorValue near;
+        std::string_view name;
+    } nearColors[] = {
+        {rgb(0, 255, 254), "aqua"},         {rgb(255, 1, 255), "fuchsia"},
+        {rgb(129, 128, 128), "gray"},       {rgb(169, 169, 168), "darkgray"},
+        {rgb(47, 79, 80), "darkslategray"}, {rgb(105, 105, 104), "dimgray"},
+        {rgb(211, 211, 210), "lightgray"},  {rgb(119, 136, 152), "lightslategray"},
+        {rgb(112, 128, 145), "slategray"},
+    };
+    for (const auto& [near, name] : nearColors) {
+        const ColorName nearest = nearestColorName(near);
+        EXPECT_FALSE(nearest.exact) << name;
+        EXPECT_EQ(nearest.name, name) << hexColorText(near);
     }
 }
 

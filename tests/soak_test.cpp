@@ -284,7 +284,7 @@ public:
             {8, &Soak::menuCommand},    {8, &Soak::clickOption},       {8, &Soak::clickButton},
             {2, &Soak::clickSwatch},    {3, &Soak::chooseCellSize},    {4, &Soak::loadPicture},
             {12, &Soak::pick},          {2, &Soak::savePalette},       {3, &Soak::loadPalette},
-            {3, &Soak::changeDisk},
+            {3, &Soak::changeDisk},     {6, &Soak::undoOrRedo},
         };
         int total = 0;
         for (const auto& [weight, action] : actions)
@@ -575,6 +575,20 @@ private:
                 }};
     }
 
+    // Edit / Undo or Redo (the keys reach them from every control: undo_test).
+    Step undoOrRedo()
+    {
+        // Redo whenever there is something to redo, half the time, so that both are used often.
+        const bool undo = !c.redoAction->isEnabled() || number(0, 1) == 0;
+        QAction* item = undo ? c.undoAction : c.redoAction;
+        return {item->text().toStdString(), [this, item, undo] {
+                    if (!item->isEnabled())
+                        return;
+                    item->trigger();
+                    ++(undo ? m_undos : m_redos);
+                }};
+    }
+
     Step clickOption()
     {
         QRadioButton* option = pickOne<QRadioButton*>(
@@ -743,12 +757,16 @@ private:
     int m_paletteLoads = 0;
     QString m_lastHexTyped = QStringLiteral("FFFFFF");
     mutable int m_viewChecks = 0;
+    int m_undos = 0;
+    int m_redos = 0;
 
 public:
     int viewChecks() const { return m_viewChecks; }
     int paletteLoads() const { return m_paletteLoads; }
     int paletteSaves() const { return m_paletteSaves; }
     int keptChecks() const { return m_keptChecks; }
+    int undos() const { return m_undos; }
+    int redos() const { return m_redos; }
     bool ownDisk() const { return m_disk.mounted(); }
 };
 
@@ -774,10 +792,11 @@ TEST(Soak, RandomUserActionsKeepTheEditorInStep)
     }
     std::printf("soak: %d actions from seed %u, every invariant held; the fields held plain "
                 "numbers, so every view was checked, after %d of them; %d dialogs answered; "
-                "%d palette saves and %d loads checked; the kept files checked whole after %d "
+                "%d palette saves and %d loads checked; %d undos and %d redos; the kept files "
+                "checked whole after %d "
                 "actions%s\n",
                 actions, seed, soak.viewChecks(), DialogAnswerer::answered, soak.paletteSaves(),
-                soak.paletteLoads(), soak.keptChecks(),
+                soak.paletteLoads(), soak.undos(), soak.redos(), soak.keptChecks(),
                 soak.ownDisk() ? ", on a disk that filled and emptied" : "");
 }
 

@@ -3,6 +3,7 @@
 // user would: open it, choose menu items with the mouse, answer a modal box or a file dialog.
 
 #include "color/color_value.h"
+#include "color_test_support.h"
 #include "selector/picture_source.h"
 #include "window/main_window.h"
 #include "window/messages.h"
@@ -31,11 +32,6 @@ namespace velmora::test {
 
 // The button-face grey that every test surface starts with.
 inline constexpr ColorValue kGrey = 0x00C8D0D4;
-
-inline ColorValue rgb(int red, int green, int blue)
-{
-    return *composeColor(Channel(red), Channel(green), Channel(blue));
-}
 
 // The picture encoded as a file of that format would hold it.
 // Pixel (x, y) = (x mod 256, y, x div 256): every pixel of a 300 x 255 picture has its own color.

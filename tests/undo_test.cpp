@@ -407,6 +407,48 @@ TEST_F(UndoTest, AChangeAfterAnUndoDropsWhatCouldBeRedone)
     EXPECT_EQ(seen().red, "255");
 }
 
+TEST_F(UndoTest, KeysTypedAfterARedoAreAStepOfTheirOwn)
+{
+    test::typeOver(c.redField, "10");
+    history().undo();
+    history().redo();
+    QTest::keyClicks(c.redField, "5"); // the field still has the focus: no new burst by focus
+    EXPECT_EQ(seen().red, "105");
+    history().undo();
+    EXPECT_EQ(seen().red, "10");
+}
+
+// Each key step and each wheel step of a slider is a step of its own, unlike a drag.
+TEST_F(UndoTest, EverySliderKeyAndWheelStepIsAStep)
+{
+    c.redSlider->setFocus();
+    QTest::keyClick(c.redSlider, Qt::Key_Down);
+    QTest::keyClick(c.redSlider, Qt::Key_Down);
+    const QPoint center = c.redSlider->rect().center();
+    for (int i = 0; i < 2; ++i) {
+        QWheelEvent wheel(center, c.redSlider->mapToGlobal(center), {}, {0, -120}, Qt::NoButton,
+                          Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(c.redSlider, &wheel);
+    }
+    const QString afterAll = seen().red;
+    ASSERT_NE(afterAll, "255");
+    ASSERT_EQ(history().count(), 4);
+    history().undo();
+    EXPECT_NE(seen().red, afterAll);
+    EXPECT_NE(seen().red, "255");
+}
+
+// With nothing to undo, Ctrl+Z in a field reaches neither the window's history nor the field's
+// own: what the user typed stays.
+TEST_F(UndoTest, CtrlZWithNothingToUndoLeavesTheFieldsTextAlone)
+{
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    test::typeOver(c.redField, "x"); // no number: no step
+    ASSERT_FALSE(c.undoAction->isEnabled());
+    QTest::keyClick(c.redField, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(c.redField->text(), "x");
+}
+
 // Ctrl+Z, Ctrl+Shift+Z and Ctrl+Y reach the window's history from every focus stop, the text
 // fields included, whose own undo would otherwise take the keys.
 class UndoKeys : public UndoTest, public testing::WithParamInterface<const char*>
