@@ -175,6 +175,15 @@ TEST(PaletteFormats, HexListAndPaintDotNetLines)
                   {rgb(26, 43, 60), rgb(255, 128, 0)}, Names(2));
 }
 
+} // namespace
+
+void PrintTo(PaletteFormat format, std::ostream* out)
+{
+    *out << paletteExtension(format).toStdString();
+}
+
+namespace {
+
 class EveryFormat : public testing::TestWithParam<PaletteFormat>
 {
 };

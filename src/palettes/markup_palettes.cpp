@@ -21,6 +21,7 @@ namespace {
 
 // Deeper nesting than any token file needs; deeper still is refused before the stack suffers.
 constexpr int kDeepestGroup = 64;
+constexpr int kDeepestWrittenGroup = 16;
 
 PaletteReading refused(PaletteFault fault, qint64 where)
 {
@@ -35,15 +36,16 @@ PaletteReading refused(PaletteFault fault, qint64 where)
 struct JsonValue
 {
     enum Kind { Null, Bool, Number, String, Array, Object } kind = Null;
-    std::string text; // a string's characters, UTF-8
-    std::vector<std::pair<std::string, JsonValue>> members;
+    std::string text;              // a string's characters, UTF-8
+    std::vector<std::string> keys; // an object's member names, in order, beside their values
+    std::vector<JsonValue> values;
     std::vector<JsonValue> items;
 
     const JsonValue* member(std::string_view name) const
     {
-        for (const auto& [key, value] : members)
-            if (key == name)
-                return &value;
+        for (std::size_t i = 0; i < keys.size(); ++i)
+            if (keys[i] == name)
+                return &values[i];
         return nullptr;
     }
 };
@@ -115,7 +117,8 @@ private:
                 auto member = parse(depth + 1);
                 if (!member)
                     return std::nullopt;
-                value.members.emplace_back(std::move(*key), std::move(*member));
+                value.keys.push_back(std::move(*key));
+                value.values.push_back(std::move(*member));
             } while (take(','));
             return take('}') ? std::optional(std::move(value)) : std::nullopt;
         }
@@ -225,7 +228,9 @@ bool collectTokens(const JsonValue& group, const std::string& prefix, const std:
     const JsonValue* ownType = group.member("$type");
     const std::string type =
         ownType && ownType->kind == JsonValue::String ? ownType->text : groupType;
-    for (const auto& [key, value] : group.members) {
+    for (std::size_t i = 0; i < group.keys.size(); ++i) {
+        const std::string& key = group.keys[i];
+        const JsonValue& value = group.values[i];
         if (key.starts_with('$') || value.kind != JsonValue::Object)
             continue;
         const std::string name = prefix.empty() ? key : prefix + "." + key;
@@ -278,18 +283,17 @@ struct TokenNode
     std::optional<ColorValue> color; // a token; otherwise a group
     std::vector<TokenNode> children;
 
+    // The child of that name, made where needed. Tokens keep the palette's order: a token joins
+    // a group only while that group is the last child, otherwise another name is found.
     TokenNode& child(const std::string& wanted, bool token)
     {
+        if (!token && !children.empty() && children.back().name == wanted && !children.back().color)
+            return children.back();
         std::string name = wanted;
-        for (int n = 2;; ++n) {
-            auto same = std::find_if(children.begin(), children.end(),
-                                     [&](const TokenNode& c) { return c.name == name; });
-            if (same == children.end())
-                break;
-            if (!token && !same->color)
-                return *same; // a group already there takes the token
+        for (int n = 2; std::any_of(children.begin(), children.end(),
+                                    [&](const TokenNode& c) { return c.name == name; });
+             ++n)
             name = wanted + "-" + std::to_string(n);
-        }
         children.push_back({name, std::nullopt, {}});
         return children.back();
     }
@@ -340,12 +344,18 @@ QByteArray writeDesignTokens(std::span<const ColorValue> colors, std::span<const
     for (std::size_t i = 0; i < colors.size(); ++i) {
         const std::string name =
             i < names.size() && !names[i].empty() ? names[i] : "color-" + std::to_string(i + 1);
-        // A dotted name is a token in groups, as it was read.
+        // A dotted name is a token in groups, as it was read; one that no groups could give
+        // (an empty part, more parts than a file nests) is one token.
+        const QStringList parts = QString::fromStdString(name).split(QLatin1Char('.'));
+        const bool grouped = parts.size() <= kDeepestWrittenGroup &&
+                             std::none_of(parts.begin(), parts.end(),
+                                          [](const QString& part) { return part.isEmpty(); });
         TokenNode* group = &root;
-        std::size_t from = 0;
-        for (std::size_t dot; (dot = name.find('.', from)) != std::string::npos; from = dot + 1)
-            group = &group->child(tokenName(name.substr(from, dot - from), i), false);
-        group->child(tokenName(name.substr(from), i), true).color = colors[i];
+        if (grouped)
+            for (qsizetype k = 0; k + 1 < parts.size(); ++k)
+                group = &group->child(tokenName(parts[k].toStdString(), i), false);
+        const std::string token = tokenName(grouped ? parts.back().toStdString() : name, i);
+        group->child(token, true).color = colors[i];
     }
     QByteArray out;
     writeNode(root, out, 0);

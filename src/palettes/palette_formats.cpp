@@ -143,10 +143,14 @@ PaletteReading readPalette(PaletteFormat format, const QByteArray& bytes)
         reading = readPaintDotNet(bytes);
         break;
     }
+    // Names are text to show: bytes that are not UTF-8 read as the replacement character, as
+    // they would show anyway, so that a name saved again is the name shown.
     PaletteEntries& entries = reading.entries;
-    for (std::size_t i = 0; i < entries.colors.size(); ++i)
-        if (isJustTheHex(entries.names[i], entries.colors[i]))
-            entries.names[i].clear();
+    for (std::size_t i = 0; i < entries.colors.size(); ++i) {
+        std::string& name = entries.names[i];
+        name = isJustTheHex(name, entries.colors[i]) ? std::string()
+                                                     : QString::fromStdString(name).toStdString();
+    }
     return reading;
 }
 
