@@ -545,10 +545,6 @@
         <translation>gespeicherte Farben.gpl</translation>
     </message>
     <message>
-        <source>GIMP palette (*.gpl);;All files (*)</source>
-        <translation>GIMP-Palette (*.gpl);;Alle Dateien (*)</translation>
-    </message>
-    <message>
         <source>Load stored colors</source>
         <translation>Gespeicherte Farben laden</translation>
     </message>
@@ -583,6 +579,14 @@
     <message>
         <source>Color &amp;details</source>
         <translation>Farb&amp;details</translation>
+    </message>
+    <message>
+        <source>All palettes (%1)</source>
+        <translation>Alle Paletten (%1)</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation>Alle Dateien (*)</translation>
     </message>
 </context>
 <context>
@@ -679,6 +683,82 @@
         <source>it holds more than %1 scans, which no JPEG encoder writes</source>
         <translation>es enthält mehr als %1 Scans, was kein JPEG-Encoder schreibt</translation>
     </message>
+    <message>
+        <source>GIMP palette</source>
+        <translation>GIMP-Palette</translation>
+    </message>
+    <message>
+        <source>Adobe Swatch Exchange</source>
+        <translation>Adobe Swatch Exchange</translation>
+    </message>
+    <message>
+        <source>Adobe Color swatches</source>
+        <translation>Adobe-Color-Farbfelder</translation>
+    </message>
+    <message>
+        <source>CSS custom properties</source>
+        <translation>CSS-Variablen</translation>
+    </message>
+    <message>
+        <source>Design tokens</source>
+        <translation>Design-Tokens</translation>
+    </message>
+    <message>
+        <source>Hex list</source>
+        <translation>Hex-Liste</translation>
+    </message>
+    <message>
+        <source>LibreOffice palette</source>
+        <translation>LibreOffice-Palette</translation>
+    </message>
+    <message>
+        <source>Paint.NET palette</source>
+        <translation>Paint.NET-Palette</translation>
+    </message>
+    <message>
+        <source>is not a color in hex digits</source>
+        <translation>ist keine Farbe in Hexadezimalziffern</translation>
+    </message>
+    <message>
+        <source>is cut short: the file ends before it does</source>
+        <translation>ist abgeschnitten: Die Datei endet vor ihm</translation>
+    </message>
+    <message>
+        <source>gives a length that does not fit the file</source>
+        <translation>gibt eine Länge an, die nicht zur Datei passt</translation>
+    </message>
+    <message>
+        <source>is in a color model this format does not have</source>
+        <translation>steht in einem Farbmodell, das dieses Format nicht kennt</translation>
+    </message>
+    <message>
+        <source>holds no color Velmora can read</source>
+        <translation>enthält keine Farbe, die Velmora lesen kann</translation>
+    </message>
+    <message>
+        <source>is not well-formed</source>
+        <translation>ist nicht wohlgeformt</translation>
+    </message>
+    <message>
+        <source>it holds no color</source>
+        <translation>sie enthält keine Farbe</translation>
+    </message>
+    <message>
+        <source>it is not a file of the kind &quot;%1&quot;</source>
+        <translation>sie ist keine Datei der Art „%1“</translation>
+    </message>
+    <message>
+        <source>its header %1</source>
+        <translation>ihr Kopf %1</translation>
+    </message>
+    <message>
+        <source>line %1 %2</source>
+        <translation>Zeile %1 %2</translation>
+    </message>
+    <message>
+        <source>entry %1 %2</source>
+        <translation>Eintrag %1 %2</translation>
+    </message>
 </context>
 <context>
     <name>velmora::SavedColors</name>
@@ -773,10 +853,6 @@
         <translation>Die gespeicherten Farben konnten nicht aus „%1“ geladen werden: %2.</translation>
     </message>
     <message>
-        <source>Could not load stored colors from &quot;%1&quot;: line %2 %3.</source>
-        <translation>Die gespeicherten Farben konnten nicht aus „%1“ geladen werden: Zeile %2 %3.</translation>
-    </message>
-    <message>
         <source>Only the first %1 of the %2 colors in &quot;%3&quot; were loaded, as there are %1 slots.</source>
         <translation>Nur die ersten %1 der %2 Farben in „%3“ wurden geladen, da es %1 Felder gibt.</translation>
     </message>
@@ -843,6 +919,10 @@
     <message>
         <source>Clear Stored Color</source>
         <translation>Gespeicherte Farbe leeren</translation>
+    </message>
+    <message>
+        <source>The colors were saved in &quot;%1&quot;, but not their names: %2 files hold none.</source>
+        <translation>Die Farben wurden in „%1“ gespeichert, aber nicht ihre Namen: Dateien der Art %2 enthalten keine.</translation>
     </message>
 </context>
 </TS>

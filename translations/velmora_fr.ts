@@ -541,10 +541,6 @@
         <translation>couleurs mémorisées.gpl</translation>
     </message>
     <message>
-        <source>GIMP palette (*.gpl);;All files (*)</source>
-        <translation>Palette GIMP (*.gpl);;Tous les fichiers (*)</translation>
-    </message>
-    <message>
         <source>Load stored colors</source>
         <translation>Charger les couleurs mémorisées</translation>
     </message>
@@ -583,6 +579,14 @@
     <message>
         <source>Color &amp;details</source>
         <translation>&amp;Détails de la couleur</translation>
+    </message>
+    <message>
+        <source>All palettes (%1)</source>
+        <translation>Toutes les palettes (%1)</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation>Tous les fichiers (*)</translation>
     </message>
 </context>
 <context>
@@ -679,6 +683,82 @@
         <source>Choose a cell size for the mosaic first.</source>
         <translation>Choisissez d&apos;abord une taille de case pour la mosaïque.</translation>
     </message>
+    <message>
+        <source>GIMP palette</source>
+        <translation>Palette GIMP</translation>
+    </message>
+    <message>
+        <source>Adobe Swatch Exchange</source>
+        <translation>Adobe Swatch Exchange</translation>
+    </message>
+    <message>
+        <source>Adobe Color swatches</source>
+        <translation>Nuancier Adobe Color</translation>
+    </message>
+    <message>
+        <source>CSS custom properties</source>
+        <translation>Propriétés personnalisées CSS</translation>
+    </message>
+    <message>
+        <source>Design tokens</source>
+        <translation>Jetons de design</translation>
+    </message>
+    <message>
+        <source>Hex list</source>
+        <translation>Liste hexadécimale</translation>
+    </message>
+    <message>
+        <source>LibreOffice palette</source>
+        <translation>Palette LibreOffice</translation>
+    </message>
+    <message>
+        <source>Paint.NET palette</source>
+        <translation>Palette Paint.NET</translation>
+    </message>
+    <message>
+        <source>is not a color in hex digits</source>
+        <translation>n’est pas une couleur en chiffres hexadécimaux</translation>
+    </message>
+    <message>
+        <source>is cut short: the file ends before it does</source>
+        <translation>est tronquée : le fichier se termine avant elle</translation>
+    </message>
+    <message>
+        <source>gives a length that does not fit the file</source>
+        <translation>indique une longueur qui ne tient pas dans le fichier</translation>
+    </message>
+    <message>
+        <source>is in a color model this format does not have</source>
+        <translation>est dans un modèle de couleur que ce format ne connaît pas</translation>
+    </message>
+    <message>
+        <source>holds no color Velmora can read</source>
+        <translation>ne contient aucune couleur que Velmora sache lire</translation>
+    </message>
+    <message>
+        <source>is not well-formed</source>
+        <translation>n’est pas bien formée</translation>
+    </message>
+    <message>
+        <source>it holds no color</source>
+        <translation>il ne contient aucune couleur</translation>
+    </message>
+    <message>
+        <source>it is not a file of the kind &quot;%1&quot;</source>
+        <translation>ce n’est pas un fichier du type « %1 »</translation>
+    </message>
+    <message>
+        <source>its header %1</source>
+        <translation>son en-tête %1</translation>
+    </message>
+    <message>
+        <source>line %1 %2</source>
+        <translation>la ligne %1 %2</translation>
+    </message>
+    <message>
+        <source>entry %1 %2</source>
+        <translation>l’entrée %1 %2</translation>
+    </message>
 </context>
 <context>
     <name>velmora::SavedColors</name>
@@ -773,10 +853,6 @@
         <translation>Impossible de charger les couleurs mémorisées depuis «&#xa0;%1&#xa0;»&#xa0;: %2.</translation>
     </message>
     <message>
-        <source>Could not load stored colors from &quot;%1&quot;: line %2 %3.</source>
-        <translation>Impossible de charger les couleurs mémorisées depuis «&#xa0;%1&#xa0;»&#xa0;: la ligne %2 %3.</translation>
-    </message>
-    <message>
         <source>Only the first %1 of the %2 colors in &quot;%3&quot; were loaded, as there are %1 slots.</source>
         <translation>Seules les %1 premières des %2 couleurs de «&#xa0;%3&#xa0;» ont été chargées, car il y a %1 cases.</translation>
     </message>
@@ -843,6 +919,10 @@
     <message>
         <source>Clear Stored Color</source>
         <translation>Effacement de la couleur mémorisée</translation>
+    </message>
+    <message>
+        <source>The colors were saved in &quot;%1&quot;, but not their names: %2 files hold none.</source>
+        <translation>Les couleurs ont été enregistrées dans « %1 », mais pas leurs noms : les fichiers du type %2 n’en contiennent pas.</translation>
     </message>
 </context>
 </TS>

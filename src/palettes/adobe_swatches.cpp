@@ -60,7 +60,7 @@ std::optional<std::string> readName(QDataStream& in, quint32 count, qint64 room)
 // The name's UTF-16 units and its closing 0, after their count (16 or 32 bits).
 template <typename Count> void writeName(QDataStream& out, const std::string& name)
 {
-    const QString text = QString::fromStdString(name);
+    const QString text = nameText(name);
     out << Count(text.size() + 1);
     for (const QChar unit : text)
         out << quint16(unit.unicode());

@@ -272,7 +272,7 @@ std::string tokenName(const std::string& name, std::size_t index)
 QByteArray jsonString(const std::string& text)
 {
     const QByteArray array =
-        QJsonDocument(QJsonArray{QString::fromStdString(text)}).toJson(QJsonDocument::Compact);
+        QJsonDocument(QJsonArray{nameText(text)}).toJson(QJsonDocument::Compact);
     return array.mid(1, array.size() - 2);
 }
 
@@ -346,7 +346,7 @@ QByteArray writeDesignTokens(std::span<const ColorValue> colors, std::span<const
             i < names.size() && !names[i].empty() ? names[i] : "color-" + std::to_string(i + 1);
         // A dotted name is a token in groups, as it was read; one that no groups could give
         // (an empty part, more parts than a file nests) is one token.
-        const QStringList parts = QString::fromStdString(name).split(QLatin1Char('.'));
+        const QStringList parts = nameText(name).split(QLatin1Char('.'));
         const bool grouped = parts.size() <= kDeepestWrittenGroup &&
                              std::none_of(parts.begin(), parts.end(),
                                           [](const QString& part) { return part.isEmpty(); });
@@ -418,7 +418,7 @@ QByteArray writeLibreOffice(std::span<const ColorValue> colors, std::span<const 
         const bool named = i < names.size() && !names[i].empty();
         xml.writeEmptyElement(QStringLiteral("draw:color"));
         xml.writeAttribute(QStringLiteral("draw:name"),
-                           QString::fromStdString(named ? names[i] : hexColorText(colors[i])));
+                           nameText(named ? names[i] : hexColorText(colors[i])));
         xml.writeAttribute(QStringLiteral("draw:color"), QString::fromStdString(hex));
     }
     xml.writeEndDocument();

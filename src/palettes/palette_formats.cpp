@@ -4,6 +4,7 @@
 #include "color/palette_file.h"
 
 #include <QFileInfo>
+#include <QStringDecoder>
 
 #include <algorithm>
 #include <cctype>
@@ -79,6 +80,12 @@ bool isJustTheHex(std::string name, ColorValue color)
 
 } // namespace
 
+QString nameText(const std::string& name)
+{
+    QStringDecoder decode(QStringDecoder::Utf8, QStringDecoder::Flag::ConvertInitialBom);
+    return decode(QByteArrayView(name.data(), qsizetype(name.size())));
+}
+
 bool faultIsOnALine(PaletteFormat format, PaletteFault fault)
 {
     return factsOf(format).isText || fault == PaletteFault::MalformedFile;
@@ -148,8 +155,7 @@ PaletteReading readPalette(PaletteFormat format, const QByteArray& bytes)
     PaletteEntries& entries = reading.entries;
     for (std::size_t i = 0; i < entries.colors.size(); ++i) {
         std::string& name = entries.names[i];
-        name = isJustTheHex(name, entries.colors[i]) ? std::string()
-                                                     : QString::fromStdString(name).toStdString();
+        name = isJustTheHex(name, entries.colors[i]) ? std::string() : nameText(name).toStdString();
     }
     return reading;
 }

@@ -58,6 +58,10 @@ struct PaletteReading
 
 bool faultIsOnALine(PaletteFormat format, PaletteFault fault);
 
+// A name's UTF-8 as text, a byte order mark at its start kept as the character it is (Qt's own
+// conversion drops it), and bytes that are not UTF-8 as replacement characters.
+QString nameText(const std::string& name);
+
 // The format a file name's extension names, in either case; nothing for other extensions.
 std::optional<PaletteFormat> paletteFormatOfName(const QString& fileName);
 QString paletteExtension(PaletteFormat format); // "gpl"

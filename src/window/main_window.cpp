@@ -643,35 +643,77 @@ void MainWindow::keepColorsBetweenRuns()
         QTimer::singleShot(0, this, [this, sentence] { showProblem(sentence); });
 }
 
+namespace {
+
+QString paletteFilter(PaletteFormat format)
+{
+    return QStringLiteral("%1 (*.%2)")
+        .arg(Messages::paletteFormatName(format), paletteExtension(format));
+}
+
+// The dialog's filters: every format Velmora writes, or, to open, all of them at once first.
+QStringList paletteFilters(bool opening)
+{
+    QStringList filters;
+    QStringList patterns;
+    for (const PaletteFormat format : allPaletteFormats()) {
+        filters << paletteFilter(format);
+        patterns << QStringLiteral("*.") + paletteExtension(format);
+    }
+    if (opening)
+        filters.prepend(MainWindow::tr("All palettes (%1)").arg(patterns.join(QLatin1Char(' '))));
+    return filters << MainWindow::tr("All files (*)");
+}
+
+// The format a filter names, or nothing for "All palettes" and "All files".
+std::optional<PaletteFormat> formatOfFilter(const QString& filter)
+{
+    for (const PaletteFormat format : allPaletteFormats())
+        if (filter == paletteFilter(format))
+            return format;
+    return std::nullopt;
+}
+
+} // namespace
+
 void MainWindow::saveStoredColors()
 {
     // The dialog adds ".gpl" to a name without an extension before it asks about overwriting, so
     // the question is about the file that will really be written.
     QFileDialog dialog(this, tr("Save stored colors"),
                        dialogFolder(DialogFiles::Palettes, m_settings->text(kPaletteFolderKey)) +
-                           QLatin1Char('/') + tr("stored colors.gpl"),
-                       tr("GIMP palette (*.gpl);;All files (*)"));
+                           QLatin1Char('/') + tr("stored colors.gpl"));
+    dialog.setNameFilters(paletteFilters(false));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setDefaultSuffix(QStringLiteral("gpl"));
+    // Another format chosen gives its own extension to a name without one.
+    connect(&dialog, &QFileDialog::filterSelected, &dialog, [&dialog](const QString& filter) {
+        if (const auto format = formatOfFilter(filter))
+            dialog.setDefaultSuffix(paletteExtension(*format));
+    });
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return;
     const QString path = dialog.selectedFiles().constFirst();
     m_settings->setText(kPaletteFolderKey, folderOf(path));
-    if (const QString failure = m_stored->saveToFile(path); !failure.isEmpty())
+    if (const QString failure =
+            m_stored->saveToFile(path, formatOfFilter(dialog.selectedNameFilter()));
+        !failure.isEmpty())
         showProblem(failure);
 }
 
 void MainWindow::loadStoredColors()
 {
+    QString filter;
     const QString path = QFileDialog::getOpenFileName(
         this, tr("Load stored colors"),
         dialogFolder(DialogFiles::Palettes, m_settings->text(kPaletteFolderKey)),
-        tr("GIMP palette (*.gpl);;All files (*)"));
+        paletteFilters(true).join(QStringLiteral(";;")), &filter);
     if (path.isEmpty())
         return;
     m_settings->setText(kPaletteFolderKey, folderOf(path));
     // Why nothing was loaded, or what was left out.
-    if (const QString sentence = m_stored->loadFromFile(path); !sentence.isEmpty())
+    if (const QString sentence = m_stored->loadFromFile(path, formatOfFilter(filter));
+        !sentence.isEmpty())
         showProblem(sentence);
 }
 

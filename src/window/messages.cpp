@@ -63,6 +63,74 @@ QString pictureName(const PictureProblem& problem)
 
 } // namespace
 
+QString Messages::paletteFormatName(PaletteFormat format)
+{
+    switch (format) {
+    case PaletteFormat::Gimp:
+        return tr("GIMP palette");
+    case PaletteFormat::Ase:
+        return tr("Adobe Swatch Exchange");
+    case PaletteFormat::Aco:
+        return tr("Adobe Color swatches");
+    case PaletteFormat::Css:
+        return tr("CSS custom properties");
+    case PaletteFormat::DesignTokens:
+        return tr("Design tokens");
+    case PaletteFormat::HexList:
+        return tr("Hex list");
+    case PaletteFormat::LibreOffice:
+        return tr("LibreOffice palette");
+    case PaletteFormat::PaintDotNet:
+        return tr("Paint.NET palette");
+    }
+    return {};
+}
+
+// What is wrong, to follow "line N", "entry N" or, for the file as a whole, nothing.
+static QString faultClause(PaletteFault fault)
+{
+    switch (fault) {
+    case PaletteFault::NotAGimpPalette:
+        return Messages::paletteLine(PaletteProblem::NotAPalette);
+    case PaletteFault::BadColumnCount:
+        return Messages::paletteLine(PaletteProblem::BadColumnCount);
+    case PaletteFault::NoThreeNumbers:
+        return Messages::paletteLine(PaletteProblem::NoThreeNumbers);
+    case PaletteFault::ChannelOutOfRange:
+        return Messages::paletteLine(PaletteProblem::ChannelOutOfRange);
+    case PaletteFault::NotAHexColor:
+        return Messages::tr("is not a color in hex digits");
+    case PaletteFault::EndsEarly:
+        return Messages::tr("is cut short: the file ends before it does");
+    case PaletteFault::BadLength:
+        return Messages::tr("gives a length that does not fit the file");
+    case PaletteFault::UnknownColorModel:
+        return Messages::tr("is in a color model this format does not have");
+    case PaletteFault::NotAColorValue:
+        return Messages::tr("holds no color Velmora can read");
+    case PaletteFault::MalformedFile:
+        return Messages::tr("is not well-formed");
+    case PaletteFault::NoColors:
+    case PaletteFault::WrongSignature:
+    case PaletteFault::None:
+        break;
+    }
+    return {};
+}
+
+QString Messages::paletteFault(PaletteFormat format, PaletteFault fault, qint64 where)
+{
+    if (fault == PaletteFault::NoColors)
+        return tr("it holds no color");
+    if (fault == PaletteFault::WrongSignature)
+        return tr("it is not a file of the kind \"%1\"").arg(paletteFormatName(format));
+    if (where == 0)
+        return tr("its header %1").arg(faultClause(fault));
+    if (faultIsOnALine(format, fault))
+        return tr("line %1 %2").arg(where).arg(faultClause(fault));
+    return tr("entry %1 %2").arg(where).arg(faultClause(fault));
+}
+
 QString Messages::pictureRefused(const PictureProblem& problem)
 {
     const QString picture = pictureName(problem);

@@ -4,6 +4,7 @@
 
 #include "color/palette_file.h"
 #include "files/file_access.h"
+#include "palettes/palette_formats.h"
 #include "selector/picture_source.h"
 
 #include <QCoreApplication>
@@ -22,6 +23,11 @@ public:
     static QString saveFailed(const QString& path, const FileProblem& problem);
     // What is wrong on a palette's line, to follow "line N": "has a channel outside 0 to 255".
     static QString paletteLine(PaletteProblem problem);
+    // Why a palette file was refused, to end "Could not load stored colors from "name": ": "line
+    // 3 has a channel outside 0 to 255", "entry 2 is cut short".
+    static QString paletteFault(PaletteFormat format, PaletteFault fault, qint64 where);
+    // "GIMP palette", "Adobe Swatch Exchange" ...
+    static QString paletteFormatName(PaletteFormat format);
     // Why a picture is not shown, naming where it came from.
     static QString pictureRefused(const PictureProblem& problem);
     static QString cellSizeMissing();

@@ -2,7 +2,6 @@
 
 #include "clipboard_commands.h"
 #include "color/color_text.h"
-#include "color/palette_file.h"
 #include "color_editor.h"
 #include "files/file_access.h"
 #include "messages.h"
@@ -59,6 +58,13 @@ private:
 };
 
 } // namespace
+
+// The format a file is read or written in: the one its extension names, else the one the
+// dialog's filter chose, else a GIMP palette, as every file was before there were others.
+PaletteFormat formatFor(const QString& path, std::optional<PaletteFormat> chosen)
+{
+    return paletteFormatOfName(path).value_or(chosen.value_or(PaletteFormat::Gimp));
+}
 
 QString paletteName(const std::string& name)
 {
@@ -332,11 +338,13 @@ void StoredColors::showMarks()
     }
 }
 
-QString StoredColors::saveToFile(const QString& chosenPath) const
+QString StoredColors::saveToFile(const QString& chosenPath,
+                                 std::optional<PaletteFormat> chosenFormat) const
 {
     // Other programs list palettes by their extension.
     const QString path =
         QFileInfo(chosenPath).suffix().isEmpty() ? chosenPath + QStringLiteral(".gpl") : chosenPath;
+    const PaletteFormat format = formatFor(path, chosenFormat);
     std::vector<ColorValue> colors;
     std::vector<std::string> names;
     for (int i = 0; i < kStoredColorSlots; ++i) {
@@ -345,27 +353,29 @@ QString StoredColors::saveToFile(const QString& chosenPath) const
         colors.push_back(m_w.storedSlots[i]->color());
         names.push_back(m_w.storedSlots[i]->colorName().toStdString());
     }
-    const std::string text =
-        writeGimpPalette(colors, names, QFileInfo(path).completeBaseName().toStdString());
-    if (const FileProblem problem = writeFileAtomically(path, QByteArray::fromStdString(text));
-        problem.failed())
+    const QByteArray bytes =
+        writePalette(format, colors, names, QFileInfo(path).completeBaseName().toStdString());
+    if (const FileProblem problem = writeFileAtomically(path, bytes); problem.failed())
         return Messages::saveFailed(path, problem);
+    const bool named = std::any_of(names.begin(), names.end(), [](auto& n) { return !n.empty(); });
+    if (named && !paletteKeepsNames(format))
+        return tr("The colors were saved in \"%1\", but not their names: %2 files hold none.")
+            .arg(displayName(path), Messages::paletteFormatName(format));
     return {};
 }
 
-QString StoredColors::loadFromFile(const QString& path)
+QString StoredColors::loadFromFile(const QString& path, std::optional<PaletteFormat> chosenFormat)
 {
     const FileRead file = readRegularFile(path, kLargestPaletteFile);
     if (file.problem.failed())
         return tr("Could not load stored colors from \"%1\": %2.")
             .arg(displayName(path), Messages::fileReason(file.problem));
-    const PaletteReadResult read =
-        readGimpPalette(std::string_view(file.bytes.data(), std::size_t(file.bytes.size())));
-    if (read.badLine != 0)
-        return tr("Could not load stored colors from \"%1\": line %2 %3.")
-            .arg(displayName(path))
-            .arg(read.badLine)
-            .arg(Messages::paletteLine(read.problem));
+    const PaletteFormat format = formatFor(path, chosenFormat);
+    const PaletteReading reading = readPalette(format, file.bytes);
+    if (reading.fault != PaletteFault::None)
+        return tr("Could not load stored colors from \"%1\": %2.")
+            .arg(displayName(path), Messages::paletteFault(format, reading.fault, reading.where));
+    const PaletteEntries& read = reading.entries;
 
     // Colors beyond the grid's 32 slots are left out; the slots after the last color turn white.
     const int count = std::min<int>(kStoredColorSlots, int(read.colors.size()));

@@ -5,6 +5,7 @@
 
 #include "color/color_value.h"
 #include "layout.h"
+#include "palettes/palette_formats.h"
 
 #include <QObject>
 #include <QPoint>
@@ -83,14 +84,16 @@ public:
     State state() const;
     void setState(const State& state); // emits nothing: this is how a saved state comes back
 
-    // The File menu's palette commands. Saving writes the slots that hold a stored color, with
-    // their names, titled after the file; a name without an extension gets ".gpl". Both return
-    // the sentence to tell the user, or an empty text: why nothing changed, or, for a palette
-    // larger than the grid, that only its first 32 colors were loaded.
-    QString saveToFile(const QString& path) const;
+    // The File menu's palette commands, in the format the file's extension names, else the one
+    // chosen in the dialog, else a GIMP palette. Saving writes the slots that hold a stored
+    // color, with their names, titled after the file; a name without an extension gets ".gpl".
+    // Both return the sentence to tell the user, or an empty text: why nothing changed, that a
+    // format kept no names, or, for a palette larger than the grid, that only its first 32
+    // colors were loaded.
+    QString saveToFile(const QString& path, std::optional<PaletteFormat> format = {}) const;
     // Colors fill the slots from 0 on, at most 32 of them; the rest turn white and empty, and
     // the next store writes the first slot after the loaded colors.
-    QString loadFromFile(const QString& path);
+    QString loadFromFile(const QString& path, std::optional<PaletteFormat> format = {});
 
 signals:
     // After every change of a slot, the cursor or the background color.
