@@ -4,13 +4,13 @@
 // spectrum, the 256-color grid and the image palette beside straightforward ways to the same
 // result; one step of the screen pick's preview; and a hover with the loupe beside the area.
 
+#include "pick/screen_picker.h"
 #include "selector/image_palette.h"
 #include "selector/mosaic.h"
 #include "selector/spectra.h"
 #include "widgets/draw_surface.h"
 #include "window/color_editor.h"
 #include "window/main_window.h"
-#include "window/screen_picker.h"
 
 #include <QApplication>
 #include <QMouseEvent>

@@ -3,11 +3,11 @@
 // none; and, run at several QT_SCALE_FACTORs, every device pixel of the picture area and the
 // strips painted from the surface, with every position mapped back to the pixel shown there.
 #include "color/color_text.h"
+#include "pick/screen_picker.h"
 #include "selector/image_selector.h"
 #include "test_support.h"
 #include "widgets/loupe.h"
 #include "window/main_window.h"
-#include "window/screen_picker.h"
 
 #include <QApplication>
 #include <QLabel>

@@ -4,9 +4,9 @@
 // malformed answer. The window runs offscreen with XDG_SESSION_TYPE=wayland, so the pick must
 // take the portal whatever Qt's platform.
 
+#include "pick/screen_picker.h"
 #include "test_support.h"
 #include "window/controls.h"
-#include "window/screen_picker.h"
 
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>

@@ -759,6 +759,22 @@
         <source>entry %1 %2</source>
         <translation>Eintrag %1 %2</translation>
     </message>
+    <message>
+        <source>The desktop&apos;s color picker did not answer for two minutes, so the pick was cancelled.</source>
+        <translation>Die Farbauswahl des Desktops hat zwei Minuten lang nicht geantwortet; die Aufnahme wurde abgebrochen.</translation>
+    </message>
+    <message>
+        <source>This desktop does not let Velmora read colors from the screen.</source>
+        <translation>Dieser Desktop lässt Velmora keine Farben vom Bildschirm lesen.</translation>
+    </message>
+    <message>
+        <source>The desktop could not pick a color from the screen.</source>
+        <translation>Der Desktop konnte keine Farbe vom Bildschirm aufnehmen.</translation>
+    </message>
+    <message>
+        <source>The desktop&apos;s color picker gave an answer without a color, so nothing was changed.</source>
+        <translation>Die Farbauswahl des Desktops hat ohne Farbe geantwortet; es wurde nichts geändert.</translation>
+    </message>
 </context>
 <context>
     <name>velmora::SavedColors</name>
@@ -797,25 +813,6 @@
     <message>
         <source>the setting %1 is wrong</source>
         <translation>die Einstellung %1 ist falsch</translation>
-    </message>
-</context>
-<context>
-    <name>velmora::ScreenPicker</name>
-    <message>
-        <source>The desktop&apos;s color picker did not answer for two minutes, so the pick was cancelled.</source>
-        <translation>Die Farbauswahl des Desktops hat zwei Minuten lang nicht geantwortet; die Aufnahme wurde abgebrochen.</translation>
-    </message>
-    <message>
-        <source>This desktop does not let Velmora read colors from the screen.</source>
-        <translation>Dieser Desktop lässt Velmora keine Farben vom Bildschirm lesen.</translation>
-    </message>
-    <message>
-        <source>The desktop could not pick a color from the screen.</source>
-        <translation>Der Desktop konnte keine Farbe vom Bildschirm aufnehmen.</translation>
-    </message>
-    <message>
-        <source>The desktop&apos;s color picker gave an answer without a color, so nothing was changed.</source>
-        <translation>Die Farbauswahl des Desktops hat ohne Farbe geantwortet; es wurde nichts geändert.</translation>
     </message>
 </context>
 <context>

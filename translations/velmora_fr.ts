@@ -759,6 +759,22 @@
         <source>entry %1 %2</source>
         <translation>l’entrée %1 %2</translation>
     </message>
+    <message>
+        <source>The desktop&apos;s color picker did not answer for two minutes, so the pick was cancelled.</source>
+        <translation>Le sélecteur de couleur du bureau n&apos;a pas répondu pendant deux minutes&#xa0;; le prélèvement a donc été annulé.</translation>
+    </message>
+    <message>
+        <source>This desktop does not let Velmora read colors from the screen.</source>
+        <translation>Ce bureau ne permet pas à Velmora de lire les couleurs de l&apos;écran.</translation>
+    </message>
+    <message>
+        <source>The desktop could not pick a color from the screen.</source>
+        <translation>Le bureau n&apos;a pas pu prélever de couleur à l&apos;écran.</translation>
+    </message>
+    <message>
+        <source>The desktop&apos;s color picker gave an answer without a color, so nothing was changed.</source>
+        <translation>Le sélecteur de couleur du bureau a répondu sans couleur&#xa0;; rien n&apos;a donc été modifié.</translation>
+    </message>
 </context>
 <context>
     <name>velmora::SavedColors</name>
@@ -797,25 +813,6 @@
     <message>
         <source>the setting %1 is wrong</source>
         <translation>le réglage %1 est erroné</translation>
-    </message>
-</context>
-<context>
-    <name>velmora::ScreenPicker</name>
-    <message>
-        <source>The desktop&apos;s color picker did not answer for two minutes, so the pick was cancelled.</source>
-        <translation>Le sélecteur de couleur du bureau n&apos;a pas répondu pendant deux minutes&#xa0;; le prélèvement a donc été annulé.</translation>
-    </message>
-    <message>
-        <source>This desktop does not let Velmora read colors from the screen.</source>
-        <translation>Ce bureau ne permet pas à Velmora de lire les couleurs de l&apos;écran.</translation>
-    </message>
-    <message>
-        <source>The desktop could not pick a color from the screen.</source>
-        <translation>Le bureau n&apos;a pas pu prélever de couleur à l&apos;écran.</translation>
-    </message>
-    <message>
-        <source>The desktop&apos;s color picker gave an answer without a color, so nothing was changed.</source>
-        <translation>Le sélecteur de couleur du bureau a répondu sans couleur&#xa0;; rien n&apos;a donc été modifié.</translation>
     </message>
 </context>
 <context>

@@ -9,8 +9,8 @@
 #include "kept_settings.h"
 #include "layout.h"
 #include "messages.h"
+#include "pick/screen_picker.h"
 #include "saved_colors.h"
-#include "screen_picker.h"
 #include "selector/image_selector.h"
 #include "stored_colors.h"
 #include "widgets/loupe.h"
@@ -485,15 +485,24 @@ void MainWindow::createControllers()
         .cellSizeBox = c.cellSizeBox,
     });
 
-    m_picker = std::make_unique<ScreenPicker>(
-        ScreenPicker::Widgets{
-            .window = this,
-            .swatch = c.swatch,
-            .pickAction = c.pickScreenAction,
-        },
-        *m_editor);
-
-    connect(m_picker.get(), &ScreenPicker::problem, this, &MainWindow::showProblem);
+    m_picker = std::make_unique<ScreenPicker>(ScreenPicker::Widgets{
+        .window = this,
+        .swatch = c.swatch,
+        .pickAction = c.pickScreenAction,
+    });
+    connect(m_picker.get(), &ScreenPicker::finished, m_editor.get(),
+            [this](std::optional<ColorValue> color) {
+                if (color)
+                    m_editor->writeColor(*color, ColorStep::ScreenPick);
+            });
+    connect(m_picker.get(), &ScreenPicker::failed, this, [this](const PickProblem& problem) {
+        showProblem(Messages::screenPickFailed(problem));
+    });
+    // An edit while the portal's picker is open: the color typed counts, not a late pick.
+    connect(m_editor.get(), &ColorEditor::colorShown, m_picker.get(), [this] {
+        if (m_picker->isWaitingForPortal())
+            m_picker->cancel();
+    });
     connect(m_selector.get(), &ImageSelector::colorPicked, m_editor.get(),
             [this](ColorValue color) { m_editor->writeColor(color, ColorStep::Pick); });
     m_editor->beginStepsOn(c.pictureArea);

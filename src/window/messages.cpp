@@ -177,4 +177,21 @@ QString Messages::cellSizeMissing()
     return tr("Choose a cell size for the mosaic first.");
 }
 
+QString Messages::screenPickFailed(const PickProblem& problem)
+{
+    switch (problem.kind) {
+    case PickProblem::Kind::ScreenUnreadable:
+        return tr("This desktop does not let Velmora read colors from the screen.");
+    case PickProblem::Kind::PortalFailed:
+        return tr("The desktop could not pick a color from the screen.");
+    case PickProblem::Kind::AnswerWithoutColor:
+        return tr("The desktop's color picker gave an answer without a color, so nothing was "
+                  "changed.");
+    case PickProblem::Kind::PortalTimedOut:
+        return tr("The desktop's color picker did not answer for two minutes, so the pick was "
+                  "cancelled.");
+    }
+    return {};
+}
+
 } // namespace velmora

@@ -1,10 +1,11 @@
 #pragma once
 // The sentences that tell the user why something they asked for failed, worded from the reasons
-// the file, palette and picture code gives, so that every one of them is translated.
+// the file, palette, picture and screen-pick code gives, so that every one of them is translated.
 
 #include "color/palette_file.h"
 #include "files/file_access.h"
 #include "palettes/palette_formats.h"
+#include "pick/pick_problem.h"
 #include "selector/picture_source.h"
 
 #include <QCoreApplication>
@@ -31,6 +32,8 @@ public:
     // Why a picture is not shown, naming where it came from.
     static QString pictureRefused(const PictureProblem& problem);
     static QString cellSizeMissing();
+    // Why a pick from the screen gave no color.
+    static QString screenPickFailed(const PickProblem& problem);
 };
 
 } // namespace velmora
