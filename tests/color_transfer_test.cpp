@@ -346,7 +346,8 @@ TEST_F(ColorDragTest, DraggingASlotOntoAnotherCopiesItsColor)
 {
     window.storedColors().setSlot(2, kNavy);
     const QStringList carried = dragBetween(c.storedSlots[2], c.storedSlots[9]);
-    EXPECT_EQ(carried, (QStringList{"text/plain", "application/x-color", "#1A2B3C"}));
+    EXPECT_EQ(carried, (QStringList{"text/plain", "application/x-color",
+                                    "application/x-velmora-box", "#1A2B3C"}));
     EXPECT_EQ(c.storedSlots[9]->color(), kNavy);
     EXPECT_TRUE(window.storedColors().holdsStoredColor(9));
     // A drag is no click: the current color stayed.
@@ -356,13 +357,15 @@ TEST_F(ColorDragTest, DraggingASlotOntoAnotherCopiesItsColor)
 TEST_F(ColorDragTest, DraggingBetweenTheSwatchAndASlot)
 {
     setColor(kNavy);
-    EXPECT_EQ(dragBetween(c.swatch, c.storedSlots[4]),
-              (QStringList{"text/plain", "application/x-color", "#1A2B3C"}));
+    EXPECT_EQ(
+        dragBetween(c.swatch, c.storedSlots[4]),
+        (QStringList{"text/plain", "application/x-color", "application/x-velmora-box", "#1A2B3C"}));
     EXPECT_EQ(c.storedSlots[4]->color(), kNavy);
 
     window.storedColors().setSlot(5, rgb(1, 2, 3));
-    EXPECT_EQ(dragBetween(c.storedSlots[5], c.swatch),
-              (QStringList{"text/plain", "application/x-color", "#010203"}));
+    EXPECT_EQ(
+        dragBetween(c.storedSlots[5], c.swatch),
+        (QStringList{"text/plain", "application/x-color", "application/x-velmora-box", "#010203"}));
     EXPECT_EQ(fields(), (Fields{"1", "2", "3", "010203"}));
 
     // A click without a move is still a click.

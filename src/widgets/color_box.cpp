@@ -187,9 +187,12 @@ void ColorBox::startDrag()
     icon.fill(QColor::fromRgb(toRgb(m_color)));
     QPainter(&icon).drawRect(icon.rect().adjusted(0, 0, -1, -1));
     auto* drag = new QDrag(this);
-    drag->setMimeData(colorMimeData(QString::fromStdString(hexColorText(m_color)), m_color));
+    QMimeData* data = colorMimeData(QString::fromStdString(hexColorText(m_color)), m_color);
+    setDragSource(data, objectName());
+    drag->setMimeData(data);
     drag->setPixmap(icon);
-    drag->exec(Qt::CopyAction);
+    // A move happens where the drag is dropped; here it is only offered.
+    drag->exec(Qt::CopyAction | Qt::MoveAction, Qt::CopyAction);
 }
 
 void ColorBox::dragEnterEvent(QDragEnterEvent* event)
@@ -197,10 +200,17 @@ void ColorBox::dragEnterEvent(QDragEnterEvent* event)
     dragMoveEvent(event);
 }
 
+// Shift held over a box that takes moves, with a drag from one of our own boxes, moves.
+static bool asksToMove(const QDropEvent* event, bool takesMoves)
+{
+    return takesMoves && (event->modifiers() & Qt::ShiftModifier) &&
+           !dragSource(event->mimeData()).isEmpty();
+}
+
 void ColorBox::dragMoveEvent(QDragMoveEvent* event)
 {
     if (colorFromMimeData(event->mimeData())) {
-        event->setDropAction(Qt::CopyAction);
+        event->setDropAction(asksToMove(event, m_takesMoves) ? Qt::MoveAction : Qt::CopyAction);
         event->accept();
     } else {
         event->ignore();
@@ -212,9 +222,10 @@ void ColorBox::dropEvent(QDropEvent* event)
     const auto color = colorFromMimeData(event->mimeData());
     if (!color)
         return;
-    event->setDropAction(Qt::CopyAction);
+    const bool move = asksToMove(event, m_takesMoves);
+    event->setDropAction(move ? Qt::MoveAction : Qt::CopyAction);
     event->accept();
-    emit colorDropped(*color);
+    emit colorDropped(*color, {dragSource(event->mimeData()), move});
 }
 
 } // namespace velmora

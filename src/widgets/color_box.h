@@ -10,12 +10,21 @@
 #include "color/color_value.h"
 
 #include <QAbstractButton>
+#include <QString>
 
 class QPainter;
 
 #include <optional>
 
 namespace velmora {
+
+// Where a color dropped on a box came from: one of this program's boxes (its object name), or
+// nothing for a drag from elsewhere; and whether the user asked to move it (Shift held).
+struct BoxDrop
+{
+    QString fromBox;
+    bool move = false;
+};
 
 class ColorBox : public QAbstractButton
 {
@@ -45,10 +54,13 @@ public:
     // Dragging from the box carries its color; a color dropped onto it is offered through
     // colorDropped, and whoever owns the box decides what it changes.
     void setColorDragAndDrop(bool on);
+    // A box that takes moves: a drag from another of our boxes dropped with Shift held asks to
+    // move, not copy (the stored-color slots).
+    void setTakesMoves(bool on) { m_takesMoves = on; }
 
 signals:
     void colorChanged(ColorValue color);
-    void colorDropped(ColorValue color);
+    void colorDropped(ColorValue color, const velmora::BoxDrop& from);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -72,6 +84,7 @@ private:
     QString m_label;
     QString m_description;
     bool m_dragAndDrop = false;
+    bool m_takesMoves = false;
     bool m_emptyMark = false;
     bool m_nextMark = false;
     std::optional<QPoint> m_pressedAt; // where a press that may become a drag began

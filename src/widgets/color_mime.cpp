@@ -4,6 +4,7 @@
 #include "widgets/draw_surface.h"
 
 #include <QColor>
+#include <QCoreApplication>
 #include <QMimeData>
 
 namespace velmora {
@@ -34,6 +35,31 @@ std::optional<ColorValue> colorFromMimeData(const QMimeData* data)
 std::optional<ColorValue> colorFromText(const QString& text)
 {
     return readColorText(text.toStdString());
+}
+
+namespace {
+
+const QString kDragSourceFormat = QStringLiteral("application/x-velmora-box");
+
+// The process, so that a drag between two running copies is never taken for one of our own.
+QByteArray thisProcess()
+{
+    return QByteArray::number(QCoreApplication::applicationPid()) + '\n';
+}
+
+} // namespace
+
+void setDragSource(QMimeData* data, const QString& boxName)
+{
+    data->setData(kDragSourceFormat, thisProcess() + boxName.toUtf8());
+}
+
+QString dragSource(const QMimeData* data)
+{
+    const QByteArray source = data ? data->data(kDragSourceFormat) : QByteArray();
+    if (!source.startsWith(thisProcess()))
+        return {};
+    return QString::fromUtf8(source.mid(thisProcess().size()));
 }
 
 } // namespace velmora

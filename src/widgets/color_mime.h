@@ -22,4 +22,10 @@ std::optional<ColorValue> colorFromMimeData(const QMimeData* data);
 // The color a text names, as readColorText reads it.
 std::optional<ColorValue> colorFromText(const QString& text);
 
+// Which box of this running program a drag came from ("storage_5"), carried beside the color
+// so that a drop in the window can move a stored color, name and all, rather than copy it.
+// Empty for a drag from elsewhere, another running copy of Velmora included.
+void setDragSource(QMimeData* data, const QString& boxName);
+QString dragSource(const QMimeData* data);
+
 } // namespace velmora

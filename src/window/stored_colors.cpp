@@ -100,7 +100,9 @@ StoredColors::StoredColors(const Widgets& widgets, ColorEditor& editor, QUndoSta
         slot->setLabel(tr("Stored color %1").arg(i + 1));
         slot->setColorDragAndDrop(true);
         connect(slot, &ColorBox::clicked, this, [this, i] { useSlot(i); });
-        connect(slot, &ColorBox::colorDropped, this, [this, i](ColorValue c) { setSlot(i, c); });
+        slot->setTakesMoves(true);
+        connect(slot, &ColorBox::colorDropped, this,
+                [this, i](ColorValue c, const BoxDrop& from) { dropOnSlot(i, c, from); });
         slot->setContextMenuPolicy(Qt::CustomContextMenu);
         connect(slot, &QWidget::customContextMenuRequested, this,
                 [this, i](QPoint at) { showSlotMenu(i, m_w.storedSlots[i]->mapToGlobal(at)); });
@@ -187,15 +189,54 @@ void StoredColors::useSlot(int slot)
         m_editor.writeColor(m_w.storedSlots[slot]->color(), ColorStep::StoredColor);
 }
 
-void StoredColors::setSlot(int slot, ColorValue color)
+void StoredColors::setSlot(int slot, ColorValue color, const QString& name)
 {
     if (slot < 0 || slot >= kStoredColorSlots || !greenOf(color))
         return;
     State after = state();
     after.colors[slot] = color;
-    after.names[slot].clear();
+    after.names[slot] = name;
     after.stored.set(std::size_t(slot));
     change(tr("Drop on Stored Color"), after);
+}
+
+void StoredColors::dropOnSlot(int slot, ColorValue color, const BoxDrop& from)
+{
+    const auto source =
+        std::find_if(m_w.storedSlots.begin(), m_w.storedSlots.end(), [&from](const ColorBox* box) {
+            return !from.fromBox.isEmpty() && box->objectName() == from.fromBox;
+        });
+    if (source == m_w.storedSlots.end()) {
+        setSlot(slot, color);
+        return;
+    }
+    const int fromSlot = int(source - m_w.storedSlots.begin());
+    if (from.move)
+        moveSlot(fromSlot, slot);
+    else if (fromSlot != slot)
+        setSlot(slot, color, (*source)->colorName());
+}
+
+void StoredColors::moveSlot(int from, int to)
+{
+    if (from < 0 || from >= kStoredColorSlots || to < 0 || to >= kStoredColorSlots || from == to)
+        return;
+    State after = state();
+    const auto rotate = [from, to](auto& items) {
+        if (from < to)
+            std::rotate(items.begin() + from, items.begin() + from + 1, items.begin() + to + 1);
+        else
+            std::rotate(items.begin() + to, items.begin() + from, items.begin() + from + 1);
+    };
+    rotate(after.colors);
+    rotate(after.names);
+    std::array<bool, kStoredColorSlots> stored{};
+    for (int i = 0; i < kStoredColorSlots; ++i)
+        stored[std::size_t(i)] = after.stored.test(std::size_t(i));
+    rotate(stored);
+    for (int i = 0; i < kStoredColorSlots; ++i)
+        after.stored.set(std::size_t(i), stored[std::size_t(i)]);
+    change(tr("Move Stored Color"), after);
 }
 
 void StoredColors::showSlotMenu(int slot, QPoint globalPosition)
@@ -226,6 +267,12 @@ void StoredColors::showSlotMenu(int slot, QPoint globalPosition)
         ->setEnabled(holdsStoredColor(slot));
     menu->addAction(tr("C&lear"), this, [this, slot] { clearSlot(slot); })
         ->setEnabled(holdsStoredColor(slot));
+    menu->addSeparator();
+    menu->addAction(tr("Move to the slot &before"), this,
+                    [this, slot] { moveSlot(slot, slot - 1); })
+        ->setEnabled(holdsStoredColor(slot) && slot > 0);
+    menu->addAction(tr("Move to the slot &after"), this, [this, slot] { moveSlot(slot, slot + 1); })
+        ->setEnabled(holdsStoredColor(slot) && slot + 1 < kStoredColorSlots);
     menu->popup(globalPosition);
 }
 

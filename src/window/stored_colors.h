@@ -6,6 +6,7 @@
 #include "color/color_value.h"
 #include "layout.h"
 #include "palettes/palette_formats.h"
+#include "widgets/color_box.h"
 
 #include <QObject>
 #include <QPoint>
@@ -67,11 +68,19 @@ public:
     void storeCurrentColor();
     void storeAverage(); // of the swatch and the background color
     void setBackgroundFromCurrent();
-    void useSlot(int slot);                   // makes the slot's color current
-    void setSlot(int slot, ColorValue color); // a color dropped on the slot; the cursor stays
+    void useSlot(int slot); // makes the slot's color current
+    // A color dropped on the slot; the cursor stays. From another slot it comes with its name,
+    // and with Shift held it moves there (see moveSlot).
+    void setSlot(int slot, ColorValue color, const QString& name = {});
+    void dropOnSlot(int slot, ColorValue color, const BoxDrop& from);
+    // The slot's color, name and whether it holds one go to another slot, the slots between
+    // them each taking one step toward where it came from, as items move in a list. The store
+    // cursor stays.
+    void moveSlot(int from, int to);
 
     // The slot's own menu (right click, or the Menu key on a focused slot): copies of its color,
-    // "Set as background color", "Store current color here", "Rename..." and "Clear".
+    // "Set as background color", "Store current color here", "Rename...", "Clear" and the
+    // moves to the slot before and after.
     void showSlotMenu(int slot, QPoint globalPosition);
     void storeCurrentColorIn(int slot); // the cursor stays
     void setBackgroundFromSlot(int slot);
