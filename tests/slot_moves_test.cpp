@@ -101,7 +101,8 @@ TEST_F(SlotMovesTest, APlainDragCopiesTheColorWithItsName)
 TEST_F(SlotMovesTest, AColorFromElsewhereIsCopiedEvenWithShift)
 {
     const std::unique_ptr<QMimeData> data(colorMimeData("#0A0000", rgb(10, 0, 0)));
-    data->setData("application/x-velmora-box", "1\nstorage_0"); // another process's slot
+    const qint64 otherProcess = QCoreApplication::applicationPid() + 1;
+    data->setData("application/x-velmora-box", QByteArray::number(otherProcess) + "\nstorage_0");
     dropData(c.storedSlots[5], data.get(), Qt::ShiftModifier);
     EXPECT_EQ(names(6), "ABCD-");
     EXPECT_TRUE(stored().holdsStoredColor(5));
