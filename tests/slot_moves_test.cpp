@@ -121,10 +121,10 @@ TEST_F(SlotMovesTest, TheSlotMenuMovesAColorOneSlotEachWay)
         menu->close();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     };
-    choose(1, "Move to the slot after");
+    choose(1, "Move to the next slot");
     EXPECT_EQ(names(4), "ACBD");
-    choose(2, "Move to the slot before");
-    choose(1, "Move to the slot before");
+    choose(2, "Move to the previous slot");
+    choose(1, "Move to the previous slot");
     EXPECT_EQ(names(4), "BACD");
     EXPECT_EQ(window.history().count(), 3);
 }

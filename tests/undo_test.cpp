@@ -327,8 +327,8 @@ TEST_F(UndoTest, AClearedSlotIsLeftOutOfASaveAndAnEmptySlotHasNothingToRenameOrC
     for (const QAction* item : menu->actions())
         if (!item->isEnabled())
             disabled << QString(item->text()).remove('&');
-    EXPECT_EQ(disabled, (QStringList{"Rename...", "Clear", "Move to the slot before",
-                                     "Move to the slot after"}));
+    EXPECT_EQ(disabled, (QStringList{"Rename...", "Clear", "Move to the previous slot",
+                                     "Move to the next slot"}));
     menu->close();
 }
 

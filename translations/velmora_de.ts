@@ -921,5 +921,17 @@
         <source>The colors were saved in &quot;%1&quot;, but not their names: %2 files hold none.</source>
         <translation>Die Farben wurden in „%1“ gespeichert, aber nicht ihre Namen: Dateien der Art %2 enthalten keine.</translation>
     </message>
+    <message>
+        <source>Move Stored Color</source>
+        <translation>Gespeicherte Farbe verschieben</translation>
+    </message>
+    <message>
+        <source>Move to the &amp;previous slot</source>
+        <translation>In den &amp;vorigen Platz verschieben</translation>
+    </message>
+    <message>
+        <source>Move to the ne&amp;xt slot</source>
+        <translation>In den &amp;nächsten Platz verschieben</translation>
+    </message>
 </context>
 </TS>

@@ -721,7 +721,7 @@
     </message>
     <message>
         <source>is cut short: the file ends before it does</source>
-        <translation>est tronquée : le fichier se termine avant elle</translation>
+        <translation>est tronquée&#xa0;: le fichier se termine avant elle</translation>
     </message>
     <message>
         <source>gives a length that does not fit the file</source>
@@ -745,7 +745,7 @@
     </message>
     <message>
         <source>it is not a file of the kind &quot;%1&quot;</source>
-        <translation>ce n’est pas un fichier du type « %1 »</translation>
+        <translation>ce n’est pas un fichier du type «&#xa0;%1&#xa0;»</translation>
     </message>
     <message>
         <source>its header %1</source>
@@ -919,7 +919,19 @@
     </message>
     <message>
         <source>The colors were saved in &quot;%1&quot;, but not their names: %2 files hold none.</source>
-        <translation>Les couleurs ont été enregistrées dans « %1 », mais pas leurs noms : les fichiers du type %2 n’en contiennent pas.</translation>
+        <translation>Les couleurs ont été enregistrées dans «&#xa0;%1&#xa0;», mais pas leurs noms&#xa0;: les fichiers du type %2 n’en contiennent pas.</translation>
+    </message>
+    <message>
+        <source>Move Stored Color</source>
+        <translation>Déplacer la couleur mémorisée</translation>
+    </message>
+    <message>
+        <source>Move to the &amp;previous slot</source>
+        <translation>Déplacer vers l’emplacement &amp;précédent</translation>
+    </message>
+    <message>
+        <source>Move to the ne&amp;xt slot</source>
+        <translation>Déplacer vers l’emplacement s&amp;uivant</translation>
     </message>
 </context>
 </TS>

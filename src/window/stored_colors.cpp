@@ -268,10 +268,10 @@ void StoredColors::showSlotMenu(int slot, QPoint globalPosition)
     menu->addAction(tr("C&lear"), this, [this, slot] { clearSlot(slot); })
         ->setEnabled(holdsStoredColor(slot));
     menu->addSeparator();
-    menu->addAction(tr("Move to the slot &before"), this,
+    menu->addAction(tr("Move to the &previous slot"), this,
                     [this, slot] { moveSlot(slot, slot - 1); })
         ->setEnabled(holdsStoredColor(slot) && slot > 0);
-    menu->addAction(tr("Move to the slot &after"), this, [this, slot] { moveSlot(slot, slot + 1); })
+    menu->addAction(tr("Move to the ne&xt slot"), this, [this, slot] { moveSlot(slot, slot + 1); })
         ->setEnabled(holdsStoredColor(slot) && slot + 1 < kStoredColorSlots);
     menu->popup(globalPosition);
 }
