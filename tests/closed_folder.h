@@ -1,5 +1,6 @@
 #pragma once
-// A folder that cannot be read or entered for one scope, also in tests that run as root: root
+// A folder that cannot be read or written for one scope (nor entered, unless left the right to),
+// also in tests that run as root: root
 // passes every permission through its capabilities CAP_DAC_OVERRIDE and CAP_DAC_READ_SEARCH, so
 // the test's thread (the window's and its files' thread) drops both from its effective set, which
 // it may raise again, and raises them when the scope ends, with the folder's permissions put back.
@@ -16,10 +17,11 @@ namespace velmora::test {
 class ClosedFolder
 {
 public:
-    explicit ClosedFolder(QString folder) : m_folder(std::move(folder))
+    explicit ClosedFolder(QString folder, QFile::Permissions left = {})
+        : m_folder(std::move(folder))
     {
         m_permissions = QFile::permissions(m_folder);
-        QFile::setPermissions(m_folder, {});
+        QFile::setPermissions(m_folder, left);
         m_header.version = _LINUX_CAPABILITY_VERSION_3;
         m_capabilities = ::syscall(SYS_capget, &m_header, m_before) == 0;
         if (!m_capabilities)

@@ -146,6 +146,23 @@ TEST_F(KeptFileTest, AFolderThatCannotBeLookedIntoIsNeverWrittenIn)
     EXPECT_EQ(QDir(folder).entryList(QDir::Files), QStringList{"settings.conf"});
 }
 
+// A folder that can be entered but not written: the file reads, and the reader hears at start
+// that its saves will fail, which then say nothing more.
+TEST_F(KeptFileTest, AFolderThatCannotBeWrittenIsToldAtStart)
+{
+    const QString folder = QFileInfo(path).absolutePath();
+    KeptFile earlier(path, kLimit);
+    ASSERT_FALSE(earlier.save("kept").failed());
+    KeptFile file(path, kLimit);
+    const test::ClosedFolder closed(folder, QFile::ExeOwner);
+    const KeptFile::Read read = file.read();
+    EXPECT_EQ(read.bytes, "kept");
+    EXPECT_EQ(Messages::fileReason(read.folder), "Permission denied");
+    EXPECT_FALSE(file.save("changed").failed());
+    EXPECT_TRUE(file.lagging());
+    EXPECT_EQ(contents(path), "kept");
+}
+
 TEST_F(KeptFileTest, AFailedSaveIsSaidOnceAndTheNextSaveWritesAgain)
 {
     KeptFile file(path, kLimit);

@@ -109,6 +109,7 @@ TEST_F(KeptSettingsTest, AValueThatCannotBeSavedStaysSetAndIsSaidOnce)
     // Larger than any file the reader takes: the writer refuses it rather than keep a file that
     // the next start would refuse.
     settings.setText("folders/pictures", QString(1024 * 1024, 'x'));
+    EXPECT_EQ(settings.text("folders/pictures"), QString(1024 * 1024, 'x'));
     settings.setText("folders/pictures", QString(1024 * 1024 + 1, 'x'));
     ASSERT_EQ(problems.count(), 1);
     EXPECT_EQ(problems[0][0].toString().toStdString(),

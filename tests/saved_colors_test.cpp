@@ -574,12 +574,11 @@ TEST_F(SavedColorsTest, APipePutInPlaceOfAKeptFileIsRefusedAtTheNextStore)
     }
 }
 
-// One change of what is kept, made the way a user makes it, and the file that keeps it.
+// One change of what is kept, made the way a user makes it.
 struct KeptChange
 {
     const char* what;
     std::function<void()> make;
-    bool inSettings; // else in the palette
 };
 
 // The state with the slots of another: what a restart shows when the palette kept those.
@@ -625,8 +624,10 @@ protected:
             }
         }
         // A settings file of a few lines takes one block, whatever the palette beside it takes.
-        if (change.inSettings && GetParam() >= 1) {
-            EXPECT_TRUE(said.empty()) << said[0].toStdString();
+        if (GetParam() >= 1) {
+            EXPECT_TRUE(std::none_of(said.begin(), said.end(), [](const QString& sentence) {
+                return sentence.startsWith(kSettingsNotKept);
+            }));
         }
         disk.empty();
         start();
@@ -655,11 +656,16 @@ TEST_P(FullDiskTest, EachFileKeepsWhatItCanAndTheWindowAllThereIs)
     ASSERT_EQ(stored().loadFromFile(first), "");
 
     const KeptChange changes[] = {
-        {"background", [this] { setBackground(rgb(40, 50, 60)); }, true},
-        {"# mark", [this] { c().includeHashAction->trigger(); }, true},
-        {"store", [this] { storeColor(rgb(10, 20, 30)); }, false},
-        {"no names", [this, &unnamed] { EXPECT_EQ(stored().loadFromFile(unnamed), ""); }, false},
-        {"long names", [this, &named] { EXPECT_EQ(stored().loadFromFile(named), ""); }, false},
+        {"background", [this] { setBackground(rgb(40, 50, 60)); }},
+        {"# mark", [this] { c().includeHashAction->trigger(); }},
+        {"store", [this] { storeColor(rgb(10, 20, 30)); }},
+        {"store, then background",
+         [this] {
+             storeColor(rgb(70, 80, 90));
+             setBackground(rgb(100, 110, 120));
+         }},
+        {"no names", [this, &unnamed] { EXPECT_EQ(stored().loadFromFile(unnamed), ""); }},
+        {"long names", [this, &named] { EXPECT_EQ(stored().loadFromFile(named), ""); }},
     };
     for (const KeptChange& change : changes)
         changeOnFullDisk(disk, change);
@@ -709,9 +715,9 @@ struct SettingsAtStart
 {
     const char* what;
     QByteArray bytes;
-    bool folderClosed; // the config folder cannot be read or entered
-    bool read;         // else the settings start afresh
-    const char* said;  // a part of the sentence said at start, or nothing
+    bool folderUnreadable; // the config folder can be entered, but neither read nor written
+    bool read;             // else the settings start afresh
+    const char* said;      // a part of the sentence said at start, or nothing
 };
 
 class SettingsAtStartTest : public SavedColorsTest,
@@ -719,42 +725,38 @@ class SettingsAtStartTest : public SavedColorsTest,
 {
 };
 
+// What a start cannot keep is said at once, not at the first change.
 TEST_P(SettingsAtStartTest, AreReadOrSaidAndNeverLost)
 {
     const SettingsAtStart& at = GetParam();
     writeFile(files.settings, at.bytes);
     std::vector<QString> said;
+    Kept shown;
     {
         std::optional<test::ClosedFolder> closed;
-        if (at.folderClosed)
-            closed.emplace(QFileInfo(files.settings).absolutePath());
+        if (at.folderUnreadable)
+            closed.emplace(QFileInfo(files.settings).absolutePath(), QFile::ExeOwner);
         start();
         said = problemsShown();
-        storeColor(kNavy);
+        shown = kept();
         setBackground(rgb(1, 2, 3));
-        const std::vector<QString> later = problemsShown();
-        said.insert(said.end(), later.begin(), later.end());
+        EXPECT_TRUE(problemsShown().empty()) << "said once";
     }
     Kept expected = firstStart();
     if (at.read) {
         expected.background = rgb(16, 32, 48);
         expected.includeHash = false;
     }
-    std::string shown;
-    for (const QString& sentence : said)
-        shown += sentence.toStdString() + "\n";
+    EXPECT_EQ(shown, expected);
     if (*at.said == '\0') {
-        EXPECT_TRUE(said.empty()) << shown;
+        EXPECT_TRUE(said.empty()) << said[0].toStdString();
     } else {
-        ASSERT_EQ(said.size(), 1u) << shown;
-        EXPECT_TRUE(said[0].contains(at.said)) << shown;
+        ASSERT_EQ(said.size(), 1u);
+        EXPECT_TRUE(said[0].contains(at.said)) << said[0].toStdString();
     }
-    if (at.folderClosed) { // never written over unread
+    if (at.folderUnreadable) { // the change stayed in the window alone, and the file as it was
+        EXPECT_EQ(kept().background, rgb(1, 2, 3));
         EXPECT_EQ(contents(files.settings), at.bytes);
-        window.reset();
-        start();
-        EXPECT_EQ(kept().background, rgb(16, 32, 48));
-        EXPECT_FALSE(kept().includeHash);
     }
 }
 
@@ -765,9 +767,9 @@ INSTANTIATE_TEST_SUITE_P(
                         "# Velmora settings: one key=value a line\r\ncopying/includeHash=false\r\n"
                         "storedColors/background=#102030\r\n",
                         false, true, ""},
-        SettingsAtStart{"config_folder_closed",
-                        "copying/includeHash=false\nstoredColors/background=#102030\n", true,
-                        false, "\"settings.conf\" cannot be read: Permission denied"}),
+        SettingsAtStart{"config_folder_unreadable",
+                        "copying/includeHash=false\nstoredColors/background=#102030\n", true, true,
+                        "are not kept for the next start, since the folder"}),
     [](const testing::TestParamInfo<SettingsAtStart>& info) {
         return std::string(info.param.what);
     });

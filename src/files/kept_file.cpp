@@ -8,7 +8,9 @@
 #include <cerrno>
 #include <cstdio>
 
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace velmora {
 
@@ -60,15 +62,28 @@ KeptFile::Read KeptFile::read()
     struct stat status = {};
     if (::lstat(QFile::encodeName(m_path).constData(), &status) != 0) {
         if (errno == ENOENT)
-            return {};
-        return {true, {}, systemProblem(qt_error_string(errno))};
+            return {false, {}, {}, folderProblem()};
+        return {true, {}, systemProblem(qt_error_string(errno)), {}};
     }
     const FileRead file = readRegularFile(m_path, m_limit);
     if (!file.problem.failed()) {
         m_onDisk = file.bytes;
         m_heldSince = modified(m_path);
     }
-    return {true, file.bytes, file.problem};
+    return {true, file.bytes, file.problem, folderProblem()};
+}
+
+// Checked for the rights this process has in effect, as its saves will use them.
+FileProblem KeptFile::folderProblem()
+{
+    const QByteArray folder = QFile::encodeName(QFileInfo(m_path).absolutePath());
+    // A folder still to be made is made by the first save.
+    if (::faccessat(AT_FDCWD, folder.constData(), R_OK | W_OK | X_OK, AT_EACCESS) == 0 ||
+        errno == ENOENT)
+        return {};
+    const FileProblem problem = systemProblem(qt_error_string(errno));
+    m_failureSaid = true;
+    return problem;
 }
 
 KeptFile::Aside KeptFile::setAside()

@@ -27,6 +27,9 @@ public:
         bool found = false;  // false on a first start: nothing lies there, not even a broken link
         QByteArray bytes;    // the file's bytes when it was read
         FileProblem problem; // the file or its folder cannot be read
+        // The folder is there but cannot be listed and written: saves fail, and the watcher
+        // sees nothing. The caller says so at start; the first failed save then says nothing.
+        FileProblem folder;
     };
     struct Aside
     {
@@ -60,6 +63,7 @@ signals:
     void changedOnDisk(const QByteArray& bytes);
 
 private:
+    FileProblem folderProblem();
     void lookAtDisk();
 
     QString m_path;

@@ -153,12 +153,19 @@ QString KeptSettings::keep(const QString& path)
     m_file = new KeptFile(path, kLargestSettingsFile, this);
     m_readFrom = m_file;
     QString sentence;
-    if (const KeptFile::Read read = m_file->read(); read.found) {
+    const KeptFile::Read read = m_file->read();
+    if (read.found) {
         if (const QString damage = readValues(*m_file, read, false, m_values); !damage.isEmpty())
             sentence = setAside(damage);
     } else if (QFileInfo::exists(oldSettingsPath(path))) {
         sentence = takeOverOldSettings(oldSettingsPath(path));
     }
+    if (sentence.isEmpty() && read.folder.failed())
+        sentence = tr("The background color, the \"#\" mark and the other options stay as they "
+                      "are in the window but are not kept for the next start, since the folder "
+                      "%1 cannot be read and written (%2).")
+                       .arg(quoted(QFileInfo(path).absolutePath()),
+                            Messages::fileReason(read.folder));
     connect(m_file, &KeptFile::changedOnDisk, this, &KeptSettings::takeWhatAnotherCopySaved);
     m_file->follow();
     emit changed();
@@ -253,7 +260,7 @@ void KeptSettings::keepChecked(QAction* action, const QString& key, bool fallbac
 void KeptSettings::takeWhatAnotherCopySaved(const QByteArray& bytes)
 {
     Values values;
-    if (!readValues(*m_file, {true, bytes, {}}, false, values).isEmpty() || values == m_values)
+    if (!readValues(*m_file, {true, bytes, {}, {}}, false, values).isEmpty() || values == m_values)
         return;
     m_values = values;
     emit changed();

@@ -190,6 +190,11 @@ QString SavedColors::restore()
         state = StoredColors::startState();
         paletteFound = marked = false;
     }
+    if (sentence.isEmpty() && read.folder.failed())
+        sentence = tr("The stored colors stay as they are in the window but are not kept for the "
+                      "next start, since the folder %1 cannot be read and written (%2).")
+                       .arg(quoted(QFileInfo(m_palette->path()).absolutePath()),
+                            Messages::fileReason(read.folder));
     const StoredColors::State fromPalette = state;
     if (const QString wrong = readSettings(m_settings, paletteFound && !marked, state, includeHash);
         !wrong.isEmpty() && m_writable) {
@@ -227,7 +232,7 @@ void SavedColors::takePaletteAnotherCopySaved(const QByteArray& bytes)
     StoredColors::State state = m_stored.state();
     const StoredColors::State shown = state;
     bool marked = false;
-    if (!readPalette(*m_palette, {true, bytes, {}}, state, marked).isEmpty())
+    if (!readPalette(*m_palette, {true, bytes, {}, {}}, state, marked).isEmpty())
         return;
     if (!marked)
         state.stored.set();
