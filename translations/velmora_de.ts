@@ -279,6 +279,10 @@
         <translation>Hintergrundfarbe, „#“-Häkchen und die übrigen Optionen bleiben im Fenster, wie sie sind, werden aber nicht für den nächsten Start aufbewahrt, da %1 nicht im Ordner %2 gesichert werden kann (%3).</translation>
     </message>
     <message>
+        <source>The background color, the &quot;#&quot; mark and the other options stay as they are in the window but are not kept for the next start, since the folder %1 cannot be read and written (%2).</source>
+        <translation>Hintergrundfarbe, „#“-Häkchen und die übrigen Optionen bleiben im Fenster, wie sie sind, werden aber nicht für den nächsten Start aufbewahrt, da der Ordner %1 nicht gelesen und beschrieben werden kann (%2).</translation>
+    </message>
+    <message>
         <source>line %1 is not key=value</source>
         <translation>Zeile %1 ist nicht Schlüssel=Wert</translation>
     </message>
@@ -789,6 +793,10 @@
     <message>
         <source>The stored colors stay as they are in the window but are not kept for the next start, since %1 cannot be saved in the folder %2 (%3).</source>
         <translation>Die gespeicherten Farben bleiben im Fenster, wie sie sind, werden aber nicht für den nächsten Start aufbewahrt, da %1 nicht im Ordner %2 gesichert werden kann (%3).</translation>
+    </message>
+    <message>
+        <source>The stored colors stay as they are in the window but are not kept for the next start, since the folder %1 cannot be read and written (%2).</source>
+        <translation>Die gespeicherten Farben bleiben im Fenster, wie sie sind, werden aber nicht für den nächsten Start aufbewahrt, da der Ordner %1 nicht gelesen und beschrieben werden kann (%2).</translation>
     </message>
     <message>
         <source>%1 cannot be read: %2</source>

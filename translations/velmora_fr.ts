@@ -275,6 +275,10 @@
         <translation>La couleur de fond, la coche «&#xa0;#&#xa0;» et les autres options restent telles quelles dans la fenêtre mais ne sont pas conservées pour le prochain démarrage, car %1 ne peut pas être enregistré dans le dossier %2 (%3).</translation>
     </message>
     <message>
+        <source>The background color, the &quot;#&quot; mark and the other options stay as they are in the window but are not kept for the next start, since the folder %1 cannot be read and written (%2).</source>
+        <translation>La couleur de fond, la coche «&#xa0;#&#xa0;» et les autres options restent telles quelles dans la fenêtre mais ne sont pas conservées pour le prochain démarrage, car le dossier %1 ne peut être ni lu ni modifié (%2).</translation>
+    </message>
+    <message>
         <source>Velmora could not read its saved settings (%1), so the background color, the &quot;#&quot; mark and the other options start afresh; the saved file was kept as %2.</source>
         <translation>Velmora n&apos;a pas pu lire ses réglages enregistrés (%1)&#xa0;; la couleur de fond, la coche «&#xa0;#&#xa0;» et les autres options repartent donc de zéro&#xa0;; le fichier enregistré a été conservé sous %2.</translation>
     </message>
@@ -789,6 +793,10 @@
     <message>
         <source>The stored colors stay as they are in the window but are not kept for the next start, since %1 cannot be saved in the folder %2 (%3).</source>
         <translation>Les couleurs mémorisées restent telles quelles dans la fenêtre mais ne sont pas conservées pour le prochain démarrage, car %1 ne peut pas être enregistré dans le dossier %2 (%3).</translation>
+    </message>
+    <message>
+        <source>The stored colors stay as they are in the window but are not kept for the next start, since the folder %1 cannot be read and written (%2).</source>
+        <translation>Les couleurs mémorisées restent telles quelles dans la fenêtre mais ne sont pas conservées pour le prochain démarrage, car le dossier %1 ne peut être ni lu ni modifié (%2).</translation>
     </message>
     <message>
         <source>its stored slots line is wrong</source>
