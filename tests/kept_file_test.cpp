@@ -107,11 +107,10 @@ INSTANTIATE_TEST_SUITE_P(
                             "it is not a file"},
                     NotOurs{"folder", [](const QString& path) { ASSERT_TRUE(QDir().mkpath(path)); },
                             "it is not a file"},
-                    NotOurs{"broken_link",
-                            [](const QString& path) {
-                                ASSERT_TRUE(QFile::link(path + ".gone", path));
-                            },
-                            "No such file or directory"},
+                    NotOurs{
+                        "broken_link",
+                        [](const QString& path) { ASSERT_TRUE(QFile::link(path + ".gone", path)); },
+                        "No such file or directory"},
                     // Sparse: 400 MB long without taking the disk.
                     NotOurs{"file_of_400_MB",
                             [](const QString& path) {

@@ -15,7 +15,6 @@
 
 #include <gtest/gtest.h>
 
-
 namespace velmora {
 namespace {
 
@@ -25,17 +24,15 @@ QByteArray contents(const QString& path)
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
-void writeFile(const QString& path, const QByteArray& bytes)
-{
-    ASSERT_TRUE(QDir().mkpath(QFileInfo(path).absolutePath()));
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(bytes);
-}
-
 class KeptSettingsTest : public testing::Test
 {
 protected:
+    void SetUp() override { ASSERT_TRUE(QDir(dir.path()).mkpath("config")); }
+    void writeConfig(const QString& name, const QByteArray& bytes)
+    {
+        test::writeFile(dir, "config/" + name, bytes);
+    }
+
     QTemporaryDir dir;
     const QString path = dir.filePath("config/settings.conf");
 };
@@ -144,9 +141,9 @@ TEST_F(KeptSettingsTest, TheNextStoreWritesWhatAFailedSaveCouldNot)
 // ours is there, an ini beside it (copied back, or left by an older copy) changes nothing.
 TEST_F(KeptSettingsTest, AnOldSettingsFileBesideOursIsLeftAlone)
 {
-    writeFile(path, "loupe/shown=false\n");
+    writeConfig("settings.conf", "loupe/shown=false\n");
     const QString old = QFileInfo(path).absolutePath() + "/settings.ini";
-    writeFile(old, "[loupe]\nshown=true\n[folders]\npictures=/old\n");
+    writeConfig("settings.ini", "[loupe]\nshown=true\n[folders]\npictures=/old\n");
     KeptSettings settings;
     EXPECT_EQ(settings.keep(path), "");
     EXPECT_FALSE(settings.flag("loupe/shown", true));
@@ -158,8 +155,8 @@ TEST_F(KeptSettingsTest, AnOldSettingsFileBesideOursIsLeftAlone)
 // Some editors end every line with CR LF.
 TEST_F(KeptSettingsTest, LinesEndedWithCrLfAreRead)
 {
-    writeFile(path, "# Velmora settings: one key=value a line\r\nloupe/shown=false\r\n"
-                    "folders/pictures=/a\\rb\r\n\r\n");
+    writeConfig("settings.conf", "# Velmora settings: one key=value a line\r\nloupe/shown=false\r\n"
+                                 "folders/pictures=/a\\rb\r\n\r\n");
     KeptSettings settings;
     EXPECT_EQ(settings.keep(path), "");
     EXPECT_FALSE(settings.flag("loupe/shown", true));

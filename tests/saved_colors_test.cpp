@@ -561,8 +561,8 @@ TEST_F(SavedColorsTest, APipePutInPlaceOfAKeptFileIsRefusedAtTheNextStore)
         }
         const std::vector<QString> said = problemsShown();
         ASSERT_EQ(said.size(), 1u);
-        EXPECT_TRUE(said[0].contains("since \"" + QFileInfo(path).fileName() +
-                                     "\" cannot be saved"))
+        EXPECT_TRUE(
+            said[0].contains("since \"" + QFileInfo(path).fileName() + "\" cannot be saved"))
             << said[0].toStdString();
         EXPECT_TRUE(said[0].endsWith(" (it is not a file).")) << said[0].toStdString();
         ASSERT_TRUE(QFile::remove(path));
@@ -688,8 +688,9 @@ INSTANTIATE_TEST_SUITE_P(SavedColors, FullDiskTest, testing::Values(0, 1, 2, 3),
 TEST_F(SavedColorsTest, AChangeThatWouldPassTheSettingsLimitStaysInTheWindow)
 {
     // As our writer writes it, exactly as large as the reader takes.
-    const QByteArray opening = "# Velmora settings: one key=value a line\ncopying/includeHash=true\n"
-                               "storedColors/background=#102030\nzz/padding=";
+    const QByteArray opening =
+        "# Velmora settings: one key=value a line\ncopying/includeHash=true\n"
+        "storedColors/background=#102030\nzz/padding=";
     const QByteArray full = opening + QByteArray(1024 * 1024 - opening.size() - 1, 'x') + '\n';
     writeFile(files.settings, full);
     start();
@@ -817,12 +818,13 @@ TEST_F(SavedColorsTest, AFailedWriteIsSaidOnceUntilAWriteWorksAgain)
         QTest::mouseClick(c().storeButton, Qt::LeftButton);
     const std::vector<QString> said = problemsShown();
     ASSERT_EQ(said.size(), 1u);
-    EXPECT_EQ(said[0].toStdString(),
-              QStringLiteral("The stored colors stay as they are in the window but are not kept "
-                             "for the next start, since \"%1\" cannot be saved in the folder \"%2\" "
-                             "(it is not a file).")
-                  .arg(QFileInfo(files.palette).fileName(), QFileInfo(files.palette).absolutePath())
-                  .toStdString());
+    EXPECT_EQ(
+        said[0].toStdString(),
+        QStringLiteral("The stored colors stay as they are in the window but are not kept "
+                       "for the next start, since \"%1\" cannot be saved in the folder \"%2\" "
+                       "(it is not a file).")
+            .arg(QFileInfo(files.palette).fileName(), QFileInfo(files.palette).absolutePath())
+            .toStdString());
 
     ASSERT_TRUE(QDir(files.palette).removeRecursively());
     QTest::mouseClick(c().storeButton, Qt::LeftButton);

@@ -71,7 +71,7 @@ private:
     bool m_writable = true; // false when the file could be neither read nor moved aside
     bool m_lagging = false;
     bool m_failureSaid = false;
-    QByteArray m_onDisk;  // as this copy last wrote or read the file
+    QByteArray m_onDisk;   // as this copy last wrote or read the file
     QDateTime m_heldSince; // when the caller's bytes were last given or read
     QFileSystemWatcher* m_watcher = nullptr;
     QTimer m_settle; // read once the other copy's rename is done

@@ -161,11 +161,11 @@ QString KeptSettings::keep(const QString& path)
         sentence = takeOverOldSettings(oldSettingsPath(path));
     }
     if (sentence.isEmpty() && read.folder.failed())
-        sentence = tr("The background color, the \"#\" mark and the other options stay as they "
-                      "are in the window but are not kept for the next start, since the folder "
-                      "%1 cannot be read and written (%2).")
-                       .arg(quoted(QFileInfo(path).absolutePath()),
-                            Messages::fileReason(read.folder));
+        sentence =
+            tr("The background color, the \"#\" mark and the other options stay as they "
+               "are in the window but are not kept for the next start, since the folder "
+               "%1 cannot be read and written (%2).")
+                .arg(quoted(QFileInfo(path).absolutePath()), Messages::fileReason(read.folder));
     connect(m_file, &KeptFile::changedOnDisk, this, &KeptSettings::takeWhatAnotherCopySaved);
     m_file->follow();
     emit changed();

@@ -70,7 +70,7 @@ private:
     void takeWhatAnotherCopySaved(const QByteArray& bytes);
 
     Values m_values;
-    KeptFile* m_file = nullptr; // none while the values are in memory alone
+    KeptFile* m_file = nullptr;     // none while the values are in memory alone
     KeptFile* m_readFrom = nullptr; // the file that goes aside when the values are wrong
 };
 

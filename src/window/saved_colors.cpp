@@ -91,8 +91,7 @@ QString readPalette(const KeptFile& file, const KeptFile::Read& read, StoredColo
         return SavedColors::tr("%1 cannot be read: %2")
             .arg(quotedName(path), Messages::fileReason(read.problem));
     const QByteArray& bytes = read.bytes;
-    const PaletteReadResult palette =
-        readGimpPalette(std::string_view(bytes.data(), bytes.size()));
+    const PaletteReadResult palette = readGimpPalette(std::string_view(bytes.data(), bytes.size()));
     if (palette.badLine != 0)
         return SavedColors::tr("line %1 of %2 %3")
             .arg(palette.badLine)
@@ -184,7 +183,8 @@ QString SavedColors::restore()
     bool paletteFound = read.found;
     // A damaged file goes aside alone: what the other one keeps (the slots, or the background
     // and the "#" mark) is still good and is read as if the damaged one were missing.
-    if (const QString damage = read.found ? readPalette(*m_palette, read, state, marked) : QString();
+    if (const QString damage =
+            read.found ? readPalette(*m_palette, read, state, marked) : QString();
         !damage.isEmpty()) {
         sentence = setPaletteAside(damage);
         state = StoredColors::startState();
