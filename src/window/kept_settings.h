@@ -66,7 +66,6 @@ signals:
 
 private:
     QString takeOverOldSettings(const QString& oldPath);
-    QString setFileAside(KeptFile& file, const QString& reason);
     void takeWhatAnotherCopySaved(const QByteArray& bytes);
 
     Values m_values;
