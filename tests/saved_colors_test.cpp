@@ -718,7 +718,7 @@ struct SettingsAtStart
     QByteArray bytes;
     bool folderUnreadable; // the config folder can be entered, but neither read nor written
     bool read;             // else the settings start afresh
-    const char* said;      // a part of the sentence said at start, or nothing
+    const char* said;      // words of the sentence said at start, or nothing
 };
 
 class SettingsAtStartTest : public SavedColorsTest,
