@@ -1,7 +1,8 @@
 // The options kept between runs: values set in one run come back in the next, running copies
-// follow each other's saves, and a file that is not ours is set aside, never waited on.
+// follow each other's saves, and a value that cannot be saved stays set. How the file is read,
+// set aside and saved is kept_file_test's.
 
-#include "hang_guard.h"
+#include "test_support.h"
 #include "window/kept_settings.h"
 
 #include <QAction>
@@ -14,17 +15,8 @@
 
 #include <gtest/gtest.h>
 
-#include <chrono>
-#include <functional>
-
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 namespace velmora {
 namespace {
-
-using namespace std::chrono_literals;
 
 QByteArray contents(const QString& path)
 {
@@ -32,16 +24,15 @@ QByteArray contents(const QString& path)
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
-bool eventually(const std::function<bool()>& condition)
-{
-    for (int i = 0; i < 250 && !condition(); ++i)
-        QTest::qWait(20);
-    return condition();
-}
-
 class KeptSettingsTest : public testing::Test
 {
 protected:
+    void SetUp() override { ASSERT_TRUE(QDir(dir.path()).mkpath("config")); }
+    void writeConfig(const QString& name, const QByteArray& bytes)
+    {
+        test::writeFile(dir, "config/" + name, bytes);
+    }
+
     QTemporaryDir dir;
     const QString path = dir.filePath("config/settings.conf");
 };
@@ -94,7 +85,7 @@ TEST_F(KeptSettingsTest, ARunningCopyTakesWhatAnotherSaved)
     second.keep(path);
     QSignalSpy changed(&second, &KeptSettings::changed);
     first.setText("folders/pictures", "/tmp");
-    EXPECT_TRUE(eventually([&] { return second.text("folders/pictures") == "/tmp"; }));
+    EXPECT_TRUE(test::waitUntil([&] { return second.text("folders/pictures") == "/tmp"; }));
     EXPECT_EQ(changed.count(), 1);
 
     // The second copy's next save keeps the first copy's value.
@@ -105,7 +96,7 @@ TEST_F(KeptSettingsTest, ARunningCopyTakesWhatAnotherSaved)
     EXPECT_TRUE(third.flag("loupe/shown", false));
 }
 
-TEST_F(KeptSettingsTest, ASaveThatFailsLeavesTheFileAndIsSaidOnce)
+TEST_F(KeptSettingsTest, AValueThatCannotBeSavedStaysSetAndIsSaidOnce)
 {
     KeptSettings settings;
     settings.keep(path);
@@ -115,13 +106,17 @@ TEST_F(KeptSettingsTest, ASaveThatFailsLeavesTheFileAndIsSaidOnce)
     // Larger than any file the reader takes: the writer refuses it rather than keep a file that
     // the next start would refuse.
     settings.setText("folders/pictures", QString(1024 * 1024, 'x'));
+    EXPECT_EQ(settings.text("folders/pictures"), QString(1024 * 1024, 'x'));
     settings.setText("folders/pictures", QString(1024 * 1024 + 1, 'x'));
     ASSERT_EQ(problems.count(), 1);
     EXPECT_EQ(problems[0][0].toString().toStdString(),
-              QStringLiteral("Velmora could not save its settings to \"%1\": they would be larger "
-                             "than 1 MB.")
-                  .arg(path)
+              QStringLiteral("The background color, the \"#\" mark and the other options stay as "
+                             "they are in the window but are not kept for the next start, since "
+                             "\"settings.conf\" cannot be saved in the folder \"%1\" (it would be "
+                             "larger than 1 MB).")
+                  .arg(QFileInfo(path).absolutePath())
                   .toStdString());
+    EXPECT_EQ(settings.text("folders/pictures"), QString(1024 * 1024 + 1, 'x'));
     EXPECT_EQ(contents(path), before);
     settings.setText("folders/pictures", "/home");
     EXPECT_TRUE(contents(path).contains("\nfolders/pictures=/home\n"));
@@ -142,61 +137,31 @@ TEST_F(KeptSettingsTest, TheNextStoreWritesWhatAFailedSaveCouldNot)
     EXPECT_TRUE(contents(path).contains("\nfolders/pictures=/tmp\n"));
 }
 
-struct NotOurs
+// The settings.ini of an earlier Velmora counts only while there is no settings.conf yet: once
+// ours is there, an ini beside it (copied back, or left by an older copy) changes nothing.
+TEST_F(KeptSettingsTest, AnOldSettingsFileBesideOursIsLeftAlone)
 {
-    const char* what;
-    std::function<void(const QString& path)> make;
-    const char* reason;
-};
-
-class NotOursTest : public KeptSettingsTest, public testing::WithParamInterface<NotOurs>
-{
-};
-
-// Each one used to hang a start or a store, or to be read whole into memory.
-TEST_P(NotOursTest, IsSetAsideAtOnceAndTheSettingsStartAfresh)
-{
-    ASSERT_TRUE(QDir().mkpath(QFileInfo(path).absolutePath()));
-    GetParam().make(path);
+    writeConfig("settings.conf", "loupe/shown=false\n");
+    const QString old = QFileInfo(path).absolutePath() + "/settings.ini";
+    writeConfig("settings.ini", "[loupe]\nshown=true\n[folders]\npictures=/old\n");
     KeptSettings settings;
-    QString said;
-    {
-        const test::HangGuard guard(GetParam().what, 20s);
-        said = settings.keep(path);
-    }
-    EXPECT_TRUE(said.startsWith("Velmora could not read its saved settings (\"settings.conf\" "))
-        << said.toStdString();
-    EXPECT_TRUE(said.contains(GetParam().reason)) << said.toStdString();
-    EXPECT_TRUE(said.endsWith("the saved file was kept as \"" + path + ".bak\"."))
-        << said.toStdString();
-    EXPECT_TRUE(QFileInfo::exists(path + ".bak"));
-    EXPECT_FALSE(QFileInfo::exists(path));
-    settings.setFlag("loupe/shown", true);
-    KeptSettings next;
-    EXPECT_EQ(next.keep(path), "");
-    EXPECT_TRUE(next.flag("loupe/shown", false));
+    EXPECT_EQ(settings.keep(path), "");
+    EXPECT_FALSE(settings.flag("loupe/shown", true));
+    EXPECT_EQ(settings.text("folders/pictures", "none"), "none");
+    EXPECT_EQ(contents(path), "loupe/shown=false\n");
+    EXPECT_EQ(contents(old), "[loupe]\nshown=true\n[folders]\npictures=/old\n");
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    KeptSettings, NotOursTest,
-    testing::Values(NotOurs{"pipe",
-                            [](const QString& path) {
-                                ASSERT_EQ(mkfifo(QFile::encodeName(path).constData(), 0600), 0);
-                            },
-                            "cannot be read: it is not a file"},
-                    NotOurs{"folder", [](const QString& path) { ASSERT_TRUE(QDir().mkpath(path)); },
-                            "cannot be read: it is not a file"},
-                    // Sparse: 400 MB long without taking the disk.
-                    NotOurs{"file_of_400_MB",
-                            [](const QString& path) {
-                                const int fd = ::open(QFile::encodeName(path).constData(),
-                                                      O_WRONLY | O_CREAT | O_TRUNC, 0600);
-                                ASSERT_GE(fd, 0);
-                                EXPECT_EQ(::ftruncate(fd, 400 * 1024 * 1024), 0);
-                                ::close(fd);
-                            },
-                            "cannot be read: the file is larger than 1 MB"}),
-    [](const testing::TestParamInfo<NotOurs>& info) { return std::string(info.param.what); });
+// Some editors end every line with CR LF.
+TEST_F(KeptSettingsTest, LinesEndedWithCrLfAreRead)
+{
+    writeConfig("settings.conf", "# Velmora settings: one key=value a line\r\nloupe/shown=false\r\n"
+                                 "folders/pictures=/a\\rb\r\n\r\n");
+    KeptSettings settings;
+    EXPECT_EQ(settings.keep(path), "");
+    EXPECT_FALSE(settings.flag("loupe/shown", true));
+    EXPECT_EQ(settings.text("folders/pictures"), "/a\rb");
+}
 
 } // namespace
 } // namespace velmora

@@ -3,7 +3,9 @@
 // temporary folder, with Qt's test locations under it, so no test sees another's files and none
 // touches the user's.
 
+#include "closed_folder.h"
 #include "color/palette_file.h"
+#include "files/kept_file.h"
 #include "full_disk.h"
 #include "hang_guard.h"
 #include "test_support.h"
@@ -23,6 +25,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <functional>
 #include <memory>
@@ -156,17 +159,31 @@ protected:
         test::typeOver(w.blueField, QString::number((color >> 16) & 0xFF));
     }
 
-    // The sentences said in message boxes within a short while; the boxes are closed.
+    // The sentences said in message boxes so far; the boxes are closed. A save says its failure
+    // at once, a start with the first pass of the event loop.
     std::vector<QString> problemsShown()
     {
         std::vector<QString> sentences;
-        QTest::qWait(100);
+        QCoreApplication::processEvents();
         while (auto* box = window->findChild<QMessageBox*>("problem")) {
             sentences.push_back(box->text());
             box->setObjectName("answered");
             box->close();
         }
         return sentences;
+    }
+
+    // Every kept file has looked at the disk since its folder last changed: what another copy,
+    // or a save that failed, left there has been taken or left by now.
+    testing::AssertionResult keptFilesSettled()
+    {
+        QCoreApplication::processEvents(); // the folders' changes reach the watchers
+        return test::waitUntil([this] {
+            const QList<const KeptFile*> files = window->keptFiles();
+            return files.size() == 2 &&
+                   std::none_of(files.begin(), files.end(),
+                                [](const KeptFile* file) { return file->settling(); });
+        });
     }
 
     QTemporaryDir home;
@@ -544,9 +561,10 @@ TEST_F(SavedColorsTest, APipePutInPlaceOfAKeptFileIsRefusedAtTheNextStore)
         }
         const std::vector<QString> said = problemsShown();
         ASSERT_EQ(said.size(), 1u);
-        EXPECT_TRUE(said[0].startsWith("Could not save \"" + QFileInfo(path).fileName() + "\""))
+        EXPECT_TRUE(
+            said[0].contains("since \"" + QFileInfo(path).fileName() + "\" cannot be saved"))
             << said[0].toStdString();
-        EXPECT_TRUE(said[0].endsWith(": it is not a file.")) << said[0].toStdString();
+        EXPECT_TRUE(said[0].endsWith(" (it is not a file).")) << said[0].toStdString();
         ASSERT_TRUE(QFile::remove(path));
         QTest::mouseClick(c().storeButton, Qt::LeftButton);
         typeColor(kNavy);
@@ -563,12 +581,25 @@ struct KeptChange
     std::function<void()> make;
 };
 
+// The state with the slots of another: what a restart shows when the palette kept those.
+Kept withSlotsOf(Kept state, const Kept& source)
+{
+    state.colors = source.colors;
+    state.names = source.names;
+    state.stored = source.stored;
+    state.storeIndex = source.storeIndex;
+    return state;
+}
+
+const QString kPaletteNotKept = "The stored colors stay as they are in the window but are not kept";
+const QString kSettingsNotKept = "The background color, the \"#\" mark and the other options stay";
+
 class FullDiskTest : public SavedColorsTest, public testing::WithParamInterface<int>
 {
 protected:
-    // Makes each change on a disk with that many blocks free, then starts again: each file on the
-    // disk holds the state before the change or, when nothing was said, the state after it; never
-    // anything emptied or reset.
+    // Makes the change on a disk with that many blocks free. The window keeps it, also once the
+    // files' folders have settled; then a restart shows it from each file that said nothing, and
+    // the state before it from a file that said it could not keep it, and nothing else.
     void changeOnFullDisk(test::SmallDisk& disk, const KeptChange& change)
     {
         SCOPED_TRACE(change.what);
@@ -576,23 +607,35 @@ protected:
         ASSERT_TRUE(disk.leaveFree(GetParam()));
         change.make();
         const Kept after = kept();
+        ASSERT_NE(after, before);
         const std::vector<QString> said = problemsShown();
-        // A failed save changes nothing shown, also once the files' folders have settled.
-        QTest::qWait(300);
-        EXPECT_EQ(kept(), after);
-        start();
-        const Kept now = kept();
-        if (said.empty()) {
-            EXPECT_EQ(now, after);
-        } else {
-            EXPECT_TRUE(now == before || now == after) << now;
-            EXPECT_TRUE(said[0].endsWith(": No space left on device.")) << said[0].toStdString();
+        ASSERT_TRUE(keptFilesSettled());
+        EXPECT_EQ(kept(), after) << "the window took back a change";
+        Kept expected = after;
+        for (const QString& sentence : said) {
+            EXPECT_TRUE(sentence.endsWith(" (No space left on device).")) << sentence.toStdString();
+            if (sentence.startsWith(kPaletteNotKept)) {
+                expected = withSlotsOf(expected, before);
+            } else if (sentence.startsWith(kSettingsNotKept)) {
+                expected.background = before.background;
+                expected.includeHash = before.includeHash;
+            } else {
+                ADD_FAILURE() << "says nothing of what is not kept: " << sentence.toStdString();
+            }
+        }
+        // A settings file of a few lines takes one block, whatever the palette beside it takes.
+        if (GetParam() >= 1) {
+            EXPECT_TRUE(std::none_of(said.begin(), said.end(), [](const QString& sentence) {
+                return sentence.startsWith(kSettingsNotKept);
+            }));
         }
         disk.empty();
+        start();
+        EXPECT_EQ(kept(), expected);
     }
 };
 
-TEST_P(FullDiskTest, KeepsTheWholeStateBeforeOrAfterEachChange)
+TEST_P(FullDiskTest, EachFileKeepsWhatItCanAndTheWindowAllThereIs)
 {
     test::SmallDisk disk(home.filePath(".qttest"), 64);
     if (!disk.mounted())
@@ -603,17 +646,26 @@ TEST_P(FullDiskTest, KeepsTheWholeStateBeforeOrAfterEachChange)
     std::vector<std::string> longNames;
     for (int i = 0; i < 32; ++i)
         longNames.push_back(std::to_string(i) + std::string(2 * 254, 'x'));
+    const QString first = dir.filePath("first.gpl");
+    writeFile(first, writeGimpPalette(std::vector<ColorValue>(32, kWhite), longNames).c_str());
     const QString named = dir.filePath("named.gpl");
     writeFile(named, writeGimpPalette(std::vector<ColorValue>(32, kNavy), longNames).c_str());
     const QString unnamed = dir.filePath("unnamed.gpl");
     writeFile(unnamed, "GIMP Palette\n1 2 3\n");
+    // Loaded while the disk has room: a large palette lies there when the disk fills.
+    ASSERT_EQ(stored().loadFromFile(first), "");
 
     const KeptChange changes[] = {
-        {"store", [this] { storeColor(rgb(10, 20, 30)); }},
         {"background", [this] { setBackground(rgb(40, 50, 60)); }},
         {"# mark", [this] { c().includeHashAction->trigger(); }},
-        {"long names", [this, &named] { EXPECT_EQ(stored().loadFromFile(named), ""); }},
+        {"store", [this] { storeColor(rgb(10, 20, 30)); }},
+        {"store, then background",
+         [this] {
+             storeColor(rgb(70, 80, 90));
+             setBackground(rgb(100, 110, 120));
+         }},
         {"no names", [this, &unnamed] { EXPECT_EQ(stored().loadFromFile(unnamed), ""); }},
+        {"long names", [this, &named] { EXPECT_EQ(stored().loadFromFile(named), ""); }},
     };
     for (const KeptChange& change : changes)
         changeOnFullDisk(disk, change);
@@ -632,6 +684,131 @@ INSTANTIATE_TEST_SUITE_P(SavedColors, FullDiskTest, testing::Values(0, 1, 2, 3),
                              return std::to_string(info.param) + "_blocks_free";
                          });
 
+// Before, the refused save took the tick back: the window then read the old settings again.
+TEST_F(SavedColorsTest, AChangeThatWouldPassTheSettingsLimitStaysInTheWindow)
+{
+    // As our writer writes it, exactly as large as the reader takes.
+    const QByteArray opening =
+        "# Velmora settings: one key=value a line\ncopying/includeHash=true\n"
+        "storedColors/background=#102030\nzz/padding=";
+    const QByteArray full = opening + QByteArray(1024 * 1024 - opening.size() - 1, 'x') + '\n';
+    writeFile(files.settings, full);
+    start();
+    ASSERT_TRUE(c().includeHashAction->isChecked());
+    ASSERT_TRUE(problemsShown().empty());
+
+    ASSERT_TRUE(test::chooseMenuItem(*window, c().includeHashAction));
+    const std::vector<QString> said = problemsShown();
+    ASSERT_EQ(said.size(), 1u);
+    EXPECT_TRUE(said[0].startsWith(kSettingsNotKept)) << said[0].toStdString();
+    EXPECT_TRUE(said[0].endsWith(" (it would be larger than 1 MB).")) << said[0].toStdString();
+    ASSERT_TRUE(keptFilesSettled());
+    EXPECT_FALSE(c().includeHashAction->isChecked());
+    EXPECT_EQ(contents(files.settings), full);
+
+    start();
+    EXPECT_TRUE(c().includeHashAction->isChecked()) << "what could not be kept";
+    EXPECT_EQ(c().backgroundBand->color(), rgb(16, 32, 48));
+}
+
+// What a start finds where the settings are kept.
+struct SettingsAtStart
+{
+    const char* what;
+    QByteArray bytes;
+    bool folderUnreadable; // the config folder can be entered, but neither read nor written
+    bool read;             // else the settings start afresh
+    const char* said;      // words of the sentence said at start, or nothing
+};
+
+class SettingsAtStartTest : public SavedColorsTest,
+                            public testing::WithParamInterface<SettingsAtStart>
+{
+};
+
+// What a start cannot keep is said at once, not at the first change.
+TEST_P(SettingsAtStartTest, AreReadOrSaidAndNeverLost)
+{
+    const SettingsAtStart& at = GetParam();
+    writeFile(files.settings, at.bytes);
+    std::vector<QString> said;
+    Kept shown;
+    {
+        std::optional<test::ClosedFolder> closed;
+        if (at.folderUnreadable)
+            closed.emplace(QFileInfo(files.settings).absolutePath(), QFile::ExeOwner);
+        start();
+        said = problemsShown();
+        shown = kept();
+        setBackground(rgb(1, 2, 3));
+        EXPECT_TRUE(problemsShown().empty()) << "said once";
+    }
+    Kept expected = firstStart();
+    if (at.read) {
+        expected.background = rgb(16, 32, 48);
+        expected.includeHash = false;
+    }
+    EXPECT_EQ(shown, expected);
+    if (*at.said == '\0') {
+        EXPECT_TRUE(said.empty()) << said[0].toStdString();
+    } else {
+        ASSERT_EQ(said.size(), 1u);
+        EXPECT_TRUE(said[0].contains(at.said)) << said[0].toStdString();
+    }
+    if (at.folderUnreadable) { // the change stayed in the window alone, and the file as it was
+        EXPECT_EQ(kept().background, rgb(1, 2, 3));
+        EXPECT_EQ(contents(files.settings), at.bytes);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    SavedColors, SettingsAtStartTest,
+    testing::Values(
+        SettingsAtStart{"lines_ended_with_cr_lf",
+                        "# Velmora settings: one key=value a line\r\ncopying/includeHash=false\r\n"
+                        "storedColors/background=#102030\r\n",
+                        false, true, ""},
+        SettingsAtStart{"config_folder_unreadable",
+                        "copying/includeHash=false\nstoredColors/background=#102030\n", true, true,
+                        "are not kept for the next start, since the folder"}),
+    [](const testing::TestParamInfo<SettingsAtStart>& info) {
+        return std::string(info.param.what);
+    });
+
+// The dialogs of the stored colors start where a palette was last saved or loaded, also after a
+// restart, while that folder is there; else in Documents, never in Pictures.
+TEST_F(SavedColorsTest, PaletteDialogsStartInDocumentsThenWhereTheLastPaletteWas)
+{
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    const QString pictures = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
+    ASSERT_TRUE(QDir().mkpath(documents));
+    ASSERT_TRUE(QDir().mkpath(pictures));
+    ASSERT_NE(documents, pictures);
+    const QString chosen = home.filePath("palettes");
+    writeFile(chosen + "/chosen.gpl", "GIMP Palette\n1 2 3\n");
+    QStringList opened;
+    const auto openDialog = [&](QAction* item, const QString& choice) {
+        test::whenBoxOpens<QFileDialog>([&opened, choice](QFileDialog* dialog) {
+            opened.append(dialog->directory().absolutePath());
+            if (choice.isEmpty())
+                dialog->reject();
+            else
+                test::chooseFile(dialog, choice);
+        });
+        ASSERT_TRUE(test::chooseMenuItem(*window, item));
+    };
+    start();
+    openDialog(c().saveStoredAction, {});
+    openDialog(c().loadStoredAction, chosen + "/chosen.gpl");
+    ASSERT_EQ(c().storedSlots[0]->color(), rgb(1, 2, 3));
+    openDialog(c().saveStoredAction, {});
+    start();
+    openDialog(c().loadStoredAction, {});
+    ASSERT_TRUE(QDir(chosen).removeRecursively());
+    openDialog(c().saveStoredAction, {});
+    EXPECT_EQ(opened, QStringList({documents, documents, chosen, chosen, documents}));
+}
+
 TEST_F(SavedColorsTest, AFailedWriteIsSaidOnceUntilAWriteWorksAgain)
 {
     start();
@@ -641,10 +818,13 @@ TEST_F(SavedColorsTest, AFailedWriteIsSaidOnceUntilAWriteWorksAgain)
         QTest::mouseClick(c().storeButton, Qt::LeftButton);
     const std::vector<QString> said = problemsShown();
     ASSERT_EQ(said.size(), 1u);
-    EXPECT_EQ(said[0].toStdString(),
-              QStringLiteral("Could not save \"%1\" in the folder \"%2\": it is not a file.")
-                  .arg(QFileInfo(files.palette).fileName(), QFileInfo(files.palette).absolutePath())
-                  .toStdString());
+    EXPECT_EQ(
+        said[0].toStdString(),
+        QStringLiteral("The stored colors stay as they are in the window but are not kept "
+                       "for the next start, since \"%1\" cannot be saved in the folder \"%2\" "
+                       "(it is not a file).")
+            .arg(QFileInfo(files.palette).fileName(), QFileInfo(files.palette).absolutePath())
+            .toStdString());
 
     ASSERT_TRUE(QDir(files.palette).removeRecursively());
     QTest::mouseClick(c().storeButton, Qt::LeftButton);

@@ -275,12 +275,12 @@
         <translation>Velmora konnte seine gespeicherten Einstellungen nicht lesen (%1), daher beginnen Hintergrundfarbe, „#“-Häkchen und die übrigen Optionen von vorn; die gespeicherte Datei wurde als %2 aufbewahrt.</translation>
     </message>
     <message>
-        <source>Velmora could not save its settings to %1: they would be larger than 1 MB.</source>
-        <translation>Velmora konnte seine Einstellungen nicht in %1 sichern: Sie wären größer als 1 MB.</translation>
+        <source>The background color, the &quot;#&quot; mark and the other options stay as they are in the window but are not kept for the next start, since %1 cannot be saved in the folder %2 (%3).</source>
+        <translation>Hintergrundfarbe, „#“-Häkchen und die übrigen Optionen bleiben im Fenster, wie sie sind, werden aber nicht für den nächsten Start aufbewahrt, da %1 nicht im Ordner %2 gesichert werden kann (%3).</translation>
     </message>
     <message>
-        <source>Velmora could not save its settings: the folder %1 cannot be made.</source>
-        <translation>Velmora konnte seine Einstellungen nicht sichern: Der Ordner %1 lässt sich nicht anlegen.</translation>
+        <source>The background color, the &quot;#&quot; mark and the other options stay as they are in the window but are not kept for the next start, since the folder %1 cannot be read and written (%2).</source>
+        <translation>Hintergrundfarbe, „#“-Häkchen und die übrigen Optionen bleiben im Fenster, wie sie sind, werden aber nicht für den nächsten Start aufbewahrt, da der Ordner %1 nicht gelesen und beschrieben werden kann (%2).</translation>
     </message>
     <message>
         <source>line %1 is not key=value</source>
@@ -600,6 +600,10 @@
         <translation>die Datei ist größer als %1 MB</translation>
     </message>
     <message>
+        <source>it would be larger than %1 MB</source>
+        <translation>sie wäre größer als %1 MB</translation>
+    </message>
+    <message>
         <source>Could not save &quot;%1&quot; in the folder &quot;%2&quot;: %3.</source>
         <translation>„%1“ konnte nicht im Ordner „%2“ gesichert werden: %3.</translation>
     </message>
@@ -787,8 +791,12 @@
         <translation>Velmora konnte seine gespeicherten Farben nicht lesen (%1) und beginnt daher mit weißen Feldern; die gespeicherte Datei wurde als %2 aufbewahrt.</translation>
     </message>
     <message>
-        <source>Velmora could not save the stored colors: the folder %1 cannot be made.</source>
-        <translation>Velmora konnte die gespeicherten Farben nicht sichern: Der Ordner %1 lässt sich nicht anlegen.</translation>
+        <source>The stored colors stay as they are in the window but are not kept for the next start, since %1 cannot be saved in the folder %2 (%3).</source>
+        <translation>Die gespeicherten Farben bleiben im Fenster, wie sie sind, werden aber nicht für den nächsten Start aufbewahrt, da %1 nicht im Ordner %2 gesichert werden kann (%3).</translation>
+    </message>
+    <message>
+        <source>The stored colors stay as they are in the window but are not kept for the next start, since the folder %1 cannot be read and written (%2).</source>
+        <translation>Die gespeicherten Farben bleiben im Fenster, wie sie sind, werden aber nicht für den nächsten Start aufbewahrt, da der Ordner %1 nicht gelesen und beschrieben werden kann (%2).</translation>
     </message>
     <message>
         <source>%1 cannot be read: %2</source>

@@ -271,12 +271,12 @@
         <translation>Velmora n&apos;a pas pu lire ses réglages enregistrés (%1) ni mettre %2 de côté (%3)&#xa0;; ils repartent donc de zéro et ne sont pas enregistrés jusqu&apos;à son prochain démarrage.</translation>
     </message>
     <message>
-        <source>Velmora could not save its settings to %1: they would be larger than 1 MB.</source>
-        <translation>Velmora n&apos;a pas pu enregistrer ses réglages dans %1&#xa0;: ils dépasseraient 1 Mo.</translation>
+        <source>The background color, the &quot;#&quot; mark and the other options stay as they are in the window but are not kept for the next start, since %1 cannot be saved in the folder %2 (%3).</source>
+        <translation>La couleur de fond, la coche «&#xa0;#&#xa0;» et les autres options restent telles quelles dans la fenêtre mais ne sont pas conservées pour le prochain démarrage, car %1 ne peut pas être enregistré dans le dossier %2 (%3).</translation>
     </message>
     <message>
-        <source>Velmora could not save its settings: the folder %1 cannot be made.</source>
-        <translation>Velmora n&apos;a pas pu enregistrer ses réglages&#xa0;: le dossier %1 ne peut pas être créé.</translation>
+        <source>The background color, the &quot;#&quot; mark and the other options stay as they are in the window but are not kept for the next start, since the folder %1 cannot be read and written (%2).</source>
+        <translation>La couleur de fond, la coche «&#xa0;#&#xa0;» et les autres options restent telles quelles dans la fenêtre mais ne sont pas conservées pour le prochain démarrage, car le dossier %1 ne peut être ni lu ni modifié (%2).</translation>
     </message>
     <message>
         <source>Velmora could not read its saved settings (%1), so the background color, the &quot;#&quot; mark and the other options start afresh; the saved file was kept as %2.</source>
@@ -600,6 +600,10 @@
         <translation>le fichier dépasse %1&#xa0;Mo</translation>
     </message>
     <message>
+        <source>it would be larger than %1 MB</source>
+        <translation>il dépasserait %1&#xa0;Mo</translation>
+    </message>
+    <message>
         <source>Could not save &quot;%1&quot; in the folder &quot;%2&quot;: %3.</source>
         <translation>Impossible d&apos;enregistrer «&#xa0;%1&#xa0;» dans le dossier «&#xa0;%2&#xa0;»&#xa0;: %3.</translation>
     </message>
@@ -787,8 +791,12 @@
         <translation>Velmora n&apos;a pas pu lire ses couleurs mémorisées (%1)&#xa0;; il démarre donc avec des cases blanches&#xa0;; le fichier enregistré a été conservé sous %2.</translation>
     </message>
     <message>
-        <source>Velmora could not save the stored colors: the folder %1 cannot be made.</source>
-        <translation>Velmora n&apos;a pas pu enregistrer les couleurs mémorisées&#xa0;: le dossier %1 ne peut pas être créé.</translation>
+        <source>The stored colors stay as they are in the window but are not kept for the next start, since %1 cannot be saved in the folder %2 (%3).</source>
+        <translation>Les couleurs mémorisées restent telles quelles dans la fenêtre mais ne sont pas conservées pour le prochain démarrage, car %1 ne peut pas être enregistré dans le dossier %2 (%3).</translation>
+    </message>
+    <message>
+        <source>The stored colors stay as they are in the window but are not kept for the next start, since the folder %1 cannot be read and written (%2).</source>
+        <translation>Les couleurs mémorisées restent telles quelles dans la fenêtre mais ne sont pas conservées pour le prochain démarrage, car le dossier %1 ne peut être ni lu ni modifié (%2).</translation>
     </message>
     <message>
         <source>its stored slots line is wrong</source>

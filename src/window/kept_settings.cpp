@@ -1,13 +1,12 @@
 #include "kept_settings.h"
 
-#include "files/file_access.h"
+#include "files/kept_file.h"
 #include "messages.h"
 
 #include <QAction>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QFileSystemWatcher>
 #include <QStandardPaths>
 #include <QStringDecoder>
 
@@ -23,6 +22,11 @@ const QString kFirstLine = QStringLiteral("# Velmora settings: one key=value a l
 QString quoted(const QString& path)
 {
     return QStringLiteral("\"%1\"").arg(QDir::toNativeSeparators(path));
+}
+
+QString quotedName(const QString& path)
+{
+    return quoted(QFileInfo(path).fileName());
 }
 
 // A value is one line: its line breaks and backslashes are written as \n, \r and \\.
@@ -71,7 +75,10 @@ QString parsed(const QString& text, KeptSettings::Values& values)
 {
     const QStringList lines = text.split(QLatin1Char('\n'));
     for (qsizetype n = 0; n < lines.size(); ++n) {
-        const QStringView line = lines[n];
+        QStringView line = lines[n];
+        // Some editors end lines with CR LF; a CR of a value is written as \r.
+        if (line.endsWith(QLatin1Char('\r')))
+            line.chop(1);
         if (line.isEmpty() || line.startsWith(QLatin1Char('#')))
             continue;
         const qsizetype equals = line.indexOf(QLatin1Char('='));
@@ -109,18 +116,26 @@ QString parsedIni(const QString& text, KeptSettings::Values& values)
     return {};
 }
 
-// "name.bak", or "name.2.bak" and on when an earlier damaged file already lies there.
-QString asideName(const QString& path)
-{
-    QString aside = path + QStringLiteral(".bak");
-    for (int n = 2; QFileInfo::exists(aside); ++n)
-        aside = path + QStringLiteral(".%1.bak").arg(n);
-    return aside;
-}
-
 QString oldSettingsPath(const QString& path)
 {
     return QFileInfo(path).absolutePath() + QStringLiteral("/settings.ini");
+}
+
+// The values of a file read at start: an empty text when they are good, otherwise why not.
+QString readValues(const KeptFile& file, const KeptFile::Read& read, bool oldIni,
+                   KeptSettings::Values& values)
+{
+    if (read.problem.failed())
+        return KeptSettings::tr("%1 cannot be read: %2")
+            .arg(quotedName(file.path()), Messages::fileReason(read.problem));
+    QStringDecoder decoder(QStringDecoder::Utf8);
+    const QString text = decoder(read.bytes);
+    if (decoder.hasError())
+        return KeptSettings::tr("%1 is not UTF-8 text").arg(quotedName(file.path()));
+    const QString problem = oldIni ? parsedIni(text, values) : parsed(text, values);
+    if (!problem.isEmpty())
+        return KeptSettings::tr("%1 of %2").arg(problem, quotedName(file.path()));
+    return {};
 }
 
 } // namespace
@@ -133,40 +148,26 @@ QString KeptSettings::defaultPath()
 
 KeptSettings::KeptSettings(QObject* parent) : QObject(parent) {}
 
-// Why the file cannot be read, or an empty text with values filled.
-QString KeptSettings::readFile(const QString& path, Values& values) const
-{
-    const FileRead file = readRegularFile(path, kLargestSettingsFile);
-    if (file.problem.failed())
-        return tr("%1 cannot be read: %2")
-            .arg(quoted(QFileInfo(path).fileName()), Messages::fileReason(file.problem));
-    QStringDecoder decoder(QStringDecoder::Utf8);
-    const QString text = decoder(file.bytes);
-    if (decoder.hasError())
-        return tr("%1 is not UTF-8 text").arg(quoted(QFileInfo(path).fileName()));
-    const QString problem =
-        path == oldSettingsPath(m_path) ? parsedIni(text, values) : parsed(text, values);
-    if (!problem.isEmpty())
-        return tr("%1 of %2").arg(problem, quoted(QFileInfo(path).fileName()));
-    return {};
-}
-
 QString KeptSettings::keep(const QString& path)
 {
-    m_path = path;
-    m_readFrom = path;
-    const QString oldPath = oldSettingsPath(path);
+    m_file = new KeptFile(path, kLargestSettingsFile, this);
+    m_readFrom = m_file;
     QString sentence;
-    if (QFileInfo::exists(path) || QFileInfo(path).isSymLink()) {
-        if (const QString damage = readFile(path, m_values); !damage.isEmpty())
+    const KeptFile::Read read = m_file->read();
+    if (read.found) {
+        if (const QString damage = readValues(*m_file, read, false, m_values); !damage.isEmpty())
             sentence = setAside(damage);
-        else
-            m_onDisk = m_values;
-    } else if (QFileInfo::exists(oldPath)) {
-        sentence = takeOverOldSettings(oldPath);
+    } else if (QFileInfo::exists(oldSettingsPath(path))) {
+        sentence = takeOverOldSettings(oldSettingsPath(path));
     }
-    if (m_writable)
-        followOtherCopies();
+    if (sentence.isEmpty() && read.folder.failed())
+        sentence =
+            tr("The background color, the \"#\" mark and the other options stay as they "
+               "are in the window but are not kept for the next start, since the folder "
+               "%1 cannot be read and written (%2).")
+                .arg(quoted(QFileInfo(path).absolutePath()), Messages::fileReason(read.folder));
+    connect(m_file, &KeptFile::changedOnDisk, this, &KeptSettings::takeWhatAnotherCopySaved);
+    m_file->follow();
     emit changed();
     return sentence;
 }
@@ -175,14 +176,14 @@ QString KeptSettings::keep(const QString& path)
 // cannot be written now (a full disk) is left where it is and read again next time.
 QString KeptSettings::takeOverOldSettings(const QString& oldPath)
 {
-    m_readFrom = oldPath;
-    if (const QString damage = readFile(oldPath, m_values); !damage.isEmpty())
+    auto* old = new KeptFile(oldPath, kLargestSettingsFile, this);
+    m_readFrom = old;
+    if (const QString damage = readValues(*old, old->read(), true, m_values); !damage.isEmpty())
         return setAside(damage);
-    if (!QDir().mkpath(QFileInfo(m_path).absolutePath()) ||
-        writeFileAtomically(m_path, serialized(m_values)).failed())
+    m_file->save(serialized(m_values));
+    if (m_file->lagging())
         return {};
-    m_readFrom = m_path;
-    m_onDisk = m_values;
+    m_readFrom = m_file;
     QFile::remove(oldPath);
     QFile::remove(oldPath + QStringLiteral(".lock"));
     return {};
@@ -191,18 +192,16 @@ QString KeptSettings::takeOverOldSettings(const QString& oldPath)
 QString KeptSettings::setAside(const QString& reason)
 {
     m_values.clear();
-    QFile file(m_readFrom);
-    const QString aside = asideName(m_readFrom);
-    if (!file.rename(aside)) {
-        m_writable = false;
+    const KeptFile::Aside aside = m_readFrom->setAside();
+    const QString readFrom = m_readFrom->path();
+    m_readFrom = m_file;
+    if (aside.path.isEmpty())
         return tr("Velmora could not read its saved settings (%1) nor move %2 aside (%3), so "
                   "they start afresh and are not saved until it is started again.")
-            .arg(reason, quoted(m_readFrom), file.errorString());
-    }
-    m_readFrom = m_path;
+            .arg(reason, quoted(readFrom), aside.failure);
     return tr("Velmora could not read its saved settings (%1), so the background color, the "
               "\"#\" mark and the other options start afresh; the saved file was kept as %2.")
-        .arg(reason, quoted(aside));
+        .arg(reason, quoted(aside.path));
 }
 
 QString KeptSettings::text(const QString& key, const QString& fallback) const
@@ -218,49 +217,30 @@ bool KeptSettings::flag(const QString& key, bool fallback) const
                                              : fallback;
 }
 
-QString KeptSettings::store(const Values& values, const QStringList& dropped)
+void KeptSettings::store(const Values& values, const QStringList& dropped)
 {
     Values next = m_values;
     next.insert(values);
     for (const QString& key : dropped)
         next.remove(key);
-    if (next == m_values && !m_unsaved)
-        return {};
-    if (m_path.isEmpty() || !m_writable) {
-        m_values = next;
-        return {};
-    }
-    const QByteArray bytes = serialized(next);
-    if (bytes.size() > kLargestSettingsFile) // refused, so that the next save can succeed
-        return tr("Velmora could not save its settings to %1: they would be larger than 1 MB.")
-            .arg(quoted(m_path));
+    if (next == m_values && !(m_file && m_file->lagging()))
+        return;
+    // The window shows the change whether or not it can be kept, so the values hold it too.
     m_values = next;
-    // Until a save succeeds the file lags behind, and the next store writes even values that
-    // did not change since.
-    m_unsaved = true;
-    const QString folder = QFileInfo(m_path).absolutePath();
-    if (!QDir().mkpath(folder))
-        return tr("Velmora could not save its settings: the folder %1 cannot be made.")
-            .arg(quoted(folder));
-    const FileProblem problem = writeFileAtomically(m_path, bytes);
-    m_unsaved = problem.failed();
-    if (m_unsaved)
-        return Messages::saveFailed(m_path, problem);
-    m_onDisk = m_values;
-    return {};
+    if (!m_file)
+        return;
+    if (const FileProblem failure = m_file->save(serialized(m_values)); failure.failed())
+        emit problem(tr("The background color, the \"#\" mark and the other options stay as they "
+                        "are in the window but are not kept for the next start, since %1 cannot "
+                        "be saved in the folder %2 (%3).")
+                         .arg(quotedName(m_file->path()),
+                              quoted(QFileInfo(m_file->path()).absolutePath()),
+                              Messages::saveReason(failure)));
 }
 
 void KeptSettings::setText(const QString& key, const QString& value)
 {
-    const QString failure = store({{key, value}});
-    if (failure.isEmpty()) {
-        m_failureToldOnce = false;
-        return;
-    }
-    if (!m_failureToldOnce) {
-        m_failureToldOnce = true;
-        emit problem(failure);
-    }
+    store({{key, value}});
 }
 
 void KeptSettings::setFlag(const QString& key, bool value)
@@ -276,35 +256,13 @@ void KeptSettings::keepChecked(QAction* action, const QString& key, bool fallbac
     connect(action, &QAction::toggled, this, [this, key](bool on) { setFlag(key, on); });
 }
 
-// Saves replace the file by renaming, so its folder is watched rather than the file.
-void KeptSettings::followOtherCopies()
-{
-    const QString folder = QFileInfo(m_path).absolutePath();
-    if (!QDir().mkpath(folder))
-        return;
-    m_watcher = new QFileSystemWatcher({folder}, this);
-    m_settle.setSingleShot(true);
-    m_settle.setInterval(100);
-    connect(m_watcher, &QFileSystemWatcher::directoryChanged, &m_settle,
-            qOverload<>(&QTimer::start));
-    connect(&m_settle, &QTimer::timeout, this, &KeptSettings::refresh);
-}
-
-// Our own saves come back here too and change nothing. A file that cannot be read whole is left
-// alone: damage is dealt with at start.
-void KeptSettings::refresh()
+// Values that cannot be read whole are left alone: damage is dealt with at start.
+void KeptSettings::takeWhatAnotherCopySaved(const QByteArray& bytes)
 {
     Values values;
-    // The file as this copy last wrote or read it is no other copy's: when a save failed it is
-    // older than the values, which stay.
-    if (m_path.isEmpty() || !m_writable || !QFileInfo::exists(m_path) ||
-        !readFile(m_path, values).isEmpty() || values == m_onDisk)
-        return;
-    m_onDisk = values;
-    if (values == m_values)
+    if (!readValues(*m_file, {true, bytes, {}, {}}, false, values).isEmpty() || values == m_values)
         return;
     m_values = values;
-    m_unsaved = false;
     emit changed();
 }
 

@@ -1,8 +1,8 @@
 #pragma once
 // Options kept between runs: named texts in one small file of our own under the config location
-// ("settings.conf", a "key=value" line each). It is read at start by the bounded regular-file
-// reader and written whole by the checked atomic writer after every change, so a full disk or a
-// killed save leaves the last whole file in place, and nothing ever waits on a lock or a pipe.
+// ("settings.conf", a "key=value" line each), a KeptFile: read at start, written whole after
+// every change, so a full disk or a killed save leaves the last whole file in place, and nothing
+// ever waits on a lock or a pipe.
 //
 // Running copies share the file: when another copy saves, this one takes its values and says so
 // with changed(), so that its own next save writes them on instead of its old ones.
@@ -15,12 +15,12 @@
 #include <QObject>
 #include <QString>
 #include <QStringList>
-#include <QTimer>
 
 class QAction;
-class QFileSystemWatcher;
 
 namespace velmora {
+
+class KeptFile;
 
 class KeptSettings : public QObject
 {
@@ -34,17 +34,18 @@ public:
     // Holds its values in memory alone until keep() binds it to a file.
     explicit KeptSettings(QObject* parent = nullptr);
 
-    // Reads the file at path (or, once, the "settings.ini" an earlier Velmora left beside it,
-    // which the file then replaces), saves after every change from now on and follows other
-    // copies' saves. Returns the sentence to tell the user when the file could not be read: it
-    // was then moved aside as "... .bak" and the settings start afresh.
+    // Reads the file at path (or, once, the "settings.ini" an earlier Velmora left beside it
+    // while there is no file at path yet, which the file then replaces), saves after every change
+    // from now on and follows other copies' saves. Returns the sentence to tell the user when the
+    // file could not be read: it was then moved aside as "... .bak" and the settings start afresh.
     QString keep(const QString& path);
 
     QString text(const QString& key, const QString& fallback = {}) const;
     bool flag(const QString& key, bool fallback) const;
 
-    // Set and saved at once; a value that is already kept costs nothing. A failed save is said
-    // through problem(), once until a save succeeds again; the file keeps its last whole state.
+    // Set and saved at once; a value that is already kept costs nothing. A value that cannot be
+    // saved (a full disk, a file that would pass its limit) stays set all the same, and the
+    // failure is said through problem(), once until a save succeeds again.
     void setText(const QString& key, const QString& value);
     void setFlag(const QString& key, bool value);
 
@@ -52,35 +53,24 @@ public:
     // changed(), saved on every toggle.
     void keepChecked(QAction* action, const QString& key, bool fallback);
 
-    // Sets several values and removes the dropped keys in one save. Returns why the save failed
-    // in one sentence, or an empty text; the caller tells the user.
-    QString store(const Values& values, const QStringList& dropped = {});
+    // Sets several values and removes the dropped keys in one save.
+    void store(const Values& values, const QStringList& dropped = {});
 
     // For a reader that finds its values wrong: the file goes aside whole, as a damaged file
     // does in keep(), every value starts afresh, and the returned sentence says so.
     QString setAside(const QString& reason);
-
-    // Reads the file again now, as after another copy's save: changed() when its values differ.
-    void refresh();
 
 signals:
     void changed();
     void problem(const QString& sentence);
 
 private:
-    QString readFile(const QString& path, Values& values) const;
     QString takeOverOldSettings(const QString& oldPath);
-    void followOtherCopies();
+    void takeWhatAnotherCopySaved(const QByteArray& bytes);
 
     Values m_values;
-    Values m_onDisk;        // as this copy last wrote or read the file
-    QString m_path;         // empty while the values are in memory alone
-    QString m_readFrom;     // the file that goes aside when the values are wrong
-    bool m_writable = true; // false when a damaged file could not be moved aside
-    bool m_failureToldOnce = false;
-    bool m_unsaved = false; // the last save failed: the file holds older values
-    QFileSystemWatcher* m_watcher = nullptr;
-    QTimer m_settle; // read once the other copy's rename is done
+    KeptFile* m_file = nullptr;     // none while the values are in memory alone
+    KeptFile* m_readFrom = nullptr; // the file that goes aside when the values are wrong
 };
 
 } // namespace velmora

@@ -6,6 +6,7 @@
 #include "details_panel.h"
 #include "edit_keys.h"
 #include "files/dialog_folders.h"
+#include "files/kept_file.h"
 #include "kept_settings.h"
 #include "layout.h"
 #include "messages.h"
@@ -635,6 +636,16 @@ void MainWindow::showProblem(const QString& sentence)
     box->setAttribute(Qt::WA_DeleteOnClose);
     box->setWindowModality(Qt::WindowModal);
     box->open();
+}
+
+QList<const KeptFile*> MainWindow::keptFiles() const
+{
+    QList<const KeptFile*> files;
+    for (const QObject* owner : {static_cast<const QObject*>(m_settings.get()),
+                                 static_cast<const QObject*>(m_saved.get())})
+        if (owner)
+            files += owner->findChildren<const KeptFile*>();
+    return files;
 }
 
 void MainWindow::keepColorsBetweenRuns()

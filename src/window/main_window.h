@@ -19,6 +19,7 @@ class ColorEditor;
 class DetailsPanel;
 class EditKeys;
 class ImageSelector;
+class KeptFile;
 class KeptSettings;
 class SavedColors;
 class ScreenPicker;
@@ -37,6 +38,8 @@ public:
     ImageSelector& imageSelector() { return *m_selector; }
     // Options kept between runs; in memory alone until keepColorsBetweenRuns().
     KeptSettings& keptSettings() { return *m_settings; }
+    // The files kept between runs, none before keepColorsBetweenRuns().
+    QList<const KeptFile*> keptFiles() const;
     ScreenPicker& screenPicker() { return *m_picker; }
     DetailsPanel& detailsPanel() { return *m_details; } // Options / "Color details"
     // What Edit / Undo and Redo go through: the stored colors, the background color and the

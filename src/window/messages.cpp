@@ -19,12 +19,19 @@ QString Messages::fileReason(const FileProblem& problem)
     return problem.systemReason;
 }
 
+QString Messages::saveReason(const FileProblem& problem)
+{
+    if (problem.kind == FileProblem::Kind::TooLarge)
+        return tr("it would be larger than %1 MB").arg(problem.limit / (1024 * 1024));
+    return fileReason(problem);
+}
+
 QString Messages::saveFailed(const QString& path, const FileProblem& problem)
 {
     const QFileInfo target(path);
     return tr("Could not save \"%1\" in the folder \"%2\": %3.")
         .arg(target.fileName(), QDir::toNativeSeparators(target.absolutePath()),
-             fileReason(problem));
+             saveReason(problem));
 }
 
 QString Messages::paletteLine(PaletteProblem problem)

@@ -20,6 +20,8 @@ public:
     // A clause to end a sentence with: "it is not a file", "the file is larger than 16 MB", or
     // the system's own reason.
     static QString fileReason(const FileProblem& problem);
+    // The same for a save: "it would be larger than 1 MB" where the file would pass its limit.
+    static QString saveReason(const FileProblem& problem);
     // "Could not save "name" in the folder "folder": reason."
     static QString saveFailed(const QString& path, const FileProblem& problem);
     // What is wrong on a palette's line, to follow "line N": "has a channel outside 0 to 255".

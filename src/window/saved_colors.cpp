@@ -2,7 +2,7 @@
 
 #include "color/color_text.h"
 #include "color/palette_file.h"
-#include "files/file_access.h"
+#include "files/kept_file.h"
 #include "kept_settings.h"
 #include "messages.h"
 #include "stored_colors.h"
@@ -11,7 +11,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QFileSystemWatcher>
 #include <QRegularExpression>
 #include <QStandardPaths>
 
@@ -40,15 +39,6 @@ const QRegularExpression kMarksLine(QStringLiteral("^# Velmora: stored slots ([0
 constexpr qint64 kLargestSavedPalette = 1024 * 1024;
 static_assert(kStoredColorSlots * (4 * kLongestColorName + 16) + 1024 < kLargestSavedPalette,
               "every palette Velmora keeps is one it reads back");
-
-// "name.bak", or "name.2.bak" and on when an earlier damaged file already lies there.
-QString asideName(const QString& path)
-{
-    QString aside = path + QStringLiteral(".bak");
-    for (int n = 2; QFileInfo::exists(aside); ++n)
-        aside = path + QStringLiteral(".%1.bak").arg(n);
-    return aside;
-}
 
 QString quoted(const QString& path)
 {
@@ -90,38 +80,32 @@ QString readMarks(const QByteArray& bytes, StoredColors::State& state, bool& mar
     return {};
 }
 
-// The slots from the saved palette; an empty text when it is good or there is none. Marked
-// tells that it said which slots are stored.
-QString readPalette(const QString& path, StoredColors::State& state, bool& found, bool& marked,
-                    QByteArray* bytesRead = nullptr)
+// The slots from the saved palette's bytes; an empty text when they are good. Marked tells that
+// it said which slots are stored.
+QString readPalette(const KeptFile& file, const KeptFile::Read& read, StoredColors::State& state,
+                    bool& marked)
 {
     marked = false;
-    found = QFileInfo::exists(path);
-    if (!found)
-        return {};
-    // Never a pipe or a device put there: the window would wait for it at every start.
-    const FileRead file = readRegularFile(path, kLargestSavedPalette);
-    if (file.problem.failed())
+    const QString& path = file.path();
+    if (read.problem.failed())
         return SavedColors::tr("%1 cannot be read: %2")
-            .arg(quotedName(path), Messages::fileReason(file.problem));
-    const QByteArray& bytes = file.bytes;
-    if (bytesRead)
-        *bytesRead = bytes;
-    const PaletteReadResult read = readGimpPalette(std::string_view(bytes.data(), bytes.size()));
-    if (read.badLine != 0)
+            .arg(quotedName(path), Messages::fileReason(read.problem));
+    const QByteArray& bytes = read.bytes;
+    const PaletteReadResult palette = readGimpPalette(std::string_view(bytes.data(), bytes.size()));
+    if (palette.badLine != 0)
         return SavedColors::tr("line %1 of %2 %3")
-            .arg(read.badLine)
-            .arg(quotedName(path), Messages::paletteLine(read.problem));
-    if (read.colors.size() != state.colors.size())
+            .arg(palette.badLine)
+            .arg(quotedName(path), Messages::paletteLine(palette.problem));
+    if (palette.colors.size() != state.colors.size())
         return SavedColors::tr("%1 does not hold %2 colors but %3")
             .arg(quotedName(path))
             .arg(state.colors.size())
-            .arg(read.colors.size());
+            .arg(palette.colors.size());
     if (const QString wrong = readMarks(bytes, state, marked); !wrong.isEmpty())
         return SavedColors::tr("%1: %2").arg(quotedName(path), wrong);
     for (std::size_t i = 0; i < state.colors.size(); ++i) {
-        state.colors[i] = read.colors[i];
-        state.names[i] = paletteName(read.names[i]);
+        state.colors[i] = palette.colors[i];
+        state.names[i] = paletteName(palette.names[i]);
     }
     return {};
 }
@@ -184,7 +168,7 @@ QString SavedColors::defaultPalettePath()
 SavedColors::SavedColors(StoredColors& stored, QAction* includeHashAction, KeptSettings& settings,
                          QString palettePath, QObject* parent)
     : QObject(parent), m_stored(stored), m_includeHash(includeHashAction), m_settings(settings),
-      m_palette(std::move(palettePath))
+      m_palette(new KeptFile(std::move(palettePath), kLargestSavedPalette, this))
 {
 }
 
@@ -192,18 +176,25 @@ QString SavedColors::restore()
 {
     StoredColors::State state = StoredColors::startState();
     bool includeHash = true;
-    bool paletteFound = false;
     bool marked = false;
     QString sentence;
+    // Never a pipe or a device put there: the window would wait for it at every start.
+    const KeptFile::Read read = m_palette->read();
+    bool paletteFound = read.found;
     // A damaged file goes aside alone: what the other one keeps (the slots, or the background
     // and the "#" mark) is still good and is read as if the damaged one were missing.
     if (const QString damage =
-            readPalette(m_palette, state, paletteFound, marked, &m_paletteOnDisk);
+            read.found ? readPalette(*m_palette, read, state, marked) : QString();
         !damage.isEmpty()) {
         sentence = setPaletteAside(damage);
         state = StoredColors::startState();
         paletteFound = marked = false;
     }
+    if (sentence.isEmpty() && read.folder.failed())
+        sentence = tr("The stored colors stay as they are in the window but are not kept for the "
+                      "next start, since the folder %1 cannot be read and written (%2).")
+                       .arg(quoted(QFileInfo(m_palette->path()).absolutePath()),
+                            Messages::fileReason(read.folder));
     const StoredColors::State fromPalette = state;
     if (const QString wrong = readSettings(m_settings, paletteFound && !marked, state, includeHash);
         !wrong.isEmpty() && m_writable) {
@@ -222,53 +213,42 @@ QString SavedColors::restore()
     m_stored.setState(state);
     m_includeHash->setChecked(includeHash);
 
-    connect(&m_stored, &StoredColors::changed, this, &SavedColors::saveAndReport);
-    connect(m_includeHash, &QAction::toggled, this, &SavedColors::saveAndReport);
-    if (m_writable)
-        followOtherCopies();
+    connect(&m_stored, &StoredColors::changed, this, &SavedColors::save);
+    connect(m_includeHash, &QAction::toggled, this, &SavedColors::save);
+    if (m_writable) {
+        connect(m_palette, &KeptFile::changedOnDisk, this,
+                &SavedColors::takePaletteAnotherCopySaved);
+        connect(&m_settings, &KeptSettings::changed, this,
+                &SavedColors::takeSettingsAnotherCopySaved);
+        m_palette->follow();
+    }
     return sentence;
 }
 
-// Saves replace the palette by renaming, so its folder is watched rather than the file; the kept
-// settings follow their own file.
-void SavedColors::followOtherCopies()
+// The slots alone: the background and the "#" mark come with the settings. A palette that cannot
+// be read whole is left alone; damage is dealt with at start.
+void SavedColors::takePaletteAnotherCopySaved(const QByteArray& bytes)
 {
-    m_watcher = new QFileSystemWatcher(this);
-    const QString folder = QFileInfo(m_palette).absolutePath();
-    if (QDir().mkpath(folder))
-        m_watcher->addPath(folder);
-    m_settle.setSingleShot(true);
-    m_settle.setInterval(100);
-    connect(m_watcher, &QFileSystemWatcher::directoryChanged, &m_settle,
-            qOverload<>(&QTimer::start));
-    connect(&m_settings, &KeptSettings::changed, &m_settle, qOverload<>(&QTimer::start));
-    connect(&m_settle, &QTimer::timeout, this, &SavedColors::takeWhatAnotherCopySaved);
+    StoredColors::State state = m_stored.state();
+    const StoredColors::State shown = state;
+    bool marked = false;
+    if (!readPalette(*m_palette, {true, bytes, {}, {}}, state, marked).isEmpty())
+        return;
+    if (!marked)
+        state.stored.set();
+    if (state == shown)
+        return;
+    m_takingSavedState = true;
+    m_stored.setState(state);
+    m_takingSavedState = false;
 }
 
-// Our own saves come back here too and change nothing. A state that cannot be read whole is
-// left alone: the other copy may be between its two writes, and damage is dealt with at start.
-void SavedColors::takeWhatAnotherCopySaved()
+void SavedColors::takeSettingsAnotherCopySaved()
 {
-    m_settings.refresh(); // the palette and the settings as the other copy left them, together
-    StoredColors::State state = StoredColors::startState();
-    bool paletteFound = false;
-    bool marked = false;
+    StoredColors::State state = m_stored.state();
     bool includeHash = true;
-    QByteArray bytes;
-    if (!readPalette(m_palette, state, paletteFound, marked, &bytes).isEmpty() || !paletteFound ||
-        !readSettings(m_settings, !marked, state, includeHash).isEmpty())
-        return;
-    // A palette as this copy last saved or read it is no other copy's: when a save failed it is
-    // older than the slots, which stay as they are.
-    if (bytes == m_paletteOnDisk) {
-        const StoredColors::State shown = m_stored.state();
-        state.colors = shown.colors;
-        state.names = shown.names;
-        state.stored = shown.stored;
-        state.storeIndex = shown.storeIndex;
-    }
-    m_paletteOnDisk = bytes;
-    if (state == m_stored.state() && includeHash == m_includeHash->isChecked())
+    if (!readSettings(m_settings, false, state, includeHash).isEmpty() ||
+        (state == m_stored.state() && includeHash == m_includeHash->isChecked()))
         return;
     m_takingSavedState = true;
     m_stored.setState(state);
@@ -279,59 +259,43 @@ void SavedColors::takeWhatAnotherCopySaved()
 // The damaged file is moved aside, never written over; the fresh start saves anew beside it.
 QString SavedColors::setPaletteAside(const QString& reason)
 {
-    QFile file(m_palette);
-    const QString aside = asideName(m_palette);
-    if (!file.rename(aside)) {
+    const KeptFile::Aside aside = m_palette->setAside();
+    if (aside.path.isEmpty()) {
         m_writable = false;
         return tr("Velmora could not read its saved stored colors (%1) nor move %2 aside (%3), "
                   "so it starts with white slots and saves nothing until it is started again.")
-            .arg(reason, quoted(m_palette), file.errorString());
+            .arg(reason, quoted(m_palette->path()), aside.failure);
     }
     return tr("Velmora could not read its saved stored colors (%1), so it starts with white "
               "slots; the saved file was kept as %2.")
-        .arg(reason, quoted(aside));
+        .arg(reason, quoted(aside.path));
 }
 
-QString SavedColors::save()
+// Each file on its own: the palette that cannot be written never keeps the settings from being
+// written, nor the other way round. Each says its own failure.
+void SavedColors::save()
 {
-    if (!m_writable)
-        return {};
-    const QString folder = QFileInfo(m_palette).absolutePath();
-    if (!QDir().mkpath(folder))
-        return tr("Velmora could not save the stored colors: the folder %1 cannot be made.")
-            .arg(quoted(folder));
-
+    if (m_takingSavedState || !m_writable)
+        return;
     const StoredColors::State state = m_stored.state();
     std::vector<std::string> names;
     for (const QString& name : state.names)
         names.push_back(name.toStdString());
     const QByteArray palette =
         QByteArray::fromStdString(writeGimpPalette(state.colors, names)) + marksLine(state);
-    if (const FileProblem problem = writeFileAtomically(m_palette, palette); problem.failed())
-        return Messages::saveFailed(m_palette, problem);
-    m_paletteOnDisk = palette;
-    return m_settings.store(
+    if (const FileProblem failure = m_palette->save(palette); failure.failed())
+        emit problem(tr("The stored colors stay as they are in the window but are not kept for "
+                        "the next start, since %1 cannot be saved in the folder %2 (%3).")
+                         .arg(quotedName(m_palette->path()),
+                              quoted(QFileInfo(m_palette->path()).absolutePath()),
+                              Messages::saveReason(failure)));
+    m_settings.store(
         {
             {kBackgroundKey, QString::fromStdString(hexColorText(state.background))},
             {kIncludeHashKey,
              m_includeHash->isChecked() ? QStringLiteral("true") : QStringLiteral("false")},
         },
         {kOldStoredKey, kOldStoreIndexKey});
-}
-
-void SavedColors::saveAndReport()
-{
-    if (m_takingSavedState)
-        return;
-    const QString failure = save();
-    if (failure.isEmpty()) {
-        m_failureToldOnce = false;
-        return;
-    }
-    if (!m_failureToldOnce) {
-        m_failureToldOnce = true;
-        emit problem(failure);
-    }
 }
 
 } // namespace velmora

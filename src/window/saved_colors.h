@@ -2,7 +2,9 @@
 // Keeps the stored colors between runs: the slots with their names, which of them hold a stored
 // color, the store cursor, the background color and the "#" check mark. The slots go into a GIMP
 // palette under the data location, the rest into the kept settings; both are written after every
-// change, each write whole or not at all, and read at start.
+// change, each on its own (a file that cannot be written never keeps the other from being
+// written), each write whole or not at all, and read at start. A change that cannot be kept
+// stays in the window.
 //
 // Several running copies share the saved state: when another copy saves, this one takes what it
 // saved, so that its own next save keeps the other's colors instead of writing over them.
@@ -13,13 +15,12 @@
 #include <QByteArray>
 #include <QObject>
 #include <QString>
-#include <QTimer>
 
 class QAction;
-class QFileSystemWatcher;
 
 namespace velmora {
 
+class KeptFile;
 class KeptSettings;
 class StoredColors;
 
@@ -44,22 +45,17 @@ signals:
     void problem(const QString& sentence);
 
 private:
-    QString save();
-    void saveAndReport();
+    void save();
     QString setPaletteAside(const QString& reason);
-    void followOtherCopies();
-    void takeWhatAnotherCopySaved();
+    void takePaletteAnotherCopySaved(const QByteArray& bytes);
+    void takeSettingsAnotherCopySaved();
 
     StoredColors& m_stored;
     QAction* m_includeHash;
     KeptSettings& m_settings;
-    QString m_palette;
+    KeptFile* m_palette;
     bool m_writable = true;          // false when a damaged palette could not be moved aside
-    bool m_failureToldOnce = false;  // a failed write was reported and none has succeeded since
     bool m_takingSavedState = false; // what is being shown was just read, so it is not written
-    QFileSystemWatcher* m_watcher = nullptr;
-    QTimer m_settle;            // a save is two renames; read once both are done
-    QByteArray m_paletteOnDisk; // as this copy last wrote or read it
 };
 
 } // namespace velmora
