@@ -26,7 +26,8 @@ NAVY = (26, 43, 60)
 BAND = (250, 240, 230)
 # A slot's menu, separators left out.
 SLOT_MENU = ["Copy as #RRGGBB", "Copy as rgb()", "Copy as hsl()", "Set as background color",
-             "Store current color here", "Rename...", "Clear"]
+             "Store current color here", "Rename...", "Clear", "Move to the previous slot",
+             "Move to the next slot"]
 
 
 def offer_text(text, selection="clipboard"):
