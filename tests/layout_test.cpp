@@ -387,6 +387,9 @@ TEST_F(WindowLayout, MenusHoldTheTabledItems)
     EXPECT_EQ(listOf(entries[1]), (std::vector<std::string>{
                                       "undo Undo Alt+U Ctrl+Z [disabled]",
                                       "redo Redo Alt+R Ctrl+Shift+Z [disabled]",
+                                      " -",
+                                      "paste_colors Paste colors into stored colors Alt+P "
+                                      "Ctrl+Shift+V",
                                   }));
     EXPECT_EQ(listOf(entries[2]),
               (std::vector<std::string>{

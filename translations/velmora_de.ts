@@ -588,6 +588,10 @@
         <source>All files (*)</source>
         <translation>Alle Dateien (*)</translation>
     </message>
+    <message>
+        <source>&amp;Paste colors into stored colors</source>
+        <translation>Farben als gespeicherte Farben &amp;einfügen</translation>
+    </message>
 </context>
 <context>
     <name>velmora::Messages</name>
@@ -940,6 +944,22 @@
     <message>
         <source>Move to the ne&amp;xt slot</source>
         <translation>In den &amp;nächsten Platz verschieben</translation>
+    </message>
+    <message>
+        <source>The clipboard holds no color to store.</source>
+        <translation>Die Zwischenablage enthält keine Farbe zum Speichern.</translation>
+    </message>
+    <message>
+        <source>Paste Colors into Stored Colors</source>
+        <translation>Farben als gespeicherte Farben einfügen</translation>
+    </message>
+    <message>
+        <source>%1 colors stored from the clipboard; %2 more were left out, as there are %3 slots.</source>
+        <translation>%1 Farben aus der Zwischenablage gespeichert; %2 weitere wurden ausgelassen, da es %3 Plätze gibt.</translation>
+    </message>
+    <message>
+        <source>Colors stored from the clipboard: %1.</source>
+        <translation>Aus der Zwischenablage gespeicherte Farben: %1.</translation>
     </message>
 </context>
 </TS>

@@ -588,6 +588,10 @@
         <source>All files (*)</source>
         <translation>Tous les fichiers (*)</translation>
     </message>
+    <message>
+        <source>&amp;Paste colors into stored colors</source>
+        <translation>&amp;Coller des couleurs dans les couleurs mémorisées</translation>
+    </message>
 </context>
 <context>
     <name>velmora::Messages</name>
@@ -940,6 +944,22 @@
     <message>
         <source>Move to the ne&amp;xt slot</source>
         <translation>Déplacer vers l’emplacement s&amp;uivant</translation>
+    </message>
+    <message>
+        <source>The clipboard holds no color to store.</source>
+        <translation>Le presse-papiers ne contient aucune couleur à mémoriser.</translation>
+    </message>
+    <message>
+        <source>Paste Colors into Stored Colors</source>
+        <translation>Coller des couleurs dans les couleurs mémorisées</translation>
+    </message>
+    <message>
+        <source>%1 colors stored from the clipboard; %2 more were left out, as there are %3 slots.</source>
+        <translation>%1 couleurs mémorisées depuis le presse-papiers ; %2 autres ont été laissées de côté, car il y a %3 emplacements.</translation>
+    </message>
+    <message>
+        <source>Colors stored from the clipboard: %1.</source>
+        <translation>Couleurs mémorisées depuis le presse-papiers : %1.</translation>
     </message>
 </context>
 </TS>

@@ -71,6 +71,7 @@ struct Controls
     QAction* exitAction = nullptr;
     QAction* undoAction = nullptr;
     QAction* redoAction = nullptr;
+    QAction* pasteColorsAction = nullptr;
     QAction* setBackgroundAction = nullptr;
     QAction* averageAction = nullptr;
     QAction* copyHexAction = nullptr;

@@ -16,10 +16,12 @@
 #include "stored_colors.h"
 #include "widgets/loupe.h"
 
+#include <QClipboard>
 #include <QCoreApplication>
 #include <QEvent>
 #include <QFileDialog>
 #include <QFontMetrics>
+#include <QGuiApplication>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QScreen>
@@ -253,6 +255,9 @@ void MainWindow::buildMenus()
     m_c.redoAction->setObjectName(QStringLiteral("redo"));
     m_c.redoAction->setShortcuts({Qt::CTRL | Qt::SHIFT | Qt::Key_Z, Qt::CTRL | Qt::Key_Y});
     edit->addActions({m_c.undoAction, m_c.redoAction});
+    edit->addSeparator();
+    m_c.pasteColorsAction = item(edit, "paste_colors", tr("&Paste colors into stored colors"),
+                                 Qt::CTRL | Qt::SHIFT | Qt::Key_V);
 
     QMenu* options = menuBar()->addMenu(tr("&Options"));
     options->setObjectName(QStringLiteral("options"));
@@ -450,6 +455,9 @@ void MainWindow::createControllers()
             .setBackgroundAction = c.setBackgroundAction,
         },
         *m_editor, *m_history);
+    connect(c.pasteColorsAction, &QAction::triggered, this, [this] {
+        showProblem(m_stored->storeColorsFromText(QGuiApplication::clipboard()->text()));
+    });
     m_clipboard = std::make_unique<ClipboardCommands>(ClipboardCommands::Widgets{
         .hexField = c.hexField,
         .channelFields = {c.redField, c.greenField, c.blueField},

@@ -1,6 +1,7 @@
 #include "stored_colors.h"
 
 #include "clipboard_commands.h"
+#include "color/color_finder.h"
 #include "color/color_text.h"
 #include "color_editor.h"
 #include "files/file_access.h"
@@ -154,6 +155,42 @@ void StoredColors::storeCurrentColor()
 {
     if (const auto color = fieldsColor())
         storeInNextSlot(*color, tr("Store Current Color"));
+}
+
+int StoredColors::storeColors(const std::vector<ColorValue>& colors,
+                              const std::vector<QString>& names, const QString& step)
+{
+    const int count = std::min<int>(int(colors.size()), kStoredColorSlots);
+    State after = state();
+    for (int i = 0; i < count; ++i) {
+        const int slot = after.storeIndex;
+        after.colors[slot] = colors[std::size_t(i)];
+        after.names[slot] = std::size_t(i) < names.size() ? names[std::size_t(i)] : QString();
+        after.stored.set(std::size_t(slot));
+        after.storeIndex = (slot + 1) % kStoredColorSlots;
+    }
+    change(step, after);
+    return count;
+}
+
+QString StoredColors::storeColorsFromText(const QString& text)
+{
+    std::vector<ColorValue> colors;
+    std::vector<QString> names;
+    for (const FoundColor& found : findColorsInText(text.toStdString())) {
+        colors.push_back(found.color);
+        names.push_back(paletteName(found.property));
+    }
+    if (colors.empty())
+        return tr("The clipboard holds no color to store.");
+    const int stored = storeColors(colors, names, tr("Paste Colors into Stored Colors"));
+    if (stored < int(colors.size()))
+        return tr("%1 colors stored from the clipboard; %2 more were left out, as there are %3 "
+                  "slots.")
+            .arg(stored)
+            .arg(int(colors.size()) - stored)
+            .arg(kStoredColorSlots);
+    return tr("Colors stored from the clipboard: %1.").arg(stored);
 }
 
 void StoredColors::storeAverage()

@@ -15,6 +15,7 @@
 #include <array>
 #include <bitset>
 #include <optional>
+#include <vector>
 
 class QAction;
 class QPushButton;
@@ -66,6 +67,14 @@ public:
                  QObject* parent = nullptr);
 
     void storeCurrentColor();
+    // Stores the colors, with their names where given, from the store cursor on, as one step
+    // of the history; of more than the grid holds, the first 32. Gives how many it stored.
+    int storeColors(const std::vector<ColorValue>& colors, const std::vector<QString>& names,
+                    const QString& step);
+    // Edit / "Paste colors into stored colors": every color the text holds (a style sheet, a
+    // JSON file, a list), in order, named after the custom property it is the value of, stored
+    // as storeColors does. Gives the sentence that says how many it stored and left out.
+    QString storeColorsFromText(const QString& text);
     void storeAverage(); // of the swatch and the background color
     void setBackgroundFromCurrent();
     void useSlot(int slot); // makes the slot's color current
