@@ -16,7 +16,9 @@ socket. Velmora runs on it with QT_QPA_PLATFORM=wayland, and under XWayland with
   too.
 - A stand-in portal (stand_in_portal.py) for what the real front end cannot be made to do: an
   answer that never comes (the next pick closes it and works), one on another request object, a
-  malformed color, one that comes after the color was edited; and parent_window under XWayland.
+  malformed color, a color counted to 255, one that comes after the color was edited, a portal
+  that exits with its picker open (said at once; the next pick, with a portal back, works); and
+  parent_window under XWayland.
 
 Usage: wayland_e2e.py <path to the velmora binary>
 Exit codes: 0 all checks passed, 1 a check failed, 77 a package it needs is missing or no X
@@ -508,6 +510,41 @@ def run_checks(binary, session, workdir):
         stand_in.tell("answer 1 1 1")
         e2e.poll(lambda: stand_in.logged("answered"), lambda a: len(a) >= 2)
         expect_unchanged(app, "late answer", before, (10, 11, 12))
+
+    def pick_answered(rgb):
+        """A pick answered with that color once its call has reached the stand-in."""
+        calls_before = len(stand_in.logged("call"))
+        stand_in.tell("mode hold")
+        app.press("ctrl+shift+p")
+        e2e.poll(lambda: stand_in.logged("call"), lambda c: len(c) == calls_before + 1)
+        stand_in.tell("answer %r %r %r" % rgb)
+
+    @check("stand-in: a color counted to 255, (51, 102, 153), changes nothing and says so; the "
+           "next pick works")
+    def _():
+        e2e.set_color(app, (26, 43, 60))
+        before = e2e.Screenshot()
+        pick_answered((51, 102, 153))
+        expect_message(app, before)
+        e2e.expect_color(app, "kept", (26, 43, 60))
+        pick_answered(tuple(c / 255 for c in NAVY))
+        e2e.expect_color(app, "the next pick", NAVY)
+
+    @check("stand-in: a portal that exits with its picker open is said at once; with a portal "
+           "back, the next pick works")
+    def _():
+        nonlocal stand_in
+        e2e.set_color(app, (26, 43, 60))
+        before = e2e.Screenshot()
+        stand_in.tell("mode vanish")
+        app.press("ctrl+shift+p")
+        stand_in.proc.wait(timeout=e2e.TIMEOUT)
+        expect_message(app, before)
+        e2e.expect_color(app, "kept", (26, 43, 60))
+        session.wait_for_portal(False, "the stand-in's name stayed")
+        stand_in = StandIn(session)
+        pick_answered(tuple(c / 255 for c in NAVY))
+        e2e.expect_color(app, "the next pick", NAVY)
 
     stand_in.stop()
     return results, app
