@@ -6,6 +6,8 @@
 
 #include "pick/screen_picker.h"
 #include "test_support.h"
+#include "widgets/color_box.h"
+#include "widgets/draw_surface.h"
 #include "window/controls.h"
 
 #include <QDBusConnection>
@@ -566,6 +568,50 @@ TEST_F(PortalPickTest, NoPortalOnTheBusSaysSoInOneSentence)
     EXPECT_EQ(problemShown(),
               QStringLiteral("This desktop does not let Velmora read colors from the screen."));
     EXPECT_FALSE(pickItem()->isChecked());
+}
+
+// ---- The X11 pick's preview, over a screen image as it would have been read ----
+
+class ScreenPreviewTest : public testing::Test
+{
+protected:
+    void SetUp() override { ASSERT_TRUE(test::showWindow(window)); }
+
+    // The magnifier: the one tooltip window on the screen.
+    QWidget* magnifier() const
+    {
+        for (QWidget* widget : QApplication::topLevelWidgets())
+            if (widget->isVisible() && widget->windowType() == Qt::ToolTip)
+                return widget;
+        return nullptr;
+    }
+
+    MainWindow window;
+};
+
+TEST_F(ScreenPreviewTest, SwatchAndMagnifierFollowThePointerAndACancelRestoresTheSwatch)
+{
+    ColorBox* swatch = window.controls().swatch;
+    const ColorValue before = swatch->color();
+    QSignalSpy finished(&window.screenPicker(), &ScreenPicker::finished);
+    const QImage screen = test::uniquePicture();
+    window.screenPicker().previewOver(screen);
+    for (const QPoint at : {QPoint(40, 30), QPoint(250, 200)}) {
+        window.screenPicker().previewAt(at);
+        const ColorValue under = fromRgb(screen.pixel(at));
+        EXPECT_EQ(swatch->color(), under);
+        QWidget* shown = magnifier();
+        ASSERT_NE(shown, nullptr) << "no magnifier";
+        // The pointer's pixel, enlarged in the middle, inside its frame.
+        const QImage view = shown->grab().toImage();
+        EXPECT_EQ(fromRgb(view.pixel(view.width() / 2, view.height() / 2)), under);
+    }
+    window.screenPicker().cancel();
+    ASSERT_EQ(finished.count(), 1);
+    EXPECT_FALSE(finished.at(0).at(0).value<std::optional<ColorValue>>().has_value());
+    EXPECT_EQ(swatch->color(), before);
+    EXPECT_EQ(magnifier(), nullptr);
+    EXPECT_FALSE(window.screenPicker().isPicking());
 }
 
 } // namespace
