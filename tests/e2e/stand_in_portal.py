@@ -1,8 +1,8 @@
 #!/usr/bin/python3
 """A stand-in for the desktop portal's Screenshot.PickColor, for the answers the real front end
 never gives: none at all, one on another request object than the predicted one, a malformed
-color, a color counted to 255, an answer that comes late, a portal that exits while its picker
-is open.
+color, an answer that comes late, a portal that exits while its picker is open (the real one
+can be stopped, but not told when its call has arrived).
 
 Owns org.freedesktop.portal.Desktop on the session bus it is given (DBUS_SESSION_BUS_ADDRESS).
 Commands come one a line on standard input and its log goes to standard output, flushed:
