@@ -1,11 +1,13 @@
 // The screen pick through the desktop portal, on a private session bus (the test runs inside
 // dbus-run-session). A stand-in portal owns the portal's name there and answers as each case
 // needs: at once or never, on the predicted request object or another one, with a good or a
-// malformed answer. The window runs offscreen with XDG_SESSION_TYPE=wayland, so the pick must
-// take the portal whatever Qt's platform.
+// malformed answer, with a D-Bus error, or by leaving the bus. The window runs offscreen with
+// XDG_SESSION_TYPE=wayland, so the pick must take the portal whatever Qt's platform.
 
 #include "pick/screen_picker.h"
 #include "test_support.h"
+#include "widgets/color_box.h"
+#include "widgets/draw_surface.h"
 #include "window/controls.h"
 
 #include <QDBusConnection>
@@ -22,7 +24,15 @@
 
 #include <cmath>
 #include <limits>
+#include <optional>
+#include <ostream>
 #include <vector>
+
+// Failures show the texts.
+inline void PrintTo(const QString& text, std::ostream* os)
+{
+    *os << '"' << text.toStdString() << '"';
+}
 
 namespace velmora {
 namespace {
@@ -60,11 +70,27 @@ Answer navy()
     return picked(0x12 / 255.0, 0x34 / 255.0, 0x56 / 255.0);
 }
 
+// The object on which the stand-in signals a marker after its answers: the bus keeps one
+// sender's messages in order, so once the marker has reached the window's connection, they have.
+const QString kMarkerPath = QStringLiteral("/org/freedesktop/portal/desktop/request/marker");
+
+// Counts the marker signals that reached the window's connection.
+class Marker : public QObject
+{
+    Q_OBJECT
+public:
+    int heard = 0;
+public slots:
+    void hear() { ++heard; }
+};
+
 // The portal's front end as far as the pick needs it: PickColor and Request.Close.
 class StandInPortal : public QDBusVirtualObject
 {
 public:
     enum class Path { Predicted, Other };
+    // How a call is replied to: with its request object, with a D-Bus error, or not at all.
+    enum class Reply { Handle, Error, None };
 
     struct Call
     {
@@ -73,27 +99,43 @@ public:
     };
 
     StandInPortal()
-        : m_bus(QDBusConnection::connectToBus(QDBusConnection::SessionBus,
-                                              QStringLiteral("stand-in portal")))
     {
-        m_bus.registerVirtualObject(QStringLiteral("/org/freedesktop/portal/desktop"), this,
-                                    QDBusConnection::SubPath);
-        m_bus.registerService(kService);
+        join();
+        QDBusConnection::sessionBus().connect(QString(), kMarkerPath, kRequestInterface,
+                                              QStringLiteral("Response"), &m_marker, SLOT(hear()));
     }
 
-    ~StandInPortal() override
+    ~StandInPortal() override { leave(); }
+
+    // Takes the portal's name on a connection of its own.
+    void join()
     {
-        m_bus.unregisterService(kService);
-        m_bus.unregisterObject(QStringLiteral("/org/freedesktop/portal/desktop"),
-                               QDBusConnection::UnregisterTree);
-        QDBusConnection::disconnectFromBus(QStringLiteral("stand-in portal"));
+        static int connections = 0;
+        m_name = QStringLiteral("stand-in portal %1").arg(++connections);
+        m_bus = QDBusConnection::connectToBus(QDBusConnection::SessionBus, m_name);
+        m_bus->registerVirtualObject(QStringLiteral("/org/freedesktop/portal/desktop"), this,
+                                     QDBusConnection::SubPath);
+        m_bus->registerService(kService);
     }
 
-    bool isConnected() const { return m_bus.isConnected(); }
+    // Leaves the bus as a portal that exits does: its name goes, and the calls it has not
+    // replied to get the bus's error.
+    void leave()
+    {
+        if (!m_bus)
+            return;
+        m_bus->unregisterObject(QStringLiteral("/org/freedesktop/portal/desktop"),
+                                QDBusConnection::UnregisterTree);
+        m_bus.reset();
+        QDBusConnection::disconnectFromBus(m_name);
+    }
+
+    bool isConnected() const { return m_bus && m_bus->isConnected(); }
 
     // How the next calls are answered: on which object, and with what right away (none: the
     // answer waits for answer()).
     Path path = Path::Predicted;
+    Reply reply = Reply::Handle;
     std::optional<Answer> answerAtOnce;
 
     std::vector<Call> calls;
@@ -105,7 +147,16 @@ public:
         QDBusMessage signal = QDBusMessage::createTargetedSignal(
             m_caller, request, kRequestInterface, QStringLiteral("Response"));
         signal.setArguments(arguments);
-        m_bus.send(signal);
+        m_bus->send(signal);
+    }
+
+    // Waits until everything sent to the window so far has reached it: a marker sent after it
+    // arrives after it.
+    testing::AssertionResult delivered()
+    {
+        const int before = m_marker.heard;
+        answer(kMarkerPath, {});
+        return test::waitUntil([&] { return m_marker.heard > before; });
     }
 
     QString introspect(const QString&) const override { return {}; }
@@ -130,16 +181,25 @@ public:
                 : QStringLiteral("/org/freedesktop/portal/desktop/request/elsewhere/%1")
                       .arg(calls.size());
         calls.push_back({message.arguments().at(0).toString(), request});
+        if (reply == Reply::Error) {
+            connection.send(
+                message.createErrorReply(QStringLiteral("org.freedesktop.portal.Error.Failed"),
+                                         QStringLiteral("no screenshot backend")));
+            return true;
+        }
         // The front end may answer before its reply to the call.
         if (answerAtOnce)
             answer(request, *answerAtOnce);
-        connection.send(message.createReply(QVariant::fromValue(QDBusObjectPath(request))));
+        if (reply == Reply::Handle)
+            connection.send(message.createReply(QVariant::fromValue(QDBusObjectPath(request))));
         return true;
     }
 
 private:
-    QDBusConnection m_bus;
+    QString m_name;
+    std::optional<QDBusConnection> m_bus;
     QString m_caller;
+    Marker m_marker;
 };
 
 class PortalPickTest : public testing::Test
@@ -243,7 +303,7 @@ TEST_F(PortalPickTest, AnswerOnTheRequestTheCallReturnedCounts)
     QSignalSpy finished(&picker(), &ScreenPicker::finished);
     ASSERT_TRUE(startPick());
     // The reply with the other path has to arrive before the answer can be heard there.
-    QTest::qWait(200);
+    ASSERT_TRUE(portal.delivered());
     portal.answer(portal.calls.back().request, navy());
     ASSERT_TRUE(ended(finished));
     EXPECT_EQ(fields(), (std::vector<QString>{"18", "52", "86"}));
@@ -256,12 +316,19 @@ struct UnpickedAnswer
     const char* sentence; // empty: no message
 };
 
+void PrintTo(const UnpickedAnswer& answer, std::ostream* os)
+{
+    *os << answer.name;
+}
+
 class PortalAnswerTest : public PortalPickTest, public testing::WithParamInterface<UnpickedAnswer>
 {
 };
 
 const char* const kMalformed =
     "The desktop's color picker gave an answer without a color, so nothing was changed.";
+const char* const kOutOfRange =
+    "The desktop's color picker gave a color outside the range 0 to 1, so nothing was changed.";
 
 INSTANTIATE_TEST_SUITE_P(
     Answers, PortalAnswerTest,
@@ -283,7 +350,12 @@ INSTANTIATE_TEST_SUITE_P(
                                     {QStringLiteral("color"), rgbStruct(0.1, 0.2, 0.3)}})},
                        kMalformed},
         UnpickedAnswer{"no_results", {0u}, kMalformed},
-        UnpickedAnswer{"unknown_response", withResults(7, {}), kMalformed}),
+        UnpickedAnswer{"unknown_response", withResults(7, {}), kMalformed},
+        // As a portal counting 0..255 would send #336699.
+        UnpickedAnswer{"counted_to_255", picked(51, 102, 153), kOutOfRange},
+        UnpickedAnswer{"huge", picked(1e9, 1e9, 1e9), kOutOfRange},
+        UnpickedAnswer{"below_zero", picked(0.2, -0.01, 0.3), kOutOfRange},
+        UnpickedAnswer{"just_above_one", picked(0.2, 0.4, 1 + 0.6 / 255), kOutOfRange}),
     [](const testing::TestParamInfo<UnpickedAnswer>& info) { return info.param.name; });
 
 TEST_P(PortalAnswerTest, ChangesNothingAndSaysWhyOnce)
@@ -298,12 +370,28 @@ TEST_P(PortalAnswerTest, ChangesNothingAndSaysWhyOnce)
     EXPECT_FALSE(finished.at(0).at(0).value<std::optional<ColorValue>>().has_value());
     // The same answer again is no second message.
     portal.answer(request, GetParam().answer);
-    QTest::qWait(200);
+    ASSERT_TRUE(portal.delivered());
     EXPECT_EQ(finished.count(), 1);
     EXPECT_EQ(visibleProblems(), *GetParam().sentence ? 1 : 0);
     EXPECT_EQ(problemShown(), QString::fromUtf8(GetParam().sentence));
     EXPECT_EQ(fields(), before);
     EXPECT_FALSE(pickItem()->isChecked());
+
+    ASSERT_TRUE(startPick()) << "the next pick";
+    portal.answer(portal.calls.back().request, navy());
+    ASSERT_TRUE(ended(finished, 2));
+    EXPECT_EQ(fields(), (std::vector<QString>{"18", "52", "86"}));
+}
+
+// A portal's arithmetic may overshoot an end by less than what rounds to a channel step.
+TEST_F(PortalPickTest, ColorJustBeyondTheEndsCountsAsTheEnds)
+{
+    QSignalSpy finished(&picker(), &ScreenPicker::finished);
+    ASSERT_TRUE(startPick());
+    portal.answer(portal.calls.back().request, picked(1 + 0.4 / 255, -0.4 / 255, 0x56 / 255.0));
+    ASSERT_TRUE(ended(finished));
+    EXPECT_EQ(fields(), (std::vector<QString>{"255", "0", "86"}));
+    EXPECT_EQ(problemShown(), QString());
 }
 
 TEST_F(PortalPickTest, SecondAnswerChangesNothing)
@@ -314,7 +402,7 @@ TEST_F(PortalPickTest, SecondAnswerChangesNothing)
     portal.answer(request, navy());
     ASSERT_TRUE(ended(finished));
     portal.answer(request, picked(1, 1, 1));
-    QTest::qWait(200);
+    ASSERT_TRUE(portal.delivered());
     EXPECT_EQ(fields(), (std::vector<QString>{"18", "52", "86"}));
     EXPECT_EQ(finished.count(), 1);
 }
@@ -327,7 +415,7 @@ TEST_F(PortalPickTest, OfTwoAnswersSentTogetherOnlyTheFirstCounts)
     portal.answer(request, navy());
     portal.answer(request, picked(1, 1, 1));
     ASSERT_TRUE(ended(finished));
-    QTest::qWait(200);
+    ASSERT_TRUE(portal.delivered());
     EXPECT_EQ(fields(), (std::vector<QString>{"18", "52", "86"}));
     EXPECT_EQ(finished.count(), 1);
 }
@@ -367,7 +455,7 @@ TEST_F(PortalPickTest, EscClosesThePendingRequest)
     EXPECT_FALSE(pickItem()->isChecked());
     const auto before = fields();
     portal.answer(request, navy());
-    QTest::qWait(200);
+    ASSERT_TRUE(portal.delivered());
     EXPECT_EQ(fields(), before);
     EXPECT_EQ(problemShown(), QString());
 }
@@ -385,8 +473,9 @@ TEST_F(PortalPickTest, AnotherPickClosesThePendingOneAndOnlyItsAnswerCounts)
     portal.answer(first, picked(1, 1, 1));
     portal.answer(second, navy());
     ASSERT_TRUE(ended(finished, 2));
-    QTest::qWait(200);
+    ASSERT_TRUE(portal.delivered());
     EXPECT_EQ(fields(), (std::vector<QString>{"18", "52", "86"}));
+    EXPECT_EQ(finished.count(), 2) << "the first pick's end, and the second's";
 }
 
 TEST_F(PortalPickTest, EditWhilePendingClosesTheRequestAndALateAnswerKeepsTheTypedColor)
@@ -401,16 +490,76 @@ TEST_F(PortalPickTest, EditWhilePendingClosesTheRequestAndALateAnswerKeepsTheTyp
     ASSERT_TRUE(ended(finished));
     EXPECT_TRUE(test::waitUntil([&] { return portal.closed == QStringList{request}; }));
     portal.answer(request, navy());
-    QTest::qWait(200);
+    ASSERT_TRUE(portal.delivered());
     EXPECT_EQ(fields(), (std::vector<QString>{"26", "43", "60"}));
+    EXPECT_EQ(problemShown(), QString());
+}
+
+// A portal that quits or crashes while its picker is open, or refuses the call: said at once (the
+// fixture's timeout is ten seconds), and the next pick, by a portal that has come back, works.
+struct PortalGone
+{
+    const char* name;
+    StandInPortal::Reply reply;
+    bool leaves; // the portal leaves the bus once the call has reached it
+    const char* sentence;
+};
+
+void PrintTo(const PortalGone& gone, std::ostream* os)
+{
+    *os << gone.name;
+}
+
+class PortalGoneTest : public PortalPickTest, public testing::WithParamInterface<PortalGone>
+{
+};
+
+const char* const kStopped =
+    "The desktop's color picker stopped before it answered, so the pick was cancelled.";
+
+INSTANTIATE_TEST_SUITE_P(
+    Portals, PortalGoneTest,
+    testing::Values(
+        PortalGone{"leaves_after_its_reply", StandInPortal::Reply::Handle, true, kStopped},
+        PortalGone{"leaves_before_it_replies", StandInPortal::Reply::None, true, kStopped},
+        PortalGone{"replies_with_an_error", StandInPortal::Reply::Error, false,
+                   "The desktop's color picker answered with the error "
+                   "org.freedesktop.portal.Error.Failed, so nothing was changed."}),
+    [](const testing::TestParamInfo<PortalGone>& info) { return info.param.name; });
+
+TEST_P(PortalGoneTest, IsSaidAtOnceAndTheNextPickWorks)
+{
+    window.controls().hexField->setText(QStringLiteral("1A2B3C"));
+    const auto before = fields();
+    portal.reply = GetParam().reply;
+    QSignalSpy finished(&picker(), &ScreenPicker::finished);
+    ASSERT_TRUE(startPick());
+    if (GetParam().leaves)
+        portal.leave();
+    ASSERT_TRUE(ended(finished));
+    EXPECT_FALSE(finished.at(0).at(0).value<std::optional<ColorValue>>().has_value());
+    EXPECT_FALSE(picker().isPicking());
+    EXPECT_FALSE(pickItem()->isChecked());
+    EXPECT_EQ(visibleProblems(), 1);
+    EXPECT_EQ(problemShown(), QString::fromUtf8(GetParam().sentence));
+    EXPECT_EQ(fields(), before);
+
+    if (GetParam().leaves)
+        portal.join();
+    portal.reply = StandInPortal::Reply::Handle;
+    ASSERT_TRUE(test::waitUntil(
+        [] { return QDBusConnection::sessionBus().interface()->isServiceRegistered(kService); }));
+    ASSERT_TRUE(startPick()) << "the next pick";
+    portal.answer(portal.calls.back().request, navy());
+    ASSERT_TRUE(ended(finished, 2));
+    EXPECT_EQ(fields(), (std::vector<QString>{"18", "52", "86"}));
     EXPECT_EQ(problemShown(), QString());
 }
 
 TEST_F(PortalPickTest, NoPortalOnTheBusSaysSoInOneSentence)
 {
-    // The stand-in leaves the name: the call finds no portal.
-    QDBusConnection::connectToBus(QDBusConnection::SessionBus, QStringLiteral("stand-in portal"))
-        .unregisterService(kService);
+    // The stand-in leaves the bus: the call finds no portal.
+    portal.leave();
     ASSERT_TRUE(test::waitUntil(
         [] { return !QDBusConnection::sessionBus().interface()->isServiceRegistered(kService); }));
     QSignalSpy finished(&picker(), &ScreenPicker::finished);
@@ -421,5 +570,51 @@ TEST_F(PortalPickTest, NoPortalOnTheBusSaysSoInOneSentence)
     EXPECT_FALSE(pickItem()->isChecked());
 }
 
+// ---- The X11 pick's preview, over a screen image as it would have been read ----
+
+class ScreenPreviewTest : public testing::Test
+{
+protected:
+    void SetUp() override { ASSERT_TRUE(test::showWindow(window)); }
+
+    // The magnifier: the one tooltip window on the screen.
+    QWidget* magnifier() const
+    {
+        for (QWidget* widget : QApplication::topLevelWidgets())
+            if (widget->isVisible() && widget->windowType() == Qt::ToolTip)
+                return widget;
+        return nullptr;
+    }
+
+    MainWindow window;
+};
+
+TEST_F(ScreenPreviewTest, SwatchAndMagnifierFollowThePointerAndACancelRestoresTheSwatch)
+{
+    ColorBox* swatch = window.controls().swatch;
+    const ColorValue before = swatch->color();
+    QSignalSpy finished(&window.screenPicker(), &ScreenPicker::finished);
+    const QImage screen = test::uniquePicture();
+    window.screenPicker().previewOver(screen);
+    for (const QPoint at : {QPoint(40, 30), QPoint(250, 200)}) {
+        window.screenPicker().previewAt(at);
+        const ColorValue under = fromRgb(screen.pixel(at));
+        EXPECT_EQ(swatch->color(), under);
+        QWidget* shown = magnifier();
+        ASSERT_NE(shown, nullptr) << "no magnifier";
+        // The pointer's pixel, enlarged in the middle, inside its frame.
+        const QImage view = shown->grab().toImage();
+        EXPECT_EQ(fromRgb(view.pixel(view.width() / 2, view.height() / 2)), under);
+    }
+    window.screenPicker().cancel();
+    ASSERT_EQ(finished.count(), 1);
+    EXPECT_FALSE(finished.at(0).at(0).value<std::optional<ColorValue>>().has_value());
+    EXPECT_EQ(swatch->color(), before);
+    EXPECT_EQ(magnifier(), nullptr);
+    EXPECT_FALSE(window.screenPicker().isPicking());
+}
+
 } // namespace
 } // namespace velmora
+
+#include "screen_picker_test.moc"

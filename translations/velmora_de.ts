@@ -783,6 +783,18 @@
         <source>The desktop&apos;s color picker gave an answer without a color, so nothing was changed.</source>
         <translation>Die Farbauswahl des Desktops hat ohne Farbe geantwortet; es wurde nichts geändert.</translation>
     </message>
+    <message>
+        <source>The desktop&apos;s color picker gave a color outside the range 0 to 1, so nothing was changed.</source>
+        <translation>Die Farbauswahl des Desktops hat eine Farbe außerhalb des Bereichs 0 bis 1 geliefert; es wurde nichts geändert.</translation>
+    </message>
+    <message>
+        <source>The desktop&apos;s color picker stopped before it answered, so the pick was cancelled.</source>
+        <translation>Die Farbauswahl des Desktops wurde beendet, bevor sie geantwortet hat; die Aufnahme wurde abgebrochen.</translation>
+    </message>
+    <message>
+        <source>The desktop&apos;s color picker answered with the error %1, so nothing was changed.</source>
+        <translation>Die Farbauswahl des Desktops hat mit dem Fehler %1 geantwortet; es wurde nichts geändert.</translation>
+    </message>
 </context>
 <context>
     <name>velmora::SavedColors</name>

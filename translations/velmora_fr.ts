@@ -783,6 +783,18 @@
         <source>The desktop&apos;s color picker gave an answer without a color, so nothing was changed.</source>
         <translation>Le sélecteur de couleur du bureau a répondu sans couleur&#xa0;; rien n&apos;a donc été modifié.</translation>
     </message>
+    <message>
+        <source>The desktop&apos;s color picker gave a color outside the range 0 to 1, so nothing was changed.</source>
+        <translation>Le sélecteur de couleur du bureau a donné une couleur hors de l&apos;intervalle de 0 à 1&#xa0;; rien n&apos;a donc été modifié.</translation>
+    </message>
+    <message>
+        <source>The desktop&apos;s color picker stopped before it answered, so the pick was cancelled.</source>
+        <translation>Le sélecteur de couleur du bureau s&apos;est arrêté avant de répondre&#xa0;; le prélèvement a donc été annulé.</translation>
+    </message>
+    <message>
+        <source>The desktop&apos;s color picker answered with the error %1, so nothing was changed.</source>
+        <translation>Le sélecteur de couleur du bureau a répondu par l&apos;erreur %1&#xa0;; rien n&apos;a donc été modifié.</translation>
+    </message>
 </context>
 <context>
     <name>velmora::SavedColors</name>

@@ -6,11 +6,13 @@
 #include <QDBusObjectPath>
 #include <QDBusPendingCallWatcher>
 #include <QDBusPendingReply>
+#include <QDBusServiceWatcher>
 #include <QRandomGenerator>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
-#include <iterator>
+#include <limits>
 
 namespace velmora {
 
@@ -29,9 +31,8 @@ QString predictedRequest(const QDBusConnection& bus, const QString& token)
     return QStringLiteral("/org/freedesktop/portal/desktop/request/%1/%2").arg(sender, token);
 }
 
-// The color of a picked answer: "color" holding three finite numbers (ddd); nothing when the
-// answer is malformed. Values beyond 0..1 count as the nearest end.
-std::optional<ColorValue> pickedColor(const QVariantMap& results)
+// The three numbers of a picked answer's "color" (ddd), if it holds three finite ones.
+std::optional<std::array<double, 3>> answeredRgb(const QVariantMap& results)
 {
     const QVariant value = results.value(QStringLiteral("color"));
     if (value.userType() != qMetaTypeId<QDBusArgument>())
@@ -39,16 +40,51 @@ std::optional<ColorValue> pickedColor(const QVariantMap& results)
     const auto argument = value.value<QDBusArgument>();
     if (argument.currentSignature() != QLatin1String("(ddd)"))
         return std::nullopt;
-    double rgb[3] = {};
+    std::array<double, 3> rgb = {};
     argument.beginStructure();
     argument >> rgb[0] >> rgb[1] >> rgb[2];
     argument.endStructure();
-    if (!std::all_of(std::begin(rgb), std::end(rgb), [](double v) { return std::isfinite(v); }))
+    if (!std::all_of(rgb.begin(), rgb.end(), [](double v) { return std::isfinite(v); }))
+        return std::nullopt;
+    return rgb;
+}
+
+// The color of channels from 0 to 1, as the portal documents them. A portal's own arithmetic may
+// overshoot an end by less than what rounds to a channel step, which counts as that end; beyond
+// that (a portal counting to 255) there is no color.
+std::optional<ColorValue> colorOf(const std::array<double, 3>& rgb)
+{
+    constexpr double kSlack = 0.5 / 255;
+    if (!std::all_of(rgb.begin(), rgb.end(),
+                     [](double v) { return v >= -kSlack && v <= 1 + kSlack; }))
         return std::nullopt;
     auto channel = [](double v) {
         return static_cast<Channel>(std::lrint(std::clamp(v, 0.0, 1.0) * 255));
     };
     return composeColor(channel(rgb[0]), channel(rgb[1]), channel(rgb[2]));
+}
+
+// Why the call itself failed. No portal on the bus, none with the color picker, or a refusal
+// means this desktop offers no pick; a portal that left before replying stopped; anything else
+// is the portal's own error.
+PickProblem callProblem(const QDBusError& error)
+{
+    switch (error.type()) {
+    case QDBusError::NoReply:
+    case QDBusError::Disconnected:
+        return {PickProblem::Kind::PortalStopped};
+    case QDBusError::ServiceUnknown:
+    case QDBusError::UnknownObject:
+    case QDBusError::UnknownInterface:
+    case QDBusError::UnknownMethod:
+    case QDBusError::AccessDenied:
+    case QDBusError::NotSupported:
+        return {PickProblem::Kind::ScreenUnreadable};
+    default:
+        if (error.name() == QLatin1String("org.freedesktop.portal.Error.NotAllowed"))
+            return {PickProblem::Kind::ScreenUnreadable};
+        return {PickProblem::Kind::PortalError, error.name()};
+    }
 }
 
 // The response code and results of a Response signal, if it has the documented types (ua{sv}).
@@ -71,8 +107,17 @@ PickProblem problem(PickProblem::Kind kind)
 
 } // namespace
 
-PortalPick::PortalPick(QObject* parent) : QObject(parent)
+PortalPick::PortalPick(QObject* parent)
+    : QObject(parent),
+      m_ownerWatch(new QDBusServiceWatcher(kPortalService, QDBusConnection::sessionBus(),
+                                           QDBusServiceWatcher::WatchForOwnerChange, this))
 {
+    // A portal that quits or crashes takes its request along: no answer will come.
+    connect(m_ownerWatch, &QDBusServiceWatcher::serviceOwnerChanged, this,
+            [this](const QString&, const QString& oldOwner, const QString&) {
+                if (isPending() && !m_owner.isEmpty() && oldOwner == m_owner)
+                    end(std::nullopt, problem(PickProblem::Kind::PortalStopped));
+            });
     m_timeout.setSingleShot(true);
     m_timeout.setInterval(kTimeout);
     connect(&m_timeout, &QTimer::timeout, this, [this] {
@@ -108,7 +153,10 @@ void PortalPick::start(const QString& parentWindow)
         kPortalService, QStringLiteral("/org/freedesktop/portal/desktop"),
         QStringLiteral("org.freedesktop.portal.Screenshot"), QStringLiteral("PickColor"));
     call << parentWindow << QVariantMap{{QStringLiteral("handle_token"), token}};
-    auto* watcher = new QDBusPendingCallWatcher(bus.asyncCall(call), this);
+    // No timeout of the call's own: a portal that leaves is noticed at once, one that hangs
+    // meets the pick's timeout.
+    auto* watcher =
+        new QDBusPendingCallWatcher(bus.asyncCall(call, std::numeric_limits<int>::max()), this);
     connect(watcher, &QDBusPendingCallWatcher::finished, this,
             [this, predicted](QDBusPendingCallWatcher* w) { onReply(w, predicted); });
     m_timeout.start();
@@ -127,11 +175,14 @@ void PortalPick::onReply(QDBusPendingCallWatcher* watcher, const QString& predic
         return;
     }
     if (reply.isError()) {
-        end(std::nullopt, problem(PickProblem::Kind::ScreenUnreadable));
-    } else if (handle != predicted) {
+        end(std::nullopt, callProblem(reply.error()));
+        return;
+    }
+    if (handle != predicted) {
         stopListening();
         listenOn(handle);
     }
+    m_owner = reply.reply().service(); // the portal's unique name: whose leaving ends the pick
 }
 
 void PortalPick::listenOn(const QString& request)
@@ -150,6 +201,7 @@ void PortalPick::stopListening()
                                              QStringLiteral("Response"), this,
                                              SLOT(onResponse(QDBusMessage)));
     m_request.clear();
+    m_owner.clear();
 }
 
 void PortalPick::close()
@@ -174,13 +226,16 @@ void PortalPick::onResponse(const QDBusMessage& message)
     if (m_request.isEmpty() || message.path() != m_request)
         return;
     const auto answer = portalAnswer(message);
-    const auto color = answer && answer->first == 0 ? pickedColor(answer->second) : std::nullopt;
+    const auto rgb = answer && answer->first == 0 ? answeredRgb(answer->second) : std::nullopt;
+    const auto color = rgb ? colorOf(*rgb) : std::nullopt;
     if (answer && answer->first == 1) // the user closed the desktop's picker
         end(std::nullopt);
     else if (answer && answer->first == 2)
         end(std::nullopt, problem(PickProblem::Kind::PortalFailed));
-    else if (!color)
+    else if (!rgb)
         end(std::nullopt, problem(PickProblem::Kind::AnswerWithoutColor));
+    else if (!color)
+        end(std::nullopt, problem(PickProblem::Kind::ColorOutOfRange));
     else
         end(color);
 }

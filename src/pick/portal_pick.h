@@ -3,7 +3,7 @@
 // session, where programs may not read the screen, whatever Qt's platform (under XWayland an X11
 // grab reads black). Only the answer to the request under way counts: one that comes after the
 // request was closed, or a second one, changes nothing. Without an answer in two minutes the
-// request is closed.
+// request is closed; a portal that leaves the session bus before it answers ends the pick at once.
 
 #include "color/color_value.h"
 #include "pick_problem.h"
@@ -17,6 +17,7 @@
 
 class QDBusMessage;
 class QDBusPendingCallWatcher;
+class QDBusServiceWatcher;
 
 namespace velmora {
 
@@ -50,6 +51,8 @@ private:
     void end(std::optional<ColorValue> color, std::optional<PickProblem> problem = {});
 
     QString m_request; // the request object whose answer counts; empty while none
+    QString m_owner;   // the portal's unique bus name, once its reply has told it
+    QDBusServiceWatcher* m_ownerWatch;
     QTimer m_timeout;
 };
 

@@ -176,8 +176,7 @@ void X11ScreenGrab::previewAt(QPointF global)
     if (!color)
         return;
     emit previewed(*color);
-    if (m_magnifier)
-        m_magnifier->showAround(m_screen, pixel, global);
+    magnifier().showAround(m_screen, pixel, global);
 }
 
 bool X11ScreenGrab::eventFilter(QObject* watched, QEvent* event)

@@ -194,9 +194,18 @@ QString Messages::screenPickFailed(const PickProblem& problem)
     case PickProblem::Kind::AnswerWithoutColor:
         return tr("The desktop's color picker gave an answer without a color, so nothing was "
                   "changed.");
+    case PickProblem::Kind::ColorOutOfRange:
+        return tr("The desktop's color picker gave a color outside the range 0 to 1, so nothing "
+                  "was changed.");
     case PickProblem::Kind::PortalTimedOut:
         return tr("The desktop's color picker did not answer for two minutes, so the pick was "
                   "cancelled.");
+    case PickProblem::Kind::PortalStopped:
+        return tr("The desktop's color picker stopped before it answered, so the pick was "
+                  "cancelled.");
+    case PickProblem::Kind::PortalError:
+        return tr("The desktop's color picker answered with the error %1, so nothing was changed.")
+            .arg(problem.errorName);
     }
     return {};
 }

@@ -1,12 +1,15 @@
 #!/usr/bin/python3
 """A stand-in for the desktop portal's Screenshot.PickColor, for the answers the real front end
 never gives: none at all, one on another request object than the predicted one, a malformed
-color, an answer that comes late.
+color, an answer that comes late, a portal that exits while its picker is open (the real one
+can be stopped, but not told when its call has arrived).
 
 Owns org.freedesktop.portal.Desktop on the session bus it is given (DBUS_SESSION_BUS_ADDRESS).
 Commands come one a line on standard input and its log goes to standard output, flushed:
-  mode never|elsewhere|malformed|hold   how the next PickColor is answered
-  answer R G B                          answers the last held request with that color
+  mode never|elsewhere|malformed|hold|vanish   how the next PickColor is answered (vanish:
+                                              the stand-in exits once it has returned the
+                                              request, and its name goes with it)
+  answer R G B                                answers the last held request with that color
 A line "ready" says that the name is owned; every call is logged as
 "call <parent_window> <request path>", every Request.Close as "close <request path>".
 
@@ -44,9 +47,10 @@ class Request(dbus.service.Object):
 
 
 class Screenshot(dbus.service.Object):
-    def __init__(self, bus):
+    def __init__(self, bus, loop):
         super().__init__(bus, DESKTOP)
         self.bus = bus
+        self.loop = loop
         self.mode = "hold"
         self.calls = 0
         self.held = None
@@ -70,6 +74,9 @@ class Screenshot(dbus.service.Object):
             GLib.timeout_add(200, lambda: request.Response(
                 dbus.UInt32(0), {"color": dbus.Struct((0.2, 0.4, 0.6), signature="ddd",
                                                       variant_level=1)}) and False)
+        elif self.mode == "vanish":
+            # Once the reply has gone out, as a portal that crashes with its picker open.
+            GLib.idle_add(self.loop.quit)
         else:  # never and hold: no answer unless told
             self.held = request
         return dbus.ObjectPath(path)
@@ -85,9 +92,9 @@ class Screenshot(dbus.service.Object):
 def main():
     DBusGMainLoop(set_as_default=True)
     bus = dbus.SessionBus()
-    screenshot = Screenshot(bus)
-    name = dbus.service.BusName(PORTAL, bus)
     loop = GLib.MainLoop()
+    screenshot = Screenshot(bus, loop)
+    name = dbus.service.BusName(PORTAL, bus)
 
     def command(line):
         words = line.split()

@@ -11,12 +11,14 @@ socket. Velmora runs on it with QT_QPA_PLATFORM=wayland, and under XWayland with
   maximize; typing, a pick from the picture area, "Copy to clipboard" read with wl-paste, and a
   paste of rgb(1, 2, 3) offered with wl-copy.
 - The screen pick through the real xdg-desktop-portal front end on a private session bus, with
-  Debian's test backend answering from its keyfile: picked (#123456), cancelled, failed. The
-  same pick under XWayland, which reads nothing of the screen itself, goes through the portal
-  too.
+  Debian's test backend answering from its keyfile: picked (#123456), cancelled, failed, a color
+  counted to 255 (51, 102, 153: said, and the next pick works). The same pick under XWayland,
+  which reads nothing of the screen itself, goes through the portal too.
 - A stand-in portal (stand_in_portal.py) for what the real front end cannot be made to do: an
   answer that never comes (the next pick closes it and works), one on another request object, a
-  malformed color, one that comes after the color was edited; and parent_window under XWayland.
+  malformed color, one that comes after the color was edited, a portal that exits with its
+  picker open (said at once; the next pick, with a portal back, works); and parent_window under
+  XWayland.
 
 Usage: wayland_e2e.py <path to the velmora binary>
 Exit codes: 0 all checks passed, 1 a check failed, 77 a package it needs is missing or no X
@@ -416,6 +418,19 @@ def run_checks(binary, session, workdir):
         expect_message(app, before)
         e2e.expect_color(app, "after the failure", NAVY)
 
+    @check("real portal: a color counted to 255, (51, 102, 153), changes nothing and says so; the "
+           "next pick works")
+    def _():
+        e2e.set_color(app, (26, 43, 60))
+        session.answer_with(0, tuple(255 * c for c in (51, 102, 153)))
+        before = e2e.Screenshot()
+        app.press("ctrl+shift+p")
+        expect_message(app, before)
+        e2e.expect_color(app, "kept", (26, 43, 60))
+        session.answer_with(0, NAVY)
+        app.press("ctrl+shift+p")
+        e2e.expect_color(app, "the next pick", NAVY)
+
     app.quit()
 
     @check("under XWayland (xcb): the pick goes through the portal and gets #123456")
@@ -508,6 +523,25 @@ def run_checks(binary, session, workdir):
         stand_in.tell("answer 1 1 1")
         e2e.poll(lambda: stand_in.logged("answered"), lambda a: len(a) >= 2)
         expect_unchanged(app, "late answer", before, (10, 11, 12))
+
+    @check("stand-in: a portal that exits with its picker open is said at once; with a portal "
+           "back, the next pick works")
+    def _():
+        nonlocal stand_in
+        e2e.set_color(app, (26, 43, 60))
+        before = e2e.Screenshot()
+        stand_in.tell("mode vanish")
+        app.press("ctrl+shift+p")
+        stand_in.proc.wait(timeout=e2e.TIMEOUT)
+        expect_message(app, before)
+        e2e.expect_color(app, "kept", (26, 43, 60))
+        session.wait_for_portal(False, "the stand-in's name stayed")
+        stand_in = StandIn(session)
+        stand_in.tell("mode hold")
+        app.press("ctrl+shift+p")
+        e2e.poll(lambda: stand_in.logged("call"), lambda c: len(c) == 1)
+        stand_in.tell(f"answer {NAVY[0] / 255} {NAVY[1] / 255} {NAVY[2] / 255}")
+        e2e.expect_color(app, "the next pick", NAVY)
 
     stand_in.stop()
     return results, app
