@@ -89,6 +89,7 @@ ColorFieldInput::ColorFieldInput(const std::array<QLineEdit*, 3>& channelFields,
         field->installEventFilter(this);
     m_hexField->installEventFilter(this);
     m_hexField->setValidator(new HexFieldValidator(m_hexField));
+    m_note = new PasteNote(m_hexField->window());
 }
 
 std::optional<ColorFieldInput::Insertion> ColorFieldInput::colorInsertion(const QString& text)
@@ -175,13 +176,10 @@ void ColorFieldInput::apply(QLineEdit* field, const Insertion& insertion, ColorS
 {
     // However many fields it writes, a paste or drop is one step of the history.
     m_editor.changeAsOneStep(step, [&] { insert(field, insertion, step); });
-    if (!insertion.note.isEmpty()) {
-        if (!m_note)
-            m_note = new PasteNote(field->window());
+    if (!insertion.note.isEmpty())
         m_note->showBelow(field, insertion.note);
-    } else if (m_note) {
+    else
         m_note->hide(); // a note on an earlier paste says nothing about this one
-    }
 }
 
 void ColorFieldInput::insert(QLineEdit* field, const Insertion& insertion, ColorStep step)

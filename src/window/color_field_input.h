@@ -66,7 +66,7 @@ private:
     std::array<QLineEdit*, 3> m_channelFields;
     QLineEdit* m_hexField;
     ColorEditor& m_editor;
-    PasteNote* m_note = nullptr; // made at the first note, when the fields stand in their window
+    PasteNote* m_note; // a child of the fields' window
 };
 
 } // namespace velmora
