@@ -439,6 +439,13 @@ TEST_F(ColorTransferTest, DropsOnTheHexFieldSetTheColorOrAreRefused)
     EXPECT_EQ(fields(), (Fields{"1", "2", "3", "010203"}));
     EXPECT_EQ(noteShown(), "Could not read \u201cbg-[#1a2b3c]\u201d as a color.");
 
+    // A control character where a digit belongs, dropped on either field.
+    for (QLineEdit* field : {c.hexField, c.redField}) {
+        EXPECT_FALSE(drop(field, textData(QStringLiteral("\x10x1A2B3C")).get()));
+        EXPECT_EQ(fields(), (Fields{"1", "2", "3", "010203"}));
+        EXPECT_EQ(noteShown(), "Could not read \u201c\u2410x1A2B3C\u201d as a color.");
+    }
+
     // A color dropped on a channel field sets all three as well.
     EXPECT_TRUE(drop(c.greenField, textData("#1A2B3C\n").get()));
     EXPECT_EQ(fields(), (Fields{"26", "43", "60", "1A2B3C"}));
