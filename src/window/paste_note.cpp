@@ -51,7 +51,6 @@ PasteNote::PasteNote(QWidget* window) : QLabel(window)
     Q_UNUSED(installed);
     setObjectName(QStringLiteral("pasteNote"));
     setWordWrap(true);
-    setMaximumWidth(kMaximumWidth);
     setMargin(4);
     // The colors of a tooltip, which stands over other controls in the same way.
     setForegroundRole(QPalette::ToolTipText);
@@ -67,7 +66,11 @@ PasteNote::PasteNote(QWidget* window) : QLabel(window)
 void PasteNote::showBelow(QWidget* widget, const QString& sentence)
 {
     setText(sentence);
-    adjustSize();
+    // On one line where it fits: a label left to choose wraps even a short sentence.
+    const int frame = 2 * (margin() + frameWidth()) + 4;
+    const int lineWidth =
+        std::min(kMaximumWidth, fontMetrics().horizontalAdvance(sentence) + frame);
+    resize(lineWidth, heightForWidth(lineWidth));
     QWidget* window = parentWidget();
     const QPoint below = widget->mapTo(window, QPoint(0, widget->height() + 2));
     const int x = std::clamp(below.x(), 0, std::max(0, window->width() - width()));
