@@ -234,6 +234,10 @@ TEST(ColorText, NearMissesNameNoColor)
         "color(srgb 0.1deg 0.2 0.3)",
         "color(srgb 1e-1 0.2 0.3)",
         "color(hsl 0.1 0.2 0.3)",
+        "color(none 0.1 0.2 0.3)",
+        "rgb(none, 0, 0)", // the legacy form with commas takes no "none"
+        "hsla(none, 0%, 50%, 1)",
+        "oklch(50% 0 nones)",
         "color (srgb 0.1 0.2 0.3)",
         // A control character is no digit and no sign: folding its case made DLE (0x10) a "0"
         // and ENQ (0x05) a "%".
@@ -294,6 +298,12 @@ TEST(ColorText, ReadsColorFunctionInEveryPredefinedSpace)
         {"color(display-p3 1 0 0)", *readColorText("oklch(64.8574% 0.299485 28.9581)")},
         {"color(srgb 1.2 0.5 -0.1)", *readColorText("oklch(80.3286% 0.234096 45.5512)")},
         {"color(rec2020 0 1 0)", *readColorText("oklch(82.9777% 0.468333 152.5951)")},
+        // A component left out, "none", counts as 0.
+        {"color(srgb 0.1 none 0.3)", rgb(26, 0, 77)},
+        {"color(display-p3 none NONE none)", rgb(0, 0, 0)},
+        {"oklch(59.987% 0 none)", rgb(128, 128, 128)},
+        {"hsl(none 0% 50%)", rgb(128, 128, 128)},
+        {"lab(none 0 0)", rgb(0, 0, 0)},
         {"color(srgb 2 2 2)", rgb(255, 255, 255)},
         {"color(srgb -1 -1 -1)", rgb(0, 0, 0)},
     };
@@ -332,6 +342,7 @@ TEST(ColorText, AlphaIsReadBesideTheColor)
         {"color(srgb 0.1 0.2 0.3 / 0.5)", rgb(26, 51, 77), 0.5},
         {"color(display-p3 0.26374 0.59085 0.16434 / 20%)", rgb(0, 153, 0), 0.2},
         {"transparent", rgb(0, 0, 0), 0},
+        {"rgb(26 43 60 / none)", navy, 0},
         {"Transparent", rgb(0, 0, 0), 0},
         {"background: transparent;", rgb(0, 0, 0), 0},
         {"navy", rgb(0, 0, 128), 1},

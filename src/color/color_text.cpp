@@ -252,10 +252,14 @@ wordsAndAlpha(std::string_view inner)
     const auto parts = splitOn(inner, '/');
     if (parts.size() > 2)
         return std::nullopt;
-    const auto alpha = parts.size() == 2 ? alphaValue(parts[1]) : 1.0;
+    // "none", a component CSS leaves out (a grey's hue, as color pickers write it), counts as 0.
+    const auto isNone = [](std::string_view word) { return equalsNoCase(word, "none"); };
+    const auto alpha = parts.size() == 1 ? 1.0 : isNone(parts[1]) ? 0.0 : alphaValue(parts[1]);
     if (!alpha)
         return std::nullopt;
-    return std::pair{blankSeparated(parts[0]), *alpha};
+    auto words = blankSeparated(parts[0]);
+    std::replace_if(words.begin(), words.end(), isNone, std::string_view("0"));
+    return std::pair{words, *alpha};
 }
 
 std::optional<Arguments> functionArguments(std::string_view inner)

@@ -29,6 +29,7 @@ namespace velmora {
 //   color(display-p3 1 0 0) CSS color() in its predefined spaces: srgb, srgb-linear,
 //                         display-p3, a98-rgb, prophoto-rgb, rec2020, xyz, xyz-d50, xyz-d65
 //   transparent           black with alpha 0
+// Where CSS takes blanks between the channels, "none" (a component left out) counts as 0.
 // A CSS declaration around any of these ("color: navy;", "#1a2b3c;") is dropped. Colors outside
 // sRGB are mapped into it (see color_spaces.h). Anything else, a channel out of range included,
 // names no color.
