@@ -245,7 +245,7 @@ std::optional<double> alphaValue(std::string_view word)
     return numberOrPercent(word, 1, 0, 1);
 }
 
-// The words before " / alpha" and the alpha, 1 where none is given.
+// The words before " / alpha" and the alpha, 1 where the text gives no alpha.
 std::optional<std::pair<std::vector<std::string_view>, double>>
 wordsAndAlpha(std::string_view inner)
 {

@@ -41,7 +41,7 @@ struct ColorReading
 std::optional<ColorReading> readColorReading(std::string_view text);
 
 // The color alone, as Velmora takes it: it has no alpha, so an alpha is dropped, and a fully
-// transparent color, which shows no color at all, is none.
+// transparent color, which shows no color at all, gives nothing.
 std::optional<ColorValue> readColorText(std::string_view text);
 
 // Six hex digits, as readColorText takes them without a "#".
