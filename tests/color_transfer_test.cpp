@@ -246,6 +246,7 @@ TEST_F(ColorTransferTest, ARefusedPasteKeepsEveryFieldAndSaysWhy)
         {red, QStringLiteral("\x10X1A2B3C\n"), unread.arg("\u2410X1A2B3C")},
         {red, "  \n", "There is no text to read a color from."},
         {hex, QString(60, u'9'), unread.arg(QString(39, u'9') + u'\u2026')},
+        {hex, "<b>#1A2B3C</b>", unread.arg("<b>#1A2B3C</b>")},
         {red, "transparent", transparent.arg("transparent")},
         {hex, "transparent", transparent.arg("transparent")},
         {hex, "#1A2B3C00", transparent.arg("#1A2B3C00")},
@@ -270,6 +271,7 @@ TEST_F(ColorTransferTest, ARefusedPasteKeepsEveryFieldAndSaysWhy)
         ASSERT_NE(spoken, nullptr);
         EXPECT_EQ(spoken->role(), QAccessible::Notification);
         EXPECT_EQ(spoken->text(QAccessible::Name), k.note);
+        EXPECT_EQ(note->textFormat(), Qt::PlainText); // markup pasted is shown as typed
         // It stands by the field it speaks of, inside the window.
         const QRect noteArea(note->mapTo(&window, QPoint()), note->size());
         EXPECT_TRUE(window.rect().contains(noteArea));

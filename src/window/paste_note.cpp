@@ -50,6 +50,8 @@ PasteNote::PasteNote(QWidget* window) : QLabel(window)
     }();
     Q_UNUSED(installed);
     setObjectName(QStringLiteral("pasteNote"));
+    // It quotes what was pasted, which may be markup: shown as the characters it is.
+    setTextFormat(Qt::PlainText);
     setWordWrap(true);
     setMargin(4);
     // The colors of a tooltip, which stands over other controls in the same way.
