@@ -1,5 +1,6 @@
 // Color texts pasted or dropped from anywhere: the reader never crashes, only ever gives a real
-// color, ignores blanks and line breaks around the text, and reads back every text it writes.
+// color and an alpha from 0 to 1, ignores blanks and line breaks around the text, and reads back
+// every text it writes.
 
 #include "color/color_text.h"
 #include "fuzz_check.h"
@@ -18,6 +19,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         FUZZ_CHECK((*color & ~0x00FFFFFF) == 0);
         FUZZ_CHECK(readColorText(" \n" + std::string(text) + "\r\n\t") == color);
     }
+    // The color alone is the reading's, unless the reading is fully transparent.
+    const auto reading = readColorReading(text);
+    if (reading) {
+        FUZZ_CHECK(reading->alpha >= 0 && reading->alpha <= 1);
+        FUZZ_CHECK((reading->color & ~0x00FFFFFF) == 0);
+    }
+    FUZZ_CHECK(color ==
+               (reading && reading->alpha > 0 ? std::optional(reading->color) : std::nullopt));
 
     // Any three bytes of the input as a color: every form we write reads back as that color.
     if (size >= 3) {

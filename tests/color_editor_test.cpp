@@ -367,7 +367,9 @@ TEST_F(ColorEditorTest, AFieldWithoutANumberLeavesEveryViewUntilANumberIsTyped)
             else
                 QTest::keyClick(c.greenField, Qt::Key_Backspace);
         } else {
-            pasteOver(c.greenField, text);
+            // As the user's edits leave it; a paste of such text is refused (color_transfer_test).
+            c.greenField->selectAll();
+            c.greenField->insert(text);
         }
         EXPECT_EQ(c.greenField->text(), text);
         expectViews({18, 52, 86}, "123456");

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
 
 namespace velmora {
@@ -105,6 +106,63 @@ TEST(ColorSpaces, LabInsideSrgbMatchesAnIndependentConversion)
     };
     for (const auto& row : rows)
         EXPECT_EQ(readColorText(row.text), rgb(row.red, row.green, row.blue)) << row.text;
+}
+
+// color() in the predefined spaces against the colors the published tests of CSS Color 4
+// (web-platform-tests, css/css-color) hold equal to an sRGB one, before rounding to 8 bits. Those
+// tests take sRGB green 0.5 for #008000 and 0.6 for #009900.
+TEST(ColorSpaces, PredefinedSpacesMatchTheReferenceColors)
+{
+    using P = PredefinedSpace;
+    struct Reference
+    {
+        const char* test;
+        PredefinedSpace space;
+        std::array<double, 3> channels;
+        Srgb expected;
+    };
+    const Reference references[] = {
+        {"predefined-001", P::Srgb, {0, 0.5, 0}, {0, 0.5, 0}},
+        {"srgb-linear", P::SrgbLinear, {0, 0.214041, 0}, {0, 0.5, 0}},
+        {"predefined-005",
+         P::DisplayP3,
+         {0.21508071610847918, 0.4922429411940395, 0.13085464082643297},
+         {0, 0.5, 0}},
+        {"predefined-006", P::DisplayP3, {0.26374, 0.59085, 0.16434}, {0, 0.6, 0}},
+        {"predefined-007",
+         P::A98Rgb,
+         {0.2802818995382024, 0.4960985025758622, 0.11629725327025686},
+         {0, 0.5, 0}},
+        {"predefined-009",
+         P::ProphotoRgb,
+         {0.22939772862383642, 0.393932695752466, 0.12935794416938554},
+         {0, 0.5, 0}},
+        {"rec2020-gamma-001",
+         P::Rec2020,
+         {0.1264752, 0.1264752, 0.1264752},
+         {20 / 255.0, 20 / 255.0, 20 / 255.0}},
+        {"predefined-016, xyz then D50", P::XyzD50, {0.12266, 0.22836, 0.03093}, {0, 0.6, 0}},
+        {"the D65 white",
+         P::XyzD65,
+         {0.3127 / 0.3290, 1, (1 - 0.3127 - 0.3290) / 0.3290},
+         {1, 1, 1}},
+        {"the D50 white",
+         P::XyzD50,
+         {0.3457 / 0.3585, 1, (1 - 0.3457 - 0.3585) / 0.3585},
+         {1, 1, 1}},
+        {"white", P::Rec2020, {1, 1, 1}, {1, 1, 1}},
+        {"white", P::A98Rgb, {1, 1, 1}, {1, 1, 1}},
+        {"white", P::ProphotoRgb, {1, 1, 1}, {1, 1, 1}},
+        {"white", P::DisplayP3, {1, 1, 1}, {1, 1, 1}},
+    };
+    for (const Reference& r : references) {
+        SCOPED_TRACE(r.test);
+        const Srgb converted =
+            srgbFromPredefined(r.space, r.channels[0], r.channels[1], r.channels[2]);
+        EXPECT_NEAR(converted.red, r.expected.red, 2e-3);
+        EXPECT_NEAR(converted.green, r.expected.green, 2e-4);
+        EXPECT_NEAR(converted.blue, r.expected.blue, 2e-3);
+    }
 }
 
 TEST(ColorSpaces, HsvAndHslOfKnownColors)

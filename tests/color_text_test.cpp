@@ -77,7 +77,6 @@ TEST(ColorText, ReadsEveryCommonForm)
         {"rgba(26, 43, 60, 50%)", navy},
         {"rgb(26 43 60 / 50%)", navy},
         {"rgb(26 43 60/.5)", navy},
-        {"RGBA(26 43 60 / 0)", navy},
         {"hsla(210, 39.5%, 16.9%, 0.3)", navy},
         {"hsl(210 39.5% 16.9% / 30%)", navy},
         // hwb(), lab(), lch(), oklab(), oklch(): the reference conversions of CSS Color 4.
@@ -166,7 +165,7 @@ TEST(ColorText, NearMissesNameNoColor)
         "navyy",
         "nav",
         "navy blue",
-        "transparent",
+        "transparent", // a color, but one that shows none: see AlphaIsReadBesideTheColor
         "currentColor",
         // rgb() not quite right.
         "rgb(26, 43)",
@@ -219,6 +218,35 @@ TEST(ColorText, NearMissesNameNoColor)
         "oklch 62.8% 0.2577 29.23",
         "oklch(62.8% 0.2577 29.23",
         "cmyk(0, 0, 0, 0)",
+        // color() not quite right: CSS Color 4 gives a space and three channels, no commas, and
+        // no fallback color.
+        "color(srgb 0.1 0.2)",
+        "color(srgb 0.1 0.2 0.3 0.4)",
+        "color(srgb, 0.1, 0.2, 0.3)",
+        "color(0.1 0.2 0.3)",
+        "color(srgb)",
+        "color()",
+        "color(display-p3 0.26374 0.59085 0.16434, red)",
+        "color(--brand 0.1 0.2 0.3)",
+        "color(display_p3 1 0 0)",
+        "color(srgb 0.1 0.2 0.3 / 1.5)",
+        "color(srgb 0.1 0.2 0.3 /)",
+        "color(srgb 0.1deg 0.2 0.3)",
+        "color(srgb 1e-1 0.2 0.3)",
+        "color(hsl 0.1 0.2 0.3)",
+        "color(none 0.1 0.2 0.3)",
+        "rgb(none, 0, 0)", // the legacy form with commas takes no "none"
+        "hsla(none, 0%, 50%, 1)",
+        "oklch(50% 0 nones)",
+        "color (srgb 0.1 0.2 0.3)",
+        // A control character is no digit and no sign: folding its case made DLE (0x10) a "0"
+        // and ENQ (0x05) a "%".
+        "\x10"
+        "x1A2B3C",
+        "\x10"
+        "X1A2B3C",
+        "rgb(10\x05 20\x05 30\x05)",
+        "oklch(62.8\x05 0.2577 29.23)",
         // Triples not quite right.
         "(26,43,60",
         "26,43,60)",
@@ -245,6 +273,89 @@ TEST(ColorText, NearMissesNameNoColor)
     for (const char* text : nearMisses) {
         SCOPED_TRACE(testing::Message() << '"' << text << '"');
         EXPECT_EQ(readColorText(text), std::nullopt);
+    }
+}
+
+// color() to 8 bits, as browsers show it; the unrounded conversions are in color_spaces_test.
+TEST(ColorText, ReadsColorFunctionInEveryPredefinedSpace)
+{
+    const Reading readings[] = {
+        {"color(srgb 0 0.5 0)", rgb(0, 128, 0)},
+        {"color(srgb 0.1 0.2 0.3)", rgb(26, 51, 77)},    // 25.5, 51 and 76.5, halves up
+        {"color(srgb 10% 20% 30%)", rgb(26, 51, 77)},    // a percentage of 1
+        {"COLOR(SRGB 0.1 .2 30%)", rgb(26, 51, 77)},     // names in any case
+        {"color( srgb  0.1 0.2 0.3 )", rgb(26, 51, 77)}, // blanks around
+        {"color(srgb-linear 0.5 0.5 0.5)", rgb(188, 188, 188)},
+        {"color(display-p3 0.26374 0.59085 0.16434)", rgb(0, 153, 0)},     // predefined-006
+        {"color(rec2020 0.1264752 0.1264752 0.1264752)", rgb(20, 20, 20)}, // rec2020-gamma-001
+        {"color(xyz-d50 12.266% 22.836% 3.093%)", rgb(0, 153, 0)},         // predefined-017
+        {"color(xyz 0.07719 0.15438 0.02573)", rgb(0, 128, 0)},
+        {"color(xyz-d65 0.95046 1 1.08906)", rgb(255, 255, 255)},
+        {"background: color(a98-rgb 1 1 1 / 1);", rgb(255, 255, 255)},
+        {"color(prophoto-rgb 0 0 0)", rgb(0, 0, 0)},
+        // Outside sRGB: mapped in as oklch() is, from the color's own OKLCH lightness, chroma
+        // and hue.
+        {"color(display-p3 1 0 0)", *readColorText("oklch(64.8574% 0.299485 28.9581)")},
+        {"color(srgb 1.2 0.5 -0.1)", *readColorText("oklch(80.3286% 0.234096 45.5512)")},
+        {"color(rec2020 0 1 0)", *readColorText("oklch(82.9777% 0.468333 152.5951)")},
+        // A component left out, "none", counts as 0.
+        {"color(srgb 0.1 none 0.3)", rgb(26, 0, 77)},
+        {"color(display-p3 none NONE none)", rgb(0, 0, 0)},
+        {"oklch(59.987% 0 none)", rgb(128, 128, 128)},
+        {"hsl(none 0% 50%)", rgb(128, 128, 128)},
+        {"lab(none 0 0)", rgb(0, 0, 0)},
+        {"color(srgb 2 2 2)", rgb(255, 255, 255)},
+        {"color(srgb -1 -1 -1)", rgb(0, 0, 0)},
+    };
+    for (const Reading& r : readings) {
+        SCOPED_TRACE(testing::Message() << '"' << r.text << '"');
+        const auto color = readColorText(r.text);
+        ASSERT_TRUE(color.has_value());
+        EXPECT_EQ(hexColorText(*color), hexColorText(r.color));
+    }
+}
+
+TEST(ColorText, AlphaIsReadBesideTheColor)
+{
+    constexpr ColorValue navy = rgb(26, 43, 60);
+    struct Case
+    {
+        const char* text;
+        ColorValue color;
+        double alpha;
+    };
+    const Case cases[] = {
+        {"#1a2b3c", navy, 1},
+        {"#1A2B3CFF", navy, 1},
+        {"#1a2b3c80", navy, 128 / 255.0},
+        {"#1A2B3C00", navy, 0},
+        {"#abcd", rgb(0xAA, 0xBB, 0xCC), 0xDD / 255.0},
+        {"#abcf", rgb(0xAA, 0xBB, 0xCC), 1},
+        {"0x1A2B3C", navy, 1},
+        {"rgb(26 43 60 / 0.5)", navy, 0.5},
+        {"rgb(26 43 60 / 50%)", navy, 0.5},
+        {"rgba(26, 43, 60, 0.25)", navy, 0.25},
+        {"rgb(26, 43, 60)", navy, 1},
+        {"RGBA(26 43 60 / 0)", navy, 0},
+        {"hsl(210 39.5% 16.9% / 30%)", navy, 0.3},
+        {"oklch(28.26% 0.03883 249.34 / .75)", navy, 0.75},
+        {"color(srgb 0.1 0.2 0.3 / 0.5)", rgb(26, 51, 77), 0.5},
+        {"color(display-p3 0.26374 0.59085 0.16434 / 20%)", rgb(0, 153, 0), 0.2},
+        {"transparent", rgb(0, 0, 0), 0},
+        {"rgb(26 43 60 / none)", navy, 0},
+        {"Transparent", rgb(0, 0, 0), 0},
+        {"background: transparent;", rgb(0, 0, 0), 0},
+        {"navy", rgb(0, 0, 128), 1},
+        {"26,43,60", navy, 1},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(testing::Message() << '"' << k.text << '"');
+        const auto reading = readColorReading(k.text);
+        ASSERT_TRUE(reading.has_value());
+        EXPECT_EQ(reading->color, k.color);
+        EXPECT_DOUBLE_EQ(reading->alpha, k.alpha);
+        // The color alone drops the alpha; a fully transparent one is no color to take.
+        EXPECT_EQ(readColorText(k.text), k.alpha == 0 ? std::nullopt : std::optional(k.color));
     }
 }
 

@@ -16,6 +16,8 @@
 #include <QContextMenuEvent>
 #include <QDrag>
 #include <QGuiApplication>
+#include <QLabel>
+#include <QLocale>
 #include <QMenu>
 #include <QMessageBox>
 #include <QMimeData>
@@ -95,6 +97,13 @@ protected:
                            Qt::NoModifier);
         QApplication::sendEvent(target, &dropped);
         return dropped.isAccepted();
+    }
+
+    // The note a refused or partly taken paste leaves by the field, while it shows.
+    QString noteShown() const
+    {
+        const auto* note = window.findChild<QLabel*>("pasteNote");
+        return note && note->isVisible() ? note->text() : QString();
     }
 
     // The message box's sentence once it shows; the box is then closed.
@@ -186,7 +195,151 @@ TEST_F(ColorTransferTest, APasteWithoutAColorLeavesEverythingAsItWas)
         EXPECT_EQ(fields(), (Fields{"26", "43", "60", "1A2B3C"}));
         EXPECT_EQ(changes, 0);
         EXPECT_EQ(c.swatch->color(), kNavy);
+        EXPECT_FALSE(noteShown().isEmpty());
     }
+}
+
+TEST_F(ColorTransferTest, AHashTypedIntoTheHexFieldGoesNowhere)
+{
+    test::typeOver(c.hexField, "#1a2b3c");
+    EXPECT_EQ(fields(), (Fields{"26", "43", "60", "1A2B3C"}));
+
+    // Into an empty field, and before digits already there.
+    test::typeOver(c.hexField, "");
+    QTest::keyClicks(c.hexField, "#0c0d0e");
+    EXPECT_EQ(fields(), (Fields{"12", "13", "14", "0C0D0E"}));
+
+    // Pasted with a pair that completes the field's six.
+    c.hexField->setSelection(0, 2);
+    QGuiApplication::clipboard()->setText("#1A");
+    QTest::keySequence(c.hexField, QKeySequence::Paste);
+    EXPECT_EQ(fields(), (Fields{"26", "13", "14", "1A0D0E"}));
+    EXPECT_EQ(noteShown(), "");
+}
+
+// What other programs and people paste that holds no color Velmora takes: every field stays as
+// it was, the red field too, and the note by the field says what it could not read.
+TEST_F(ColorTransferTest, ARefusedPasteKeepsEveryFieldAndSaysWhy)
+{
+    struct Case
+    {
+        QLineEdit* Controls::*field;
+        QString text;
+        QString note;
+    };
+    const auto red = &Controls::redField;
+    const auto hex = &Controls::hexField;
+    const QString unread = QStringLiteral("Could not read \u201c%1\u201d as a color.");
+    const QString transparent = QStringLiteral(
+        "\u201c%1\u201d is fully transparent, and Velmora has no transparency: the color stays as "
+        "it was.");
+    const Case cases[] = {
+        {red, "bg-[#1a2b3c]", unread.arg("bg-[#1a2b3c]")},
+        {hex, "bg-[#1a2b3c]", unread.arg("bg-[#1a2b3c]")},
+        {red, "1a", unread.arg("1a")},
+        {red, "1\n2", unread.arg("1\u240a2")},
+        {hex, "#1A2B3", unread.arg("#1A2B3")},
+        {red, "color(srgb 0.1 0.2)", unread.arg("color(srgb 0.1 0.2)")},
+        // A control character is no digit: DLE shows as its picture.
+        {hex, QStringLiteral("\x10x1A2B3C"), unread.arg("\u2410x1A2B3C")},
+        {red, QStringLiteral("\x10x1A2B3C"), unread.arg("\u2410x1A2B3C")},
+        {red, QStringLiteral("\x10X1A2B3C\n"), unread.arg("\u2410X1A2B3C")},
+        {red, "  \n", "There is no text to read a color from."},
+        {hex, QString(60, u'9'), unread.arg(QString(39, u'9') + u'\u2026')},
+        {hex, "<b>#1A2B3C</b>", unread.arg("<b>#1A2B3C</b>")},
+        {red, "transparent", transparent.arg("transparent")},
+        {hex, "transparent", transparent.arg("transparent")},
+        {hex, "#1A2B3C00", transparent.arg("#1A2B3C00")},
+        {red, "rgb(26 43 60 / 0%)", transparent.arg("rgb(26 43 60 / 0%)")},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(testing::Message() << '"' << k.text.toStdString() << '"');
+        setColor(kNavy);
+        QLineEdit* field = c.*k.field;
+        int changes = 0;
+        QObject conn;
+        for (QLineEdit* f : {c.redField, c.greenField, c.blueField, c.hexField})
+            QObject::connect(f, &QLineEdit::textChanged, &conn, [&changes] { ++changes; });
+        pasteOver(field, k.text);
+        EXPECT_EQ(fields(), (Fields{"26", "43", "60", "1A2B3C"}));
+        EXPECT_EQ(changes, 0);
+        EXPECT_EQ(noteShown(), k.note);
+        // A screen reader meets it as a notification named by its sentence.
+        auto* note = window.findChild<QLabel*>("pasteNote");
+        ASSERT_NE(note, nullptr);
+        QAccessibleInterface* spoken = QAccessible::queryAccessibleInterface(note);
+        ASSERT_NE(spoken, nullptr);
+        EXPECT_EQ(spoken->role(), QAccessible::Notification);
+        EXPECT_EQ(spoken->text(QAccessible::Name), k.note);
+        EXPECT_EQ(note->textFormat(), Qt::PlainText); // markup pasted is shown as typed
+        // It stands by the field it speaks of, inside the window.
+        const QRect noteArea(note->mapTo(&window, QPoint()), note->size());
+        EXPECT_TRUE(window.rect().contains(noteArea));
+        EXPECT_LE(std::abs(noteArea.top() - field->mapTo(&window, QPoint(0, field->height())).y()),
+                  4);
+    }
+}
+
+TEST_F(ColorTransferTest, AColorWhoseAlphaIsDroppedIsSetAndSaysSo)
+{
+    struct Case
+    {
+        QLineEdit* Controls::*field;
+        const char* text;
+        QString percent; // the alpha, in the user's number form
+    };
+    const Case cases[] = {
+        {&Controls::hexField, "#1a2b3c80", QLocale().toString(128 / 2.55, 'g', 3)},
+        {&Controls::redField, "rgb(26 43 60 / 0.5)", QLocale().toString(50)},
+        {&Controls::hexField, "rgba(26, 43, 60, 25%)", QLocale().toString(25)},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.text);
+        setColor(kWhite);
+        pasteOver(c.*k.field, k.text);
+        EXPECT_EQ(fields(), (Fields{"26", "43", "60", "1A2B3C"}));
+        EXPECT_EQ(noteShown(),
+                  QStringLiteral("Velmora has no transparency: the alpha of %1% was dropped.")
+                      .arg(k.percent));
+    }
+    // An opaque color has nothing to say, and a note on an earlier paste gives way.
+    pasteOver(c.hexField, "#1A2B3CFF");
+    EXPECT_EQ(noteShown(), "");
+}
+
+TEST_F(ColorTransferTest, ColorFunctionPastesSetTheColorInEveryField)
+{
+    struct Case
+    {
+        const char* text;
+        Fields after;
+    };
+    const Case cases[] = {
+        {"color(srgb 0.1 0.2 0.3)", {"26", "51", "77", "1A334D"}},
+        {"color(display-p3 0.26374 0.59085 0.16434)", {"0", "153", "0", "009900"}},
+        {"color(rec2020 0.1264752 0.1264752 0.1264752)\n", {"20", "20", "20", "141414"}},
+    };
+    for (const Case& k : cases) {
+        for (QLineEdit* field : {c.hexField, c.redField}) {
+            SCOPED_TRACE(testing::Message()
+                         << k.text << " into " << field->objectName().toStdString());
+            setColor(kWhite);
+            pasteOver(field, k.text);
+            EXPECT_EQ(fields(), k.after);
+            EXPECT_EQ(noteShown(), "");
+        }
+    }
+    // Outside sRGB, as oklch() of the same lightness and hue is mapped in.
+    setColor(kWhite);
+    pasteOver(c.hexField, "color(display-p3 1 0 0)");
+    EXPECT_EQ(c.swatch->color(), *readColorText("oklch(64.8574% 0.299485 28.9581)"));
+}
+
+TEST_F(ColorTransferTest, TheNoteGoesByItself)
+{
+    pasteOver(c.redField, "bg-[#1a2b3c]");
+    ASSERT_FALSE(noteShown().isEmpty());
+    EXPECT_TRUE(test::waitUntil([&] { return noteShown().isEmpty(); }, std::chrono::seconds(12)));
 }
 
 TEST_F(ColorTransferTest, TypingAndPastingDigitPiecesKeepTheSixCharacterField)
@@ -248,9 +401,8 @@ TEST_F(ColorTransferTest, APasteIntoAChannelFieldTakesNumbersWithLineBreaksAndWh
         {red, "#1A2B3C", {"26", "43", "60", "1A2B3C"}},
         {blue, "26,43,60\n", {"26", "43", "60", "1A2B3C"}},
         {green, "rgb(26 43 60)", {"26", "43", "60", "1A2B3C"}},
-        // Other text goes in as it is, line breaks as blanks; the views wait for a number.
-        {green, "1a", {"255", "1a", "255", "FFFFFF"}},
-        {green, "1\n2", {"255", "1 2", "255", "FFFFFF"}},
+        // A piece that makes a number of what the field holds goes in where the caret is.
+        {green, "5", {"255", "5", "255", "FF05FF"}},
     };
     for (const Case& k : cases) {
         SCOPED_TRACE(testing::Message() << '"' << k.text << '"');
@@ -282,6 +434,19 @@ TEST_F(ColorTransferTest, DropsOnTheHexFieldSetTheColorOrAreRefused)
 
     EXPECT_FALSE(drop(c.hexField, textData("hello").get()));
     EXPECT_EQ(fields(), (Fields{"1", "2", "3", "010203"}));
+    EXPECT_EQ(noteShown(), "Could not read \u201chello\u201d as a color.");
+
+    // Text that holds no color is no edit of a channel field either.
+    EXPECT_FALSE(drop(c.redField, textData("bg-[#1a2b3c]").get()));
+    EXPECT_EQ(fields(), (Fields{"1", "2", "3", "010203"}));
+    EXPECT_EQ(noteShown(), "Could not read \u201cbg-[#1a2b3c]\u201d as a color.");
+
+    // A control character where a digit belongs, dropped on either field.
+    for (QLineEdit* field : {c.hexField, c.redField}) {
+        EXPECT_FALSE(drop(field, textData(QStringLiteral("\x10x1A2B3C")).get()));
+        EXPECT_EQ(fields(), (Fields{"1", "2", "3", "010203"}));
+        EXPECT_EQ(noteShown(), "Could not read \u201c\u2410x1A2B3C\u201d as a color.");
+    }
 
     // A color dropped on a channel field sets all three as well.
     EXPECT_TRUE(drop(c.greenField, textData("#1A2B3C\n").get()));

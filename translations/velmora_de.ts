@@ -67,6 +67,25 @@
     </message>
 </context>
 <context>
+    <name>velmora::ColorFieldInput</name>
+    <message>
+        <source>“%1” is fully transparent, and Velmora has no transparency: the color stays as it was.</source>
+        <translation>„%1“ ist völlig durchsichtig, und Velmora kennt keine Transparenz: Die Farbe bleibt, wie sie war.</translation>
+    </message>
+    <message>
+        <source>Velmora has no transparency: the alpha of %1% was dropped.</source>
+        <translation>Velmora kennt keine Transparenz: Der Alphawert von %1&#xa0;% wurde verworfen.</translation>
+    </message>
+    <message>
+        <source>There is no text to read a color from.</source>
+        <translation>Es gibt keinen Text, aus dem sich eine Farbe lesen ließe.</translation>
+    </message>
+    <message>
+        <source>Could not read “%1” as a color.</source>
+        <translation>„%1“ ließ sich nicht als Farbe lesen.</translation>
+    </message>
+</context>
+<context>
     <name>velmora::DetailsPanel</name>
     <message>
         <source>Color details</source>

@@ -67,6 +67,25 @@
     </message>
 </context>
 <context>
+    <name>velmora::ColorFieldInput</name>
+    <message>
+        <source>“%1” is fully transparent, and Velmora has no transparency: the color stays as it was.</source>
+        <translation>«&#xa0;%1&#xa0;» est entièrement transparent, et Velmora ne connaît pas la transparence&#xa0;: la couleur reste telle qu&apos;elle était.</translation>
+    </message>
+    <message>
+        <source>Velmora has no transparency: the alpha of %1% was dropped.</source>
+        <translation>Velmora ne connaît pas la transparence&#xa0;: l&apos;alpha de %1&#xa0;% a été abandonné.</translation>
+    </message>
+    <message>
+        <source>There is no text to read a color from.</source>
+        <translation>Il n&apos;y a aucun texte où lire une couleur.</translation>
+    </message>
+    <message>
+        <source>Could not read “%1” as a color.</source>
+        <translation>Impossible de lire «&#xa0;%1&#xa0;» comme une couleur.</translation>
+    </message>
+</context>
+<context>
     <name>velmora::DetailsPanel</name>
     <message>
         <source>Color details</source>

@@ -42,6 +42,23 @@ constexpr Matrix kD50ToD65 = {{{0.955473421488075, -0.02309845494876471, 0.06325
 constexpr Matrix kXyzToLinear = {{{12831.0 / 3959, -329.0 / 214, -1974.0 / 3959},
                                   {-851781.0 / 878810, 1648619.0 / 878810, 36519.0 / 878810},
                                   {705.0 / 12673, -2585.0 / 12673, 705.0 / 667}}};
+// CSS Color 4, sample code for color conversions: linear-light Display P3, A98 RGB and Rec. 2020
+// to D65 XYZ (rational forms from their primaries), and linear ProPhoto RGB to D50 XYZ (no
+// rational form; computed to double precision).
+constexpr Matrix kLinearP3ToXyz = {{{608311.0 / 1250200, 189793.0 / 714400, 198249.0 / 1000160},
+                                    {35783.0 / 156275, 247089.0 / 357200, 198249.0 / 2500400},
+                                    {0, 32229.0 / 714400, 5220557.0 / 5000800}}};
+constexpr Matrix kLinearA98ToXyz = {{{573536.0 / 994567, 263643.0 / 1420810, 187206.0 / 994567},
+                                     {591459.0 / 1989134, 6239551.0 / 9945670, 374412.0 / 4972835},
+                                     {53769.0 / 1989134, 351524.0 / 4972835, 4929758.0 / 4972835}}};
+constexpr Matrix kLinearRec2020ToXyz = {
+    {{63426534.0 / 99577255, 20160776.0 / 139408157, 47086771.0 / 278816314},
+     {26158966.0 / 99577255, 472592308.0 / 697040785, 8267143.0 / 139408157},
+     {0, 19567812.0 / 697040785, 295819943.0 / 278816314}}};
+constexpr Matrix kLinearProphotoToXyzD50 = {
+    {{0.7977666449006423, 0.13518129740053308, 0.0313477341283922},
+     {0.2880748288194013, 0.711835234241873, 0.00008993693872564},
+     {0, 0, 0.8251046025104602}}};
 constexpr Vector kD50White = {0.3457 / 0.3585, 1, (1 - 0.3457 - 0.3585) / 0.3585};
 
 constexpr double kRadiansPerDegree = std::numbers::pi / 180;
@@ -181,6 +198,71 @@ double hueOf(const Vector& rgb, double high, double low)
     return 60 * ((r - g) / range + 4);
 }
 
+// The transfer functions of CSS Color 4, extended to negative values by symmetry.
+double signedPower(double c, double exponent)
+{
+    return std::copysign(std::pow(std::abs(c), exponent), c);
+}
+
+double linearFromProphoto(double c)
+{
+    return std::abs(c) <= 16.0 / 512 ? c / 16 : signedPower(c, 1.8);
+}
+
+// Rec. 2020 decodes with the display's curve of Rec. ITU-R BT.1886 (pure gamma 2.4), as CSS
+// Color 4 now gives it, not the inverse of the camera's curve.
+Vector linearOf(PredefinedSpace space, const Vector& c)
+{
+    auto each = [&c](double (*f)(double)) { return Vector{f(c[0]), f(c[1]), f(c[2])}; };
+    switch (space) {
+    case PredefinedSpace::Srgb:
+    case PredefinedSpace::DisplayP3:
+        return each(linearFromEncoded);
+    case PredefinedSpace::A98Rgb:
+        return each([](double v) { return signedPower(v, 563.0 / 256); });
+    case PredefinedSpace::ProphotoRgb:
+        return each(linearFromProphoto);
+    case PredefinedSpace::Rec2020:
+        return each([](double v) { return signedPower(v, 2.4); });
+    case PredefinedSpace::SrgbLinear:
+    case PredefinedSpace::XyzD50:
+    case PredefinedSpace::XyzD65:
+        break;
+    }
+    return c;
+}
+
+Vector linearSrgbOf(PredefinedSpace space, const Vector& c)
+{
+    const Vector linear = linearOf(space, c);
+    switch (space) {
+    case PredefinedSpace::Srgb:
+    case PredefinedSpace::SrgbLinear:
+        return linear;
+    case PredefinedSpace::DisplayP3:
+        return times(kXyzToLinear, times(kLinearP3ToXyz, linear));
+    case PredefinedSpace::A98Rgb:
+        return times(kXyzToLinear, times(kLinearA98ToXyz, linear));
+    case PredefinedSpace::Rec2020:
+        return times(kXyzToLinear, times(kLinearRec2020ToXyz, linear));
+    case PredefinedSpace::ProphotoRgb:
+        return times(kXyzToLinear, times(kD50ToD65, times(kLinearProphotoToXyzD50, linear)));
+    case PredefinedSpace::XyzD50:
+        return times(kXyzToLinear, times(kD50ToD65, linear));
+    case PredefinedSpace::XyzD65:
+        break;
+    }
+    return times(kXyzToLinear, linear);
+}
+
+// Inside sRGB as it is; outside, mapped in OKLCH, as CSS Color 4 maps every color.
+ColorValue mappedIntoSrgb(const Srgb& rgb)
+{
+    if (inGamut(rgb))
+        return clippedColor(rgb);
+    return fromOklab(oklabOfSrgb(rgb));
+}
+
 } // namespace
 
 ColorValue clippedColor(const Srgb& rgb)
@@ -304,11 +386,7 @@ ColorValue fromCieLab(const CieLab& lab)
                         (lab.lightness > kappa * epsilon ? f1 * f1 * f1 : lab.lightness / kappa) *
                             kD50White[1],
                         inverse(f2) * kD50White[2]};
-    const Srgb rgb = encoded(times(kXyzToLinear, times(kD50ToD65, xyz)));
-    if (inGamut(rgb))
-        return clippedColor(rgb);
-    // Outside sRGB: mapped in OKLCH, as CSS Color 4 maps every color.
-    return fromOklab(oklabOfSrgb(rgb));
+    return mappedIntoSrgb(encoded(times(kXyzToLinear, times(kD50ToD65, xyz))));
 }
 
 ColorValue fromCieLch(double lightness, double chroma, double hue)
@@ -316,6 +394,20 @@ ColorValue fromCieLch(double lightness, double chroma, double hue)
     const double h = hue * kRadiansPerDegree;
     chroma = std::max(0.0, chroma);
     return fromCieLab({lightness, chroma * std::cos(h), chroma * std::sin(h)});
+}
+
+Srgb srgbFromPredefined(PredefinedSpace space, double first, double second, double third)
+{
+    // sRGB itself takes no trip through the matrices, whose rounding would move a 0.1 (25.5 of
+    // 255, rounded up) below the half.
+    if (space == PredefinedSpace::Srgb)
+        return {first, second, third};
+    return encoded(linearSrgbOf(space, {first, second, third}));
+}
+
+ColorValue fromPredefined(PredefinedSpace space, double first, double second, double third)
+{
+    return mappedIntoSrgb(srgbFromPredefined(space, first, second, third));
 }
 
 double oklabDistance(const Oklab& x, const Oklab& y)

@@ -68,6 +68,22 @@ ColorValue fromCieLch(double lightness, double chroma, double hue);
 // Each channel clamped to 0..1 and rounded half up to 0..255.
 ColorValue clippedColor(const Srgb& rgb);
 
+// The predefined spaces of CSS Color 4's color() function: gamma-encoded RGB spaces (1 is full
+// intensity), linear-light sRGB, and CIE XYZ relative to D50 or D65 (Y 1 is the white's).
+enum class PredefinedSpace {
+    Srgb,
+    SrgbLinear,
+    DisplayP3,
+    A98Rgb,
+    ProphotoRgb,
+    Rec2020,
+    XyzD50,
+    XyzD65
+};
+ColorValue fromPredefined(PredefinedSpace space, double first, double second, double third);
+// The same color in gamma-encoded sRGB, before any mapping into its gamut.
+Srgb srgbFromPredefined(PredefinedSpace space, double first, double second, double third);
+
 Oklab toOklab(const Oklch& lch);
 Oklch toOklch(const Oklab& lab);
 

@@ -30,10 +30,23 @@ int hexDigitValue(char c)
     return (c | 0x20) - 'a' + 10;
 }
 
+// Only letters have a case: folding every byte would make a control character equal a digit
+// (DLE, 0x10, would read as "0").
+char asciiLower(char c)
+{
+    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+}
+
 bool startsWithNoCase(std::string_view s, std::string_view prefix)
 {
-    return s.size() >= prefix.size() && std::equal(prefix.begin(), prefix.end(), s.begin(),
-                                                   [](char p, char c) { return p == (c | 0x20); });
+    return s.size() >= prefix.size() &&
+           std::equal(prefix.begin(), prefix.end(), s.begin(),
+                      [](char p, char c) { return p == asciiLower(c); });
+}
+
+bool equalsNoCase(std::string_view s, std::string_view lowerCase)
+{
+    return s.size() == lowerCase.size() && startsWithNoCase(s, lowerCase);
 }
 
 int roundHalfUp(double value)
@@ -62,20 +75,20 @@ std::optional<std::string_view> declarationValue(std::string_view text)
     return trimmed(text.substr(colon + 1), kSpace);
 }
 
-// Hex digits after "#": RGB, RGBA, RRGGBB or RRGGBBAA. Velmora has no alpha, so it is dropped.
-std::optional<ColorValue> readHexDigits(std::string_view digits)
+// Hex digits after "#": RGB, RGBA, RRGGBB or RRGGBBAA.
+std::optional<ColorReading> readHexDigits(std::string_view digits)
 {
     if (!std::all_of(digits.begin(), digits.end(), isHexDigit))
         return std::nullopt;
     const bool shortForm = digits.size() == 3 || digits.size() == 4;
     if (!shortForm && digits.size() != 6 && digits.size() != 8)
         return std::nullopt;
-    std::array<int, 3> rgb{};
-    for (std::size_t i = 0; i < 3; ++i) {
-        rgb[i] = shortForm ? hexDigitValue(digits[i]) * 17
-                           : hexDigitValue(digits[2 * i]) * 16 + hexDigitValue(digits[2 * i + 1]);
+    std::array<int, 4> rgba{0, 0, 0, 255};
+    for (std::size_t i = 0; i < digits.size() / (shortForm ? 1 : 2); ++i) {
+        rgba[i] = shortForm ? hexDigitValue(digits[i]) * 17
+                            : hexDigitValue(digits[2 * i]) * 16 + hexDigitValue(digits[2 * i + 1]);
     }
-    return packChannels(rgb);
+    return ColorReading{packChannels({rgba[0], rgba[1], rgba[2]}), rgba[3] / 255.0};
 }
 
 // Three words between commas, or between runs of blanks when there is no comma.
@@ -145,7 +158,7 @@ std::optional<Quantity> quantity(std::string_view word)
     if (!value)
         return std::nullopt;
     for (std::string_view known : {"", "%", "deg", "grad", "rad", "turn"})
-        if (unit.size() == known.size() && startsWithNoCase(unit, known))
+        if (equalsNoCase(unit, known))
             return Quantity{negative ? -*value : *value, known};
     return std::nullopt;
 }
@@ -195,12 +208,13 @@ std::optional<double> hueAngle(std::string_view word)
 
 constexpr double kUnbounded = 1e6;
 
-// What a color function holds: three channels, then an alpha that is checked and dropped, between
-// commas (the legacy form of rgb() and hsl()) or blanks and " / alpha".
+// What a color function holds: three channels, then an alpha, between commas (the legacy form of
+// rgb() and hsl()) or blanks and " / alpha".
 struct Arguments
 {
     std::array<std::string_view, 3> channels;
     bool commas;
+    double alpha = 1;
 };
 
 std::vector<std::string_view> splitOn(std::string_view s, char separator)
@@ -226,9 +240,26 @@ std::vector<std::string_view> blankSeparated(std::string_view s)
     return words;
 }
 
-bool isAlpha(std::string_view word)
+std::optional<double> alphaValue(std::string_view word)
 {
-    return numberOrPercent(word, 1, 0, 1).has_value();
+    return numberOrPercent(word, 1, 0, 1);
+}
+
+// The words before " / alpha" and the alpha, 1 where the text gives no alpha.
+std::optional<std::pair<std::vector<std::string_view>, double>>
+wordsAndAlpha(std::string_view inner)
+{
+    const auto parts = splitOn(inner, '/');
+    if (parts.size() > 2)
+        return std::nullopt;
+    // "none", a component CSS leaves out (a grey's hue, as color pickers write it), counts as 0.
+    const auto isNone = [](std::string_view word) { return equalsNoCase(word, "none"); };
+    const auto alpha = parts.size() == 1 ? 1.0 : isNone(parts[1]) ? 0.0 : alphaValue(parts[1]);
+    if (!alpha)
+        return std::nullopt;
+    auto words = blankSeparated(parts[0]);
+    std::replace_if(words.begin(), words.end(), isNone, std::string_view("0"));
+    return std::pair{words, *alpha};
 }
 
 std::optional<Arguments> functionArguments(std::string_view inner)
@@ -238,17 +269,16 @@ std::optional<Arguments> functionArguments(std::string_view inner)
         if (inner.find('/') != std::string_view::npos || words.size() < 3 || words.size() > 4 ||
             std::any_of(words.begin(), words.end(), [](auto w) { return w.empty(); }))
             return std::nullopt;
-        if (words.size() == 4 && !isAlpha(words[3]))
+        const auto alpha = words.size() == 4 ? alphaValue(words[3]) : 1.0;
+        if (!alpha)
             return std::nullopt;
-        return Arguments{{words[0], words[1], words[2]}, true};
+        return Arguments{{words[0], words[1], words[2]}, true, *alpha};
     }
-    const auto parts = splitOn(inner, '/');
-    if (parts.size() > 2 || (parts.size() == 2 && !isAlpha(parts[1])))
+    const auto words = wordsAndAlpha(inner);
+    if (!words || words->first.size() != 3)
         return std::nullopt;
-    const auto words = blankSeparated(parts[0]);
-    if (words.size() != 3)
-        return std::nullopt;
-    return Arguments{{words[0], words[1], words[2]}, false};
+    const auto& w = words->first;
+    return Arguments{{w[0], w[1], w[2]}, false, words->second};
 }
 
 // rgb(): numbers 0..255 or, all three, percentages 0..100%.
@@ -374,20 +404,68 @@ constexpr std::array<ColorFunction, 9> kColorFunctions = {{
     {"oklch", readCssOklch, false},
 }};
 
+struct NamedSpace
+{
+    std::string_view name;
+    PredefinedSpace space;
+};
+constexpr std::array<NamedSpace, 9> kPredefinedSpaces = {{
+    {"srgb", PredefinedSpace::Srgb},
+    {"srgb-linear", PredefinedSpace::SrgbLinear},
+    {"display-p3", PredefinedSpace::DisplayP3},
+    {"a98-rgb", PredefinedSpace::A98Rgb},
+    {"prophoto-rgb", PredefinedSpace::ProphotoRgb},
+    {"rec2020", PredefinedSpace::Rec2020},
+    {"xyz", PredefinedSpace::XyzD65},
+    {"xyz-d50", PredefinedSpace::XyzD50},
+    {"xyz-d65", PredefinedSpace::XyzD65},
+}};
+
+// color(space c1 c2 c3 / alpha): numbers, or percentages of 1, of any size; a color outside
+// sRGB is mapped into it.
+std::optional<ColorReading> readPredefinedColor(std::string_view inner)
+{
+    if (inner.find(',') != std::string_view::npos)
+        return std::nullopt;
+    const auto words = wordsAndAlpha(inner);
+    if (!words || words->first.size() != 4)
+        return std::nullopt;
+    const auto& w = words->first;
+    const auto named =
+        std::find_if(kPredefinedSpaces.begin(), kPredefinedSpaces.end(),
+                     [&w](const NamedSpace& s) { return equalsNoCase(w[0], s.name); });
+    if (named == kPredefinedSpaces.end())
+        return std::nullopt;
+    std::array<double, 3> c{};
+    for (int i = 0; i < 3; ++i) {
+        const auto value = numberOrPercent(w[i + 1], 1, -kUnbounded, kUnbounded);
+        if (!value)
+            return std::nullopt;
+        c[i] = *value;
+    }
+    return ColorReading{fromPredefined(named->space, c[0], c[1], c[2]), words->second};
+}
+
 // "name(...)", the name in any case and the parenthesis right after it.
-std::optional<ColorValue> readColorFunction(std::string_view text)
+std::optional<ColorReading> readColorFunction(std::string_view text)
 {
     const auto open = text.find('(');
     if (!text.ends_with(')'))
         return std::nullopt;
     const std::string_view name = text.substr(0, open);
+    const std::string_view inner = text.substr(open + 1, text.size() - open - 2);
+    if (equalsNoCase(name, "color"))
+        return readPredefinedColor(inner);
     for (const ColorFunction& f : kColorFunctions) {
-        if (name.size() != f.name.size() || !startsWithNoCase(name, f.name))
+        if (!equalsNoCase(name, f.name))
             continue;
-        const auto args = functionArguments(text.substr(open + 1, text.size() - open - 2));
+        const auto args = functionArguments(inner);
         if (!args || (args->commas && !f.commasAllowed))
             return std::nullopt;
-        return f.read(*args);
+        const auto color = f.read(*args);
+        if (!color)
+            return std::nullopt;
+        return ColorReading{*color, args->alpha};
     }
     return std::nullopt;
 }
@@ -427,7 +505,7 @@ bool isSixHexDigits(std::string_view text)
     return text.size() == 6 && std::all_of(text.begin(), text.end(), isHexDigit);
 }
 
-std::optional<ColorValue> readColorText(std::string_view text)
+std::optional<ColorReading> readColorReading(std::string_view text)
 {
     const auto value = declarationValue(trimmed(text, kSpace));
     if (!value || value->empty())
@@ -439,10 +517,27 @@ std::optional<ColorValue> readColorText(std::string_view text)
         return isSixHexDigits(text.substr(2)) ? readHexDigits(text.substr(2)) : std::nullopt;
     if (isSixHexDigits(text))
         return readHexDigits(text);
-    if (std::isalpha(static_cast<unsigned char>(text.front())))
-        return text.find('(') == std::string_view::npos ? colorNamed(text)
-                                                        : readColorFunction(text);
-    return readTriple(text);
+    if (equalsNoCase(text, "transparent"))
+        return ColorReading{kBlack, 0};
+    std::optional<ColorValue> opaque;
+    if (std::isalpha(static_cast<unsigned char>(text.front()))) {
+        if (text.find('(') != std::string_view::npos)
+            return readColorFunction(text);
+        opaque = colorNamed(text);
+    } else {
+        opaque = readTriple(text);
+    }
+    if (!opaque)
+        return std::nullopt;
+    return ColorReading{*opaque, 1};
+}
+
+std::optional<ColorValue> readColorText(std::string_view text)
+{
+    const auto reading = readColorReading(text);
+    if (!reading || reading->alpha == 0)
+        return std::nullopt;
+    return reading->color;
 }
 
 std::string hexDigits(ColorValue color)

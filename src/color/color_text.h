@@ -26,9 +26,22 @@ namespace velmora {
 //   navy, RebeccaPurple   the 148 CSS named colors, in any case
 //   (26,43,60)            three whole numbers 0..255 between commas or blanks, with or
 //   26,43,60  26 43 60    without parentheses
-// A CSS declaration around any of these ("color: navy;", "#1a2b3c;") is dropped. Alpha is read
-// and dropped: Velmora has none. Colors outside sRGB are mapped into it (see color_spaces.h).
-// Anything else, a channel out of range included, names no color.
+//   color(display-p3 1 0 0) CSS color() in its predefined spaces: srgb, srgb-linear,
+//                         display-p3, a98-rgb, prophoto-rgb, rec2020, xyz, xyz-d50, xyz-d65
+//   transparent           black with alpha 0
+// Where CSS takes blanks between the channels, "none" (a component left out) counts as 0.
+// A CSS declaration around any of these ("color: navy;", "#1a2b3c;") is dropped. Colors outside
+// sRGB are mapped into it (see color_spaces.h). Anything else, a channel out of range included,
+// names no color.
+struct ColorReading
+{
+    ColorValue color;
+    double alpha; // 0 (fully transparent) .. 1 (opaque); 1 where the text gives none
+};
+std::optional<ColorReading> readColorReading(std::string_view text);
+
+// The color alone, as Velmora takes it: it has no alpha, so an alpha is dropped, and a fully
+// transparent color, which shows no color at all, gives nothing.
 std::optional<ColorValue> readColorText(std::string_view text);
 
 // Six hex digits, as readColorText takes them without a "#".

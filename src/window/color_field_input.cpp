@@ -2,6 +2,7 @@
 
 #include "color/color_text.h"
 #include "color_editor.h"
+#include "paste_note.h"
 #include "selector/picture_source.h"
 #include "widgets/color_mime.h"
 
@@ -10,8 +11,10 @@
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QLocale>
 #include <QMenu>
 #include <QMimeData>
+#include <QValidator>
 
 #include <algorithm>
 
@@ -39,6 +42,43 @@ QString afterInsert(const QLineEdit* field, const QString& text)
     return result;
 }
 
+// A "#" at the start of the hex field, typed or put there, goes nowhere: the label beside the
+// field shows it already, and as one of the six places it would push the last digit out.
+class HexFieldValidator : public QValidator
+{
+public:
+    using QValidator::QValidator;
+    State validate(QString& text, int& caret) const override
+    {
+        if (text.startsWith(u'#')) {
+            text.remove(0, 1);
+            caret = std::max(0, caret - 1);
+        }
+        return Acceptable;
+    }
+};
+
+// The text as a note quotes it: control characters shown as their pictures (DLE as "␐"),
+// line breaks too, and a long text cut short.
+QString quoted(const QString& text)
+{
+    constexpr int kLongest = 40;
+    QString shown = text.trimmed();
+    if (shown.size() > kLongest) {
+        shown.truncate(kLongest - 1);
+        if (shown.back().isHighSurrogate())
+            shown.chop(1);
+        shown += QChar(0x2026);
+    }
+    for (QChar& c : shown) {
+        if (c.unicode() < 0x20)
+            c = QChar(0x2400 + c.unicode());
+        else if (c.unicode() == 0x7F)
+            c = QChar(0x2421);
+    }
+    return shown;
+}
+
 } // namespace
 
 ColorFieldInput::ColorFieldInput(const std::array<QLineEdit*, 3>& channelFields,
@@ -48,6 +88,36 @@ ColorFieldInput::ColorFieldInput(const std::array<QLineEdit*, 3>& channelFields,
     for (QLineEdit* field : m_channelFields)
         field->installEventFilter(this);
     m_hexField->installEventFilter(this);
+    m_hexField->setValidator(new HexFieldValidator(m_hexField));
+    m_note = new PasteNote(m_hexField->window());
+}
+
+std::optional<ColorFieldInput::Insertion> ColorFieldInput::colorInsertion(const QString& text)
+{
+    using Kind = Insertion::Kind;
+    const auto reading = readColorReading(text.toStdString());
+    if (!reading)
+        return std::nullopt;
+    if (reading->alpha == 0)
+        return Insertion{Kind::Nothing,
+                         0,
+                         {},
+                         tr("“%1” is fully transparent, and Velmora has no transparency: "
+                            "the color stays as it was.")
+                             .arg(quoted(text))};
+    QString note;
+    if (reading->alpha < 1)
+        note = tr("Velmora has no transparency: the alpha of %1% was dropped.")
+                   .arg(QLocale().toString(reading->alpha * 100, 'g', 3));
+    return Insertion{Kind::SetColor, reading->color, {}, note};
+}
+
+ColorFieldInput::Insertion ColorFieldInput::refusal(const QString& text)
+{
+    if (text.trimmed().isEmpty())
+        return {Insertion::Kind::Nothing, 0, {}, tr("There is no text to read a color from.")};
+    return {
+        Insertion::Kind::Nothing, 0, {}, tr("Could not read “%1” as a color.").arg(quoted(text))};
 }
 
 ColorFieldInput::Insertion ColorFieldInput::hexInsertion(const QString& text) const
@@ -55,36 +125,34 @@ ColorFieldInput::Insertion ColorFieldInput::hexInsertion(const QString& text) co
     using Kind = Insertion::Kind;
     const QString trimmed = text.trimmed();
     if (isSixHexDigits(trimmed.toStdString()))
-        return {Kind::ReplaceAll, 0, trimmed};
-    if (const auto color = colorFromText(text))
-        return {Kind::SetColor, *color, {}};
+        return {Kind::ReplaceAll, 0, trimmed, {}};
+    if (const auto color = colorInsertion(text))
+        return *color;
     // A few digits that complete the field's six, as when a pair is selected and pasted over;
-    // digits that leave it short are no color, and a paste of no color changes nothing.
-    if (isHexEditPiece(trimmed) && isSixHexDigits(afterInsert(m_hexField, trimmed).toStdString()))
-        return {Kind::Insert, 0, trimmed};
-    return {};
+    // digits that leave it short are no color.
+    const QString digits = trimmed.startsWith(u'#') ? trimmed.mid(1) : trimmed;
+    if (isHexEditPiece(digits) && isSixHexDigits(afterInsert(m_hexField, digits).toStdString()))
+        return {Kind::Insert, 0, digits, {}};
+    return refusal(text);
 }
 
 ColorFieldInput::Insertion ColorFieldInput::channelInsertion(const QLineEdit* field,
                                                              const QString& text) const
 {
     using Kind = Insertion::Kind;
-    if (text.isEmpty())
-        return {};
-    QString flat = text;
-    flat.replace(QLatin1Char('\r'), QLatin1Char(' ')).replace(QLatin1Char('\n'), QLatin1Char(' '));
-    const QString number = flat.trimmed();
-    if (number.isEmpty()) // a lone line break copied with nothing else: no input
-        return {};
+    const QString number = text.trimmed();
     if (isNumericText(number.toStdString())) {
         if (number.size() <= field->maxLength())
-            return {Kind::Insert, 0, number};
+            return {Kind::Insert, 0, number, {}};
         const auto value = readChannel(number.toStdString());
-        return {Kind::ReplaceAll, 0, QString::fromStdString(formatDecimal(*value))};
+        return {Kind::ReplaceAll, 0, QString::fromStdString(formatDecimal(*value)), {}};
     }
-    if (const auto color = colorFromText(text))
-        return {Kind::SetColor, *color, {}};
-    return {Kind::Insert, 0, flat};
+    if (const auto color = colorInsertion(text))
+        return *color;
+    // A piece that makes a number of what the field holds ("5" after "2", "e2" after "1").
+    if (!number.isEmpty() && isNumericText(afterInsert(field, number).toStdString()))
+        return {Kind::Insert, 0, number, {}};
+    return refusal(text);
 }
 
 ColorFieldInput::Insertion ColorFieldInput::insertionFor(const QLineEdit* field,
@@ -100,7 +168,7 @@ ColorFieldInput::Insertion ColorFieldInput::insertionFor(const QLineEdit* field,
     if (insertion.kind == Insertion::Kind::Nothing &&
         offered.contains(QStringLiteral("application/x-color")))
         if (const auto color = colorFromMimeData(data))
-            insertion = {Insertion::Kind::SetColor, *color, {}};
+            insertion = {Insertion::Kind::SetColor, *color, {}, {}};
     return insertion;
 }
 
@@ -108,6 +176,10 @@ void ColorFieldInput::apply(QLineEdit* field, const Insertion& insertion, ColorS
 {
     // However many fields it writes, a paste or drop is one step of the history.
     m_editor.changeAsOneStep(step, [&] { insert(field, insertion, step); });
+    if (!insertion.note.isEmpty())
+        m_note->showBelow(field, insertion.note);
+    else
+        m_note->hide(); // a note on an earlier paste says nothing about this one
 }
 
 void ColorFieldInput::insert(QLineEdit* field, const Insertion& insertion, ColorStep step)
@@ -165,8 +237,15 @@ bool ColorFieldInput::handleDragEvent(QLineEdit* field, QEvent* event)
 {
     auto* drag = static_cast<QDropEvent*>(event);
     const Insertion insertion = insertionFor(field, drag->mimeData());
-    if (insertion.kind == Insertion::Kind::Nothing || field->isReadOnly()) {
+    // Text that holds no color is taken in, so that the drop can say what it could not read.
+    const bool refused = insertion.kind == Insertion::Kind::Nothing;
+    if ((refused && !drag->mimeData()->hasText()) || field->isReadOnly()) {
         drag->ignore();
+        return true;
+    }
+    if (refused && event->type() == QEvent::Drop) {
+        apply(field, insertion, ColorStep::Drop);
+        drag->ignore(); // nothing was taken: a move leaves the text where it came from
         return true;
     }
     // A plain edit lets the field show where the text will go, as with any text it takes.

@@ -10,6 +10,8 @@
   without a caption of their own the names of their labels, and the picture and strips a
   description.
 - Real X key presses: an access key and a shortcut copy the color without typing into a field.
+- A paste from the X clipboard that holds no color leaves the red field as it was, and a note
+  read as a notification says what could not be read, then goes by itself.
 - Options / "Color details" opened from the menu, then "color: navy;" pasted into the hex field
   from the X clipboard: the panel beside the window reads "navy" and its OKLCH figures, and shows
   navy on the screen; its lightest tint dragged onto a slot is stored there.
@@ -233,6 +235,34 @@ def check_window(binary, display, workdir, check):
 
     check("from the red field, Alt+O H and Ctrl+Shift+R copy the color and type nothing",
           keys_from_the_red_field)
+
+    def refused_paste():
+        text = "bg-[#1a2b3c]"
+        owner = harness.start(["xclip", "-i", "-quiet", "-selection", "clipboard"],
+                              stdin=subprocess.PIPE, stdout=subprocess.DEVNULL,
+                              stderr=subprocess.DEVNULL)
+        owner.stdin.write(text.encode())
+        owner.stdin.close()
+        harness.wait_for("the text on the clipboard", text, harness.Clipboard().read)
+        red = by_name["Red"][0]
+        x, y, w, h = red.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+        app.click_at(x + w // 2, y + h // 2)
+        harness.run("xdotool", "key", "ctrl+a", "ctrl+v")
+        sentence = f"Could not read \u201c{text}\u201d as a color."
+        note = expect(f"no note {sentence!r} showing on the accessibility bus", lambda: next(
+            (n for n in accessible_tree(pyatspi, "Velmora") if n.name == sentence
+             and n.getState().contains(pyatspi.STATE_SHOWING)), None))
+        if note.getRole() != pyatspi.ROLE_NOTIFICATION:
+            raise AssertionError(f"the note is read as {note.getRoleName()}")
+        field = red.queryText().getText(0, -1)
+        if field != "255":
+            raise AssertionError(f"the red field holds {field!r}")
+        expect("the note stayed", lambda: not any(
+            n.name == sentence and n.getState().contains(pyatspi.STATE_SHOWING)
+            for n in accessible_tree(pyatspi, "Velmora")), 15)
+
+    check('"bg-[#1a2b3c]" pasted into the red field: the field keeps 255 and a notification '
+          "says what could not be read, then goes", refused_paste)
 
     def still_running():
         if not app.alive():
