@@ -67,14 +67,6 @@ template <typename Count> void writeName(QDataStream& out, const std::string& na
     out << quint16(0);
 }
 
-PaletteReading refused(PaletteFault fault, qint64 where)
-{
-    PaletteReading reading;
-    reading.fault = fault;
-    reading.where = where;
-    return reading;
-}
-
 struct AseColor
 {
     std::optional<ColorValue> color;
@@ -146,7 +138,7 @@ PaletteReading readAcoSection(QDataStream& in, qint64 size, quint16 version)
     quint16 count = 0;
     in >> count;
     if (in.status() != QDataStream::Ok)
-        return refused(PaletteFault::EndsEarly, 0);
+        return refusedPalette(PaletteFault::EndsEarly, 0);
     PaletteReading reading;
     for (int i = 1; i <= count; ++i) {
         quint16 space = 0;
@@ -158,14 +150,14 @@ PaletteReading readAcoSection(QDataStream& in, qint64 size, quint16 version)
             in >> units;
             const auto read = readName(in, units, size - in.device()->pos());
             if (in.status() == QDataStream::Ok && !read)
-                return refused(PaletteFault::BadLength, i);
+                return refusedPalette(PaletteFault::BadLength, i);
             name = read.value_or(std::string());
         }
         if (in.status() != QDataStream::Ok)
-            return refused(PaletteFault::EndsEarly, i);
+            return refusedPalette(PaletteFault::EndsEarly, i);
         const auto color = acoColor(space, v);
         if (!color)
-            return refused(PaletteFault::UnknownColorModel, i);
+            return refusedPalette(PaletteFault::UnknownColorModel, i);
         reading.entries.colors.push_back(*color);
         reading.entries.names.push_back(name);
     }
@@ -177,24 +169,24 @@ PaletteReading readAcoSection(QDataStream& in, qint64 size, quint16 version)
 PaletteReading readAse(const QByteArray& bytes)
 {
     if (!bytes.startsWith("ASEF"))
-        return refused(PaletteFault::WrongSignature, 0);
+        return refusedPalette(PaletteFault::WrongSignature, 0);
     QDataStream in(bytes);
     in.skipRawData(4);
     quint16 major = 0, minor = 0;
     quint32 blocks = 0;
     in >> major >> minor >> blocks;
     if (in.status() != QDataStream::Ok)
-        return refused(PaletteFault::EndsEarly, 0);
+        return refusedPalette(PaletteFault::EndsEarly, 0);
     PaletteReading reading;
     for (quint32 i = 1; i <= blocks; ++i) {
         quint16 type = 0;
         quint32 length = 0;
         in >> type >> length;
         if (in.status() != QDataStream::Ok)
-            return refused(PaletteFault::EndsEarly, i);
+            return refusedPalette(PaletteFault::EndsEarly, i);
         const qint64 at = in.device()->pos();
         if (qint64(length) > bytes.size() - at)
-            return refused(PaletteFault::BadLength, i);
+            return refusedPalette(PaletteFault::BadLength, i);
         in.skipRawData(int(length));
         // Groups are flattened: their start and end blocks, like blocks of kinds not known
         // here, hold no color.
@@ -202,7 +194,7 @@ PaletteReading readAse(const QByteArray& bytes)
             continue;
         const AseColor entry = aseColor(bytes.mid(at, length));
         if (!entry.color)
-            return refused(entry.fault, i);
+            return refusedPalette(entry.fault, i);
         reading.entries.colors.push_back(*entry.color);
         reading.entries.names.push_back(entry.name);
     }
@@ -237,7 +229,7 @@ PaletteReading readAco(const QByteArray& bytes)
     quint16 version = 0;
     in >> version;
     if (in.status() != QDataStream::Ok || (version != 1 && version != 2))
-        return refused(PaletteFault::WrongSignature, 0);
+        return refusedPalette(PaletteFault::WrongSignature, 0);
     PaletteReading first = readAcoSection(in, bytes.size(), version);
     if (first.fault != PaletteFault::None || version == 2 || in.atEnd())
         return first;

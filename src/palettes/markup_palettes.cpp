@@ -23,14 +23,6 @@ namespace {
 constexpr int kDeepestGroup = 64;
 constexpr int kDeepestWrittenGroup = 16;
 
-PaletteReading refused(PaletteFault fault, qint64 where)
-{
-    PaletteReading reading;
-    reading.fault = fault;
-    reading.where = where;
-    return reading;
-}
-
 // JSON values as the token reader needs them, objects keeping their members' order (QJsonObject
 // sorts them, and a palette's order is the file's).
 struct JsonValue
@@ -328,13 +320,13 @@ PaletteReading readDesignTokens(const QByteArray& bytes)
     JsonReader reader(std::string_view(bytes.constData(), std::size_t(bytes.size())));
     const std::optional<JsonValue> document = reader.document();
     if (!document || document->kind != JsonValue::Object)
-        return refused(PaletteFault::MalformedFile, reader.line());
+        return refusedPalette(PaletteFault::MalformedFile, reader.line());
     PaletteReading reading;
     qint64 tokens = 0;
     if (!collectTokens(*document, {}, {}, reading, tokens))
-        return refused(PaletteFault::NotAColorValue, tokens);
+        return refusedPalette(PaletteFault::NotAColorValue, tokens);
     if (reading.entries.colors.empty())
-        return refused(PaletteFault::NoColors, 0);
+        return refusedPalette(PaletteFault::NoColors, 0);
     return reading;
 }
 
@@ -378,7 +370,7 @@ PaletteReading readLibreOffice(const QByteArray& bytes)
             continue;
         if (!inTable) {
             if (localName() != u"color-table")
-                return refused(PaletteFault::WrongSignature, 0);
+                return refusedPalette(PaletteFault::WrongSignature, 0);
             inTable = true;
             continue;
         }
@@ -388,15 +380,16 @@ PaletteReading readLibreOffice(const QByteArray& bytes)
         const auto color =
             readColorText(attributes.value(QLatin1String("draw:color")).toString().toStdString());
         if (!color)
-            return refused(PaletteFault::NotAColorValue, qint64(reading.entries.colors.size()) + 1);
+            return refusedPalette(PaletteFault::NotAColorValue,
+                                  qint64(reading.entries.colors.size()) + 1);
         reading.entries.colors.push_back(*color);
         reading.entries.names.push_back(
             attributes.value(QLatin1String("draw:name")).toString().toStdString());
     }
     if (xml.hasError())
-        return refused(PaletteFault::MalformedFile, xml.lineNumber());
+        return refusedPalette(PaletteFault::MalformedFile, xml.lineNumber());
     if (!inTable)
-        return refused(PaletteFault::WrongSignature, 0);
+        return refusedPalette(PaletteFault::WrongSignature, 0);
     return reading;
 }
 

@@ -58,6 +58,15 @@ struct PaletteReading
 
 bool faultIsOnALine(PaletteFormat format, PaletteFault fault);
 
+// A reading that refuses the file, saying where and why.
+inline PaletteReading refusedPalette(PaletteFault fault, qint64 where)
+{
+    PaletteReading reading;
+    reading.fault = fault;
+    reading.where = where;
+    return reading;
+}
+
 // A name's UTF-8 as text, a byte order mark at its start kept as the character it is (Qt's own
 // conversion drops it), and bytes that are not UTF-8 as replacement characters.
 QString nameText(const std::string& name);

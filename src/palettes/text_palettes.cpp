@@ -14,14 +14,6 @@ namespace velmora {
 
 namespace {
 
-PaletteReading refused(PaletteFault fault, qint64 where)
-{
-    PaletteReading reading;
-    reading.fault = fault;
-    reading.where = where;
-    return reading;
-}
-
 bool isHexDigit(char c)
 {
     return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F');
@@ -50,7 +42,7 @@ template <typename Reader> PaletteReading readHexLines(const QByteArray& bytes, 
             continue;
         const std::optional<ColorValue> found = color(line);
         if (!found)
-            return refused(PaletteFault::NotAHexColor, number);
+            return refusedPalette(PaletteFault::NotAHexColor, number);
         reading.entries.colors.push_back(*found);
         reading.entries.names.emplace_back();
     }
@@ -78,7 +70,7 @@ PaletteReading readCssPalette(const QByteArray& bytes)
 {
     const std::vector<FoundColor> found = findColorsInText(bytes.toStdString());
     if (found.empty())
-        return refused(PaletteFault::NoColors, 0);
+        return refusedPalette(PaletteFault::NoColors, 0);
     PaletteReading reading;
     for (const FoundColor& color : found) {
         reading.entries.colors.push_back(color.color);
