@@ -290,7 +290,11 @@ TEST_F(ImageSelectorTest, EachPaintingShowsOverAPictureAndAPictureSourceBringsOn
     };
     const Source sources[] = {
         {"Load image:", [&] { loadTyped(path); }},
-        {"Show image from clipboard", [&] { clickOption(c.clipboardOption); }},
+        {"Show image from clipboard",
+         [&] {
+             clickOption(c.clipboardOption);
+             waitForLoad();
+         }},
     };
     for (const Source& source : sources) {
         for (const Painting& painting : paintings) {
@@ -303,9 +307,11 @@ TEST_F(ImageSelectorTest, EachPaintingShowsOverAPictureAndAPictureSourceBringsOn
     }
     // The image palette leaves "Refresh" enabled, and "Refresh" brings the picture back.
     clickOption(c.clipboardOption);
+    waitForLoad();
     clickOption(c.imagePaletteOption);
     ASSERT_NE(shown(), unique);
     clickButton(c.refreshButton);
+    waitForLoad();
     EXPECT_EQ(shown(), unique);
 }
 
@@ -451,7 +457,7 @@ TEST_F(ImageSelectorTest, DecodePictureSaysWhyBytesAreNoPicture)
                                                   "image format."));
     const QByteArray png = test::encoded(quadrants(), "PNG");
     const LoadedPicture loaded = decodePicture(png, kShown);
-    EXPECT_EQ(loaded.image.size(), QSize(2, 2));
+    EXPECT_EQ(loaded.image.size(), kShown) << "a PNG comes back as the shown size's stretch";
     EXPECT_FALSE(loaded.problem.failed());
 }
 
@@ -622,12 +628,14 @@ TEST_F(ImageSelectorTest, ClipboardPictureShowsAndRefreshTakesTheNewOne)
     QClipboard* clipboard = QGuiApplication::clipboard();
     clipboard->setImage(quadrants());
     clickOption(c.clipboardOption);
+    waitForLoad();
     EXPECT_EQ(shownAt(0, 0), rgb(255, 0, 0));
     EXPECT_EQ(shownAt(299, 254), kWhite);
     EXPECT_TRUE(c.refreshButton->isEnabled());
 
     clipboard->setImage(plain(qRgb(10, 20, 30)));
     clickButton(c.refreshButton);
+    waitForLoad();
     EXPECT_EQ(shownAt(0, 0), rgb(10, 20, 30));
     EXPECT_TRUE(c.refreshButton->isEnabled());
     EXPECT_TRUE(c.clipboardOption->isChecked());
@@ -637,6 +645,7 @@ TEST_F(ImageSelectorTest, ClipboardWithoutPictureLeavesTheSelectorAsItWasAndSays
 {
     QGuiApplication::clipboard()->setImage(quadrants());
     clickOption(c.clipboardOption);
+    waitForLoad();
     const QImage picture = shown();
     SaidProblems problems(window.imageSelector());
     auto saidOnce = [&] {

@@ -618,17 +618,18 @@ TEST(ClipboardPicture, AsksForTheFormatsOnceAndOnlyForAPictureOffered)
     const Case cases[] = {
         {"nothing", {}, {}, none, {}},
         {"text only", {{"text/plain", "#1A2B3C"}}, {}, none, {}},
-        {"a picture", {{"image/png", png}}, {"image/png"}, {}, {4, 3}},
+        // A PNG is read a row at a time, as from a file: the shown size's stretch comes back.
+        {"a picture", {{"image/png", png}}, {"image/png"}, {}, kShown},
         {"two forms of it",
          {{"image/jpeg", sidewaysJpeg()}, {"image/png", png}},
          {"image/png"},
          {},
-         {4, 3}},
+         kShown},
         {"a picture in no form Qt reads", {{"image/x-unknown", png}}, {}, none, {}},
         {"a broken picture",
          {{"image/png", png.left(30)}},
          {"image/png"},
-         "The picture on the clipboard could not be loaded: Unable to read image data.",
+         "The picture on the clipboard could not be loaded: its data ends early.",
          {}},
     };
     for (const Case& item : cases) {

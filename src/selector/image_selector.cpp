@@ -33,6 +33,9 @@ namespace velmora {
 
 namespace {
 
+// How long the end of the selector waits for a stopped load to end.
+constexpr int kStoppedLoadGrace = 500; // ms
+
 // The name of the first local file among the dropped URLs, in the bytes the address holds: a
 // name that is not UTF-8 stays as it is.
 QByteArray droppedFile(const QMimeData* data)
@@ -53,7 +56,8 @@ void ImageSelector::setPictureName(const QByteArray& systemName)
 }
 
 ImageSelector::ImageSelector(const Widgets& widgets, QObject* parent)
-    : QObject(parent), m_w(widgets), m_arrowKeys(new ArrowKeySelection(this))
+    : QObject(parent), m_w(widgets), m_arrowKeys(new ArrowKeySelection(this)),
+      m_loadThreads(new QThreadPool)
 {
     connect(m_w.greyRampButton, &QPushButton::clicked, this, &ImageSelector::onGreyRampClicked);
     connect(m_w.twoColorOption, &QRadioButton::clicked, this,
@@ -91,7 +95,7 @@ ImageSelector::ImageSelector(const Widgets& widgets, QObject* parent)
     connect(area, &PictureArea::mouseMoved, this, &ImageSelector::onPictureMoved);
     connect(area, &PictureArea::mouseReleased, this, &ImageSelector::onPictureReleased);
     // One for the load under way, one for a stopped one that has not yet ended.
-    m_loadThreads.setMaxThreadCount(2);
+    m_loadThreads->setMaxThreadCount(2);
     m_frame.setSingleShot(true);
     m_frame.setTimerType(Qt::PreciseTimer);
     connect(&m_frame, &QTimer::timeout, this, &ImageSelector::onFrameEnded);
@@ -112,6 +116,11 @@ ImageSelector::ImageSelector(const Widgets& widgets, QObject* parent)
 ImageSelector::~ImageSelector()
 {
     stopLoading();
+    // A stopped decode ends at its next row, strip or read. One that does not (inside a
+    // decoder of Qt's that reads everything first) must not keep the closed window's process
+    // alive: its threads are left to the end of the process.
+    if (m_loadThreads->waitForDone(kStoppedLoadGrace))
+        delete m_loadThreads;
 }
 
 void ImageSelector::onGreyRampClicked()
@@ -231,9 +240,17 @@ void ImageSelector::onRefreshClicked()
 void ImageSelector::showClipboardPicture(bool sayWhenNone)
 {
     stopLoading();
-    const LoadedPicture loaded = clipboardPicture(m_w.pictureArea->surface().size());
-    if (sayWhenNone || loaded.problem.kind != PictureProblem::Kind::NoPicture)
-        showLoaded(loaded);
+    // Fetched here, where the clipboard lives; decoded on the load threads as files are.
+    const OfferedPicture offered = clipboardOffer();
+    if (offered.holdsNone()) {
+        if (sayWhenNone)
+            showLoaded(decodeOffered(offered, {}));
+        return;
+    }
+    const QSize shown = m_w.pictureArea->surface().size();
+    startLoading([offered, shown](const std::atomic_bool* stop) {
+        return decodeOffered(offered, shown, stop);
+    }, {});
 }
 
 // A size chosen while the mosaic is selected shows the mosaic in that size, of what lay beneath
@@ -402,23 +419,34 @@ bool ImageSelector::showDroppedPicture(const QMimeData* data)
         return true;
     }
     stopLoading();
-    const LoadedPicture loaded = offeredPicture(*data, data->formats(), PictureOrigin::Drop,
-                                                m_w.pictureArea->surface().size());
+    const OfferedPicture offered = fetchOfferedPicture(*data, data->formats(), PictureOrigin::Drop);
     // A drop that offers no picture is refused while it is dragged, so one that is taken and
     // holds none offered a picture and delivered nothing of it.
-    if (loaded.problem.failed())
-        emit pictureRefused(loaded.problem);
-    if (loaded.image.isNull())
+    if (offered.holdsNone()) {
+        emit pictureRefused(decodeOffered(offered, {}).problem);
         return false;
-    asLoadImageShowsIt();
-    showPicture(loaded.image);
+    }
+    const QSize shown = m_w.pictureArea->surface().size();
+    startLoading([offered, shown](const std::atomic_bool* stop) {
+        return decodeOffered(offered, shown, stop);
+    }, asLoadImageShowsIt);
     return true;
 }
 
-// The decoding runs in threads of the selector's own; only showing the result is left to this
-// thread. A stopped load is told to stop (a PNG then ends within a row) and its result,
-// whenever it comes, is dropped.
 void ImageSelector::loadFile(const QByteArray& systemName, std::function<void()> whenShown)
+{
+    const QSize shown = m_w.pictureArea->surface().size();
+    startLoading([systemName, shown](const std::atomic_bool* stop) {
+        return loadPictureByName(systemName, shown, stop);
+    }, std::move(whenShown));
+}
+
+// The decoding runs in threads of the selector's own; only showing the result is left to this
+// thread. A stopped load is told to stop (it then ends at its next row, strip or read, and one
+// still waiting for a thread never begins) and its result, whenever it comes, is dropped.
+void ImageSelector::startLoading(
+    std::function<LoadedPicture(const std::atomic_bool* stop)> decoding,
+    std::function<void()> whenShown)
 {
     stopLoading();
     auto stop = std::make_shared<std::atomic_bool>(false);
@@ -440,9 +468,8 @@ void ImageSelector::loadFile(const QByteArray& systemName, std::function<void()>
             whenShown();
         showPicture(loaded.image);
     });
-    const QSize shown = m_w.pictureArea->surface().size();
-    watcher->setFuture(QtConcurrent::run(&m_loadThreads, [systemName, shown, stop] {
-        return loadPictureByName(systemName, shown, stop.get());
+    watcher->setFuture(QtConcurrent::run(m_loadThreads, [decoding = std::move(decoding), stop] {
+        return decoding(stop.get());
     }));
     m_w.pictureArea->setNotice(tr("Loading the picture..."));
 }

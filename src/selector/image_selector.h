@@ -11,8 +11,6 @@
 #include "color/color_value.h"
 #include "picture_source.h"
 
-#include "picture_source.h"
-
 #include <QFutureWatcher>
 #include <QObject>
 #include <QPoint>
@@ -71,13 +69,14 @@ public:
     // Whether the frame of the last press or move pick still runs: a move now waits for its end.
     bool pickFrameRunning() const { return m_frame.isActive(); }
 
-    // Whether a picture file is being loaded. Files load on another thread, the picture area
-    // saying so meanwhile and the picture before staying until the new one is ready; a later
-    // load, a painting, a picture from the clipboard or the end of the selector stops it.
+    // Whether a picture is being loaded. Files, the clipboard's picture and dropped picture data
+    // decode on another thread, the picture area saying so meanwhile and the picture before
+    // staying until the new one is ready; a later load, a painting or the end of the selector
+    // stops it.
     bool loading() const { return m_load != nullptr; }
-    // The threads files decode in: their own, so that a long decode never holds up the threads
-    // Qt's painting shares out its work to.
-    QThreadPool& loadThreads() { return m_loadThreads; }
+    // The threads pictures decode in: their own, so that a long decode never holds up the
+    // threads Qt's painting shares out its work to.
+    QThreadPool& loadThreads() { return *m_loadThreads; }
 
     // Where "Browse..." opens: this folder while it exists, else the Pictures folder.
     void setPictureFolder(const QString& folder);
@@ -132,6 +131,9 @@ private:
     void showTwoColorSpectrum();
     void showLoaded(const LoadedPicture& loaded);
     void loadFile(const QByteArray& systemName, std::function<void()> whenShown);
+    // Runs the decoding on the load threads; whenShown runs once its picture shows.
+    void startLoading(std::function<LoadedPicture(const std::atomic_bool* stop)> decoding,
+                      std::function<void()> whenShown);
     void stopLoading();
     void showPicture(const QImage& picture);
     void showPainting();
@@ -147,7 +149,9 @@ private:
     // Runs for one frame after each pick of a press or a move.
     QTimer m_frame;
     std::optional<QPoint> m_waitingMove;
-    QThreadPool m_loadThreads; // waits, as the selector ends, for a stopped load to stop
+    // Waits, as the selector ends, a moment for a stopped load to stop; a decode that does not
+    // is left running rather than keeping the program from ending.
+    QThreadPool* m_loadThreads;
     QFutureWatcher<LoadedPicture>* m_load = nullptr;
     std::shared_ptr<std::atomic_bool> m_stopLoad;
 };

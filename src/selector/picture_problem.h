@@ -28,16 +28,18 @@ struct PictureProblem
         Decoder,         // Qt's decoder or XML reader refused it: decoderReason says why
         Empty,           // the decoder reported success and gave no picture
         CannotUnpack,    // compressed data whose unpacking cannot start
-        UnpacksTooLarge, // compressed data that unpacks to more than 64 MB
+        UnpacksTooLarge, // compressed data that unpacks to more than limit MB
         Damaged,         // compressed data that is damaged
         TooManyScans,    // a JPEG of more scans than limit, which no encoder writes
+        TooManyElements, // a drawing of more elements than limit
+        TooMuchText,     // a drawing of more characters of text than limit
     };
     Kind kind = Kind::None;
     PictureOrigin origin = PictureOrigin::Bytes;
     QString path; // origin File: the path as given
     FileProblem file;
     QSize size;            // TooLarge: the picture's size in pixels
-    int limit = 0;         // TooManyScans: the most scans taken
+    int limit = 0;         // TooManyScans, UnpacksTooLarge ...: the most taken
     QString decoderReason; // Decoder: Qt's own words, without a final stop
 
     bool failed() const { return kind != Kind::None; }

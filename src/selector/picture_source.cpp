@@ -11,6 +11,7 @@
 #include <QGuiApplication>
 #include <QImageReader>
 #include <QMimeData>
+#include <QtEndian>
 
 #include <algorithm>
 #include <mutex>
@@ -45,6 +46,33 @@ LoadedPicture tooLarge(QSize size, PictureOrigin origin)
     none.problem.size = size;
     return none;
 }
+
+bool stopped(const std::atomic_bool* stop)
+{
+    return stop && *stop;
+}
+
+// The bytes of a picture as a device that stops giving them once a stop is asked for: Qt's
+// decoders read their data a piece at a time (JPEG and PNG a few kilobytes, TIFF a strip), so
+// a stopped decode ends at its next read instead of decoding on to its end.
+class StoppableBuffer : public QBuffer
+{
+public:
+    StoppableBuffer(const QByteArray& bytes, const std::atomic_bool* stop) : m_stop(stop)
+    {
+        setData(bytes);
+        open(QIODevice::ReadOnly);
+    }
+
+protected:
+    qint64 readData(char* data, qint64 most) override
+    {
+        return stopped(m_stop) ? -1 : QBuffer::readData(data, most);
+    }
+
+private:
+    const std::atomic_bool* m_stop;
+};
 
 LoadedPicture decoderRefused(const QImageReader& reader, PictureOrigin origin)
 {
@@ -92,6 +120,20 @@ qint64 megabytesFor(QSize size, QImage::Format format)
                             ? 32
                             : std::max(32, int(QImage::toPixelFormat(format).bitsPerPixel()));
     return qint64(size.width()) * size.height() * bits / 8 / (1024 * 1024);
+}
+
+// The data is held in memory while the picture decodes beside it: both count.
+bool overBudget(QSize decoded, QImage::Format format, qsizetype heldBytes)
+{
+    return megabytesFor(decoded, format) + heldBytes / (1024 * 1024) > kLargestDecodedMegabytes;
+}
+
+// Formats whose several pictures are one picture at several sizes. Of others (the pages of a
+// TIFF) the first shows: counting pages walks the whole file, and moving to each one walks it
+// again from the start.
+bool holdsSizesOfOnePicture(const QByteArray& format)
+{
+    return format == "ico" || format == "cur" || format == "icns";
 }
 
 // An icon holds one picture at several sizes; the largest shows best when stretched.
@@ -149,9 +191,9 @@ bool isTga(const QByteArray& bytes)
 // A drawing has no pixels of its own: it is drawn at the size shown, whatever size it names,
 // from its own content alone.
 LoadedPicture decodeSvg(const QByteArray& bytes, bool compressed, PictureOrigin origin,
-                        QSize shownSize)
+                        QSize shownSize, const std::atomic_bool* stop)
 {
-    SvgContent svg = selfContainedSvg(bytes, compressed);
+    SvgContent svg = selfContainedSvg(bytes, compressed, stop);
     if (svg.problem.failed()) {
         svg.problem.origin = origin;
         return {{}, svg.problem};
@@ -169,27 +211,61 @@ LoadedPicture decodeSvg(const QByteArray& bytes, bool compressed, PictureOrigin 
     return {image, {}};
 }
 
-LoadedPicture decode(const QByteArray& bytes, PictureOrigin origin, QSize shownSize)
+// A PNG a row at a time, from a file or from bytes in memory: refused as too large on the same
+// terms as a whole decode, judged from its header. libpng's verdict is the last word, so that
+// no damaged PNG is decoded whole by Qt after it.
+LoadedPicture streamedPng(QIODevice& device, PictureOrigin origin, QSize shownSize,
+                          const std::atomic_bool* stop, qsizetype heldBytes = 0)
 {
-    QBuffer buffer;
-    buffer.setData(bytes);
-    buffer.open(QIODevice::ReadOnly);
+    // The signature, then the header chunk: its length and type, width, height, bit depth.
+    const QByteArray header = device.peek(25);
+    if (header.size() == 25) {
+        const QSize full(int(qFromBigEndian<quint32>(header.constData() + 16) & 0x7FFFFFFF),
+                         int(qFromBigEndian<quint32>(header.constData() + 20) & 0x7FFFFFFF));
+        const bool sixteenBits = header[24] == 16;
+        if (overBudget(full, sixteenBits ? QImage::Format_RGBA64 : QImage::Format_ARGB32,
+                       heldBytes))
+            return tooLarge(full, origin);
+    }
+    const StreamedPng png = streamPng(device, shownSize, stop);
+    if (stopped(stop)) // nobody waits for it any more
+        return refused(PictureProblem::Kind::Empty, origin);
+    if (png.endsEarly)
+        return refused(PictureProblem::Kind::EndsEarly, origin);
+    if (png.image.isNull())
+        return refused(PictureProblem::Kind::Damaged, origin);
+    return {png.image, {}};
+}
+
+bool isPng(QByteArrayView start)
+{
+    return start.startsWith(QByteArrayView("\x89PNG\r\n\x1a\n"));
+}
+
+LoadedPicture decode(const QByteArray& bytes, PictureOrigin origin, QSize shownSize,
+                     const std::atomic_bool* stop)
+{
+    if (stopped(stop))
+        return refused(PictureProblem::Kind::Empty, origin);
+    StoppableBuffer buffer(bytes, stop);
+    if (isPng(bytes))
+        return streamedPng(buffer, origin, shownSize, stop, bytes.size());
     // Bytes that no format claims are tried as a DIB without its file header, the form Windows
     // tools also keep in .dib files.
     const QByteArray claimed =
         isTga(bytes) ? QByteArrayLiteral("tga") : QImageReader::imageFormat(&buffer);
     if (claimed == "svg" || claimed == "svgz")
-        return decodeSvg(bytes, claimed == "svgz", origin, shownSize);
+        return decodeSvg(bytes, claimed == "svgz", origin, shownSize, stop);
     const QByteArray format = claimed.isEmpty() ? QByteArrayLiteral("dib") : claimed;
     QImageReader reader(&buffer, format);
     reader.setAutoTransform(true);
-    if (reader.imageCount() > 1 && !reader.supportsAnimation())
+    if (holdsSizesOfOnePicture(format) && reader.imageCount() > 1)
         chooseLargestImage(reader);
 
     const QSize full = reader.size(); // from the headers, before anything is decoded
     if (full.isValid()) {
         const QSize decoded = decodedSize(reader, full, shownSize);
-        if (megabytesFor(decoded, reader.imageFormat()) > kLargestDecodedMegabytes)
+        if (overBudget(decoded, reader.imageFormat(), bytes.size()))
             return tooLarge(full, origin);
     }
     if (endsEarly(bytes, format))
@@ -208,7 +284,10 @@ LoadedPicture decode(const QByteArray& bytes, PictureOrigin origin, QSize shownS
         image.fill(0);
     }
     const AllocationLimit limit(kLargestDecodedMegabytes);
-    if (!reader.read(&image)) {
+    const bool read = reader.read(&image);
+    if (stopped(stop))
+        return refused(PictureProblem::Kind::Empty, origin);
+    if (!read) {
         if (claimed.isEmpty())
             return refused(PictureProblem::Kind::UnknownFormat, origin);
         return decoderRefused(reader, origin);
@@ -219,35 +298,15 @@ LoadedPicture decode(const QByteArray& bytes, PictureOrigin origin, QSize shownS
     return {image, {}};
 }
 
-// A PNG a row at a time, straight from the file: refused as too large on the same terms as a
-// whole decode, so that both agree. Nothing where libpng finds damage other than a cut: Qt's
-// decoder then gives its own reason.
-std::optional<LoadedPicture> streamedPng(QFile& file, QSize shownSize, const std::atomic_bool* stop)
-{
-    QImageReader header(&file, "png");
-    const QSize full = header.size();
-    if (full.isValid() && megabytesFor(full, header.imageFormat()) > kLargestDecodedMegabytes)
-        return tooLarge(full, PictureOrigin::File);
-    if (!file.seek(0))
-        return std::nullopt;
-    const StreamedPng png = streamPng(file, shownSize, stop);
-    if (png.endsEarly)
-        return refused(PictureProblem::Kind::EndsEarly, PictureOrigin::File);
-    if (stop && *stop) // nobody waits for it any more
-        return refused(PictureProblem::Kind::Empty, PictureOrigin::File);
-    if (png.image.isNull())
-        return std::nullopt;
-    return LoadedPicture{png.image, {}};
-}
-
 LoadedPicture readAndDecode(const QByteArray& systemName, QSize shownSize,
                             const std::atomic_bool* stop)
 {
+    if (stopped(stop)) // stopped before its turn came
+        return refused(PictureProblem::Kind::Empty, PictureOrigin::File);
     QFile opened;
     FileProblem problem = openRegularFileByName(systemName, kLargestPictureFile, opened);
-    if (!problem.failed() && opened.peek(8) == QByteArrayView("\x89PNG\r\n\x1a\n"))
-        if (std::optional<LoadedPicture> png = streamedPng(opened, shownSize, stop))
-            return *png;
+    if (!problem.failed() && isPng(opened.peek(8)))
+        return streamedPng(opened, PictureOrigin::File, shownSize, stop);
     opened.close();
     FileRead file;
     if (!problem.failed()) {
@@ -256,7 +315,7 @@ LoadedPicture readAndDecode(const QByteArray& systemName, QSize shownSize,
     }
     LoadedPicture loaded = problem.failed()
                                ? refused(PictureProblem::Kind::File, PictureOrigin::File)
-                               : decode(file.bytes, PictureOrigin::File, shownSize);
+                               : decode(file.bytes, PictureOrigin::File, shownSize, stop);
     loaded.problem.file = problem;
     return loaded;
 }
@@ -305,24 +364,44 @@ LoadedPicture loadPictureByName(const QByteArray& systemName, QSize shownSize,
     return loaded;
 }
 
-LoadedPicture decodePicture(const QByteArray& bytes, QSize shownSize)
+LoadedPicture decodePicture(const QByteArray& bytes, QSize shownSize, const std::atomic_bool* stop)
 {
-    return decode(bytes, PictureOrigin::Bytes, shownSize);
+    return decode(bytes, PictureOrigin::Bytes, shownSize, stop);
+}
+
+OfferedPicture fetchOfferedPicture(const QMimeData& data, const QStringList& offered,
+                                  PictureOrigin origin)
+{
+    OfferedPicture picture;
+    picture.origin = origin;
+    // An owner may offer a picture and then hand over nothing of it.
+    if (const QString type = pictureType(offered); !type.isEmpty())
+        picture.bytes = data.data(type);
+    // A picture that this program put there is kept as an image, in no file format.
+    else if (offered.contains(QStringLiteral("application/x-qt-image")))
+        picture.image = qvariant_cast<QImage>(data.imageData());
+    return picture;
+}
+
+bool OfferedPicture::holdsNone() const
+{
+    return bytes.isEmpty() && image.isNull();
+}
+
+LoadedPicture decodeOffered(const OfferedPicture& picture, QSize shownSize,
+                            const std::atomic_bool* stop)
+{
+    if (!picture.image.isNull())
+        return {picture.image, {}};
+    if (picture.bytes.isEmpty())
+        return refused(PictureProblem::Kind::NoPicture, picture.origin);
+    return decode(picture.bytes, picture.origin, shownSize, stop);
 }
 
 LoadedPicture offeredPicture(const QMimeData& data, const QStringList& offered,
                              PictureOrigin origin, QSize shownSize)
 {
-    // An owner may offer a picture and then hand over nothing of it.
-    if (const QString type = pictureType(offered); !type.isEmpty()) {
-        const QByteArray bytes = data.data(type);
-        return bytes.isEmpty() ? refused(PictureProblem::Kind::NoPicture, origin)
-                               : decode(bytes, origin, shownSize);
-    }
-    // A picture that this program put there is kept as an image, in no file format.
-    if (offered.contains(QStringLiteral("application/x-qt-image")))
-        return {qvariant_cast<QImage>(data.imageData()), {}};
-    return refused(PictureProblem::Kind::NoPicture, origin);
+    return decodeOffered(fetchOfferedPicture(data, offered, origin), shownSize);
 }
 
 QString offeredText(const QMimeData& data, const QStringList& offered)
@@ -333,12 +412,17 @@ QString offeredText(const QMimeData& data, const QStringList& offered)
     return {};
 }
 
-LoadedPicture clipboardPicture(QSize shownSize)
+OfferedPicture clipboardOffer()
 {
     const QMimeData* data = QGuiApplication::clipboard()->mimeData();
     if (!data)
-        return refused(PictureProblem::Kind::NoPicture, PictureOrigin::Clipboard);
-    return offeredPicture(*data, data->formats(), PictureOrigin::Clipboard, shownSize);
+        return {{}, {}, PictureOrigin::Clipboard};
+    return fetchOfferedPicture(*data, data->formats(), PictureOrigin::Clipboard);
+}
+
+LoadedPicture clipboardPicture(QSize shownSize)
+{
+    return decodeOffered(clipboardOffer(), shownSize);
 }
 
 } // namespace velmora

@@ -35,25 +35,44 @@ struct LoadedPicture
 // The path is used exactly as given. Only a regular file is read: a pipe, a device or a folder
 // is refused before it is opened. A PNG is read from the file a row at a time and comes back
 // as the shown size's nearest-pixel stretch; other formats are read whole first. Safe to run
-// on any thread; a stop asked for meanwhile ends a PNG early, with no picture.
+// on any thread; a stop asked for meanwhile ends the decoding at its next row, strip or read
+// (and before it begins), with no picture.
 LoadedPicture loadPicture(const QString& path, QSize shownSize,
                           const std::atomic_bool* stop = nullptr);
 // The same for a name as the system gives it, in bytes (see readRegularFileByName).
 LoadedPicture loadPictureByName(const QByteArray& systemName, QSize shownSize,
                                 const std::atomic_bool* stop = nullptr);
 // The same decoding for bytes already in memory.
-LoadedPicture decodePicture(const QByteArray& bytes, QSize shownSize);
+LoadedPicture decodePicture(const QByteArray& bytes, QSize shownSize,
+                            const std::atomic_bool* stop = nullptr);
 // What a clipboard or a drop offers, read so that an owner in another program that never
 // answers costs one request timeout: the caller asks for the formats once (data.formats()) and
 // hands them in, and only a format that is offered is fetched, once. Every further question to
 // such an owner waits out Qt's whole timeout again; QMimeData::hasText() and text() together ask
 // three times, imageData() asks for a dozen picture formats in turn.
 //
+// The picture among the formats, fetched but not decoded: the fetch must run on the thread
+// that owns the data, the decoding may run on any.
+struct OfferedPicture
+{
+    QByteArray bytes; // in a file format, to decode
+    QImage image;     // or a picture this program put there, as it is
+    PictureOrigin origin = PictureOrigin::Clipboard;
+
+    bool holdsNone() const;
+};
+OfferedPicture fetchOfferedPicture(const QMimeData& data, const QStringList& offered,
+                                   PictureOrigin origin);
+// Decoded as files are, a stop asked for meanwhile ending it early; NoPicture when it holds none.
+LoadedPicture decodeOffered(const OfferedPicture& picture, QSize shownSize,
+                            const std::atomic_bool* stop = nullptr);
 // The picture among the formats: a null image and NoPicture when none is offered.
 LoadedPicture offeredPicture(const QMimeData& data, const QStringList& offered,
                              PictureOrigin origin, QSize shownSize);
 // The plain text among the formats, or an empty text.
 QString offeredText(const QMimeData& data, const QStringList& offered);
+// The picture on the clipboard, fetched as fetchOfferedPicture fetches it.
+OfferedPicture clipboardOffer();
 // The picture on the clipboard, read as offeredPicture reads it.
 LoadedPicture clipboardPicture(QSize shownSize);
 

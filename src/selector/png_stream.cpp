@@ -25,6 +25,7 @@ struct Reading
     png_structp png = nullptr;
     png_infop info = nullptr;
     bool endsEarly = false;
+    bool stopped = false;
     png_uint_32 width = 0;
     png_uint_32 height = 0;
     int passes = 1;
@@ -34,8 +35,10 @@ struct Reading
 void readFromDevice(png_structp png, png_bytep data, png_size_t length)
 {
     auto* reading = static_cast<Reading*>(png_get_io_ptr(png));
-    if (reading->stop && *reading->stop)
+    if (reading->stop && *reading->stop) {
+        reading->stopped = true;
         png_error(png, "stopped");
+    }
     const qint64 wanted = qint64(length);
     if (reading->device->read(reinterpret_cast<char*>(data), wanted) != wanted) {
         reading->endsEarly = true;
@@ -43,8 +46,12 @@ void readFromDevice(png_structp png, png_bytep data, png_size_t length)
     }
 }
 
-void stopOnError(png_structp png, png_const_charp)
+// libpng says "Not enough image data" where the compressed pixels end, inside their chunks,
+// before the last row: data that ends early as much as a file cut short.
+void stopOnError(png_structp png, png_const_charp message)
 {
+    if (std::strcmp(message, "Not enough image data") == 0)
+        static_cast<Reading*>(png_get_io_ptr(png))->endsEarly = true;
     png_longjmp(png, 1);
 }
 
@@ -57,6 +64,10 @@ bool readHeader(Reading& r)
 {
     if (setjmp(png_jmpbuf(r.png)))
         return false;
+    // Text chunks draw nothing: skipped unread, a piece at a time under the stop check, instead
+    // of unpacked (a file may hold hundreds of megabytes of them before its pixels).
+    static constexpr png_byte kText[] = "tEXt\0zTXt\0iTXt";
+    png_set_keep_unknown_chunks(r.png, PNG_HANDLE_CHUNK_NEVER, kText, 3);
     png_read_info(r.png, r.info);
     int depth = 0, colorType = 0;
     png_get_IHDR(r.png, r.info, &r.width, &r.height, &depth, &colorType, nullptr, nullptr, nullptr);
@@ -85,9 +96,8 @@ bool readHeader(Reading& r)
 }
 
 // Where the rows go: each source row that the stretch takes (rowFor[y] >= 0) leaves its taken
-// columns in its line of `taken`. Rows of a plain picture pass through one scratch row. An
-// interlaced picture fills its rows pass by pass, so each taken row needs a whole buffer of its
-// own (fullRows) until the last pass.
+// columns in its line of `taken`, through one scratch row. An interlaced picture brings each
+// pixel in one of seven passes: each pass leaves only the taken pixels it brings.
 struct Rows
 {
     const int* rowFor;
@@ -96,14 +106,15 @@ struct Rows
     int pixelBytes;
     png_bytep taken;
     png_bytep scratch;
-    png_bytep* fullRows;
 };
 
-void keepColumns(const png_byte* row, const Rows& to, int line)
+void keepColumns(const png_byte* row, const Rows& to, int line, int pass)
 {
     png_bytep into = to.taken + qsizetype(line) * to.columnCount * to.pixelBytes;
     for (int x = 0; x < to.columnCount; ++x, into += to.pixelBytes)
-        std::memcpy(into, row + qsizetype(to.columns[x]) * to.pixelBytes, size_t(to.pixelBytes));
+        if (pass < 0 || PNG_COL_IN_INTERLACE_PASS(to.columns[x], pass))
+            std::memcpy(into, row + qsizetype(to.columns[x]) * to.pixelBytes,
+                        size_t(to.pixelBytes));
 }
 
 bool readRows(Reading& r, const Rows& to)
@@ -112,14 +123,10 @@ bool readRows(Reading& r, const Rows& to)
         return false;
     for (int pass = 0; pass < r.passes; ++pass) {
         for (png_uint_32 y = 0; y < r.height; ++y) {
-            const int line = to.rowFor[y];
-            if (r.passes > 1) {
-                png_read_row(r.png, line >= 0 ? to.fullRows[line] : to.scratch, nullptr);
-                continue;
-            }
+            const bool inPass = r.passes == 1 || PNG_ROW_IN_INTERLACE_PASS(y, pass);
             png_read_row(r.png, to.scratch, nullptr);
-            if (line >= 0)
-                keepColumns(to.scratch, to, line);
+            if (inPass && to.rowFor[y] >= 0)
+                keepColumns(to.scratch, to, to.rowFor[y], r.passes == 1 ? -1 : pass);
         }
     }
     png_read_end(r.png, nullptr);
@@ -142,7 +149,7 @@ StreamedPng streamPng(QIODevice& device, QSize shown, const std::atomic_bool* st
         return {};
     png_set_read_fn(r.png, &r, readFromDevice);
     if (!readHeader(r))
-        return {{}, r.endsEarly};
+        return {{}, r.endsEarly && !r.stopped};
 
     const QSize size = shown.isEmpty() ? QSize(int(r.width), int(r.height)) : shown;
     // The source row and column each shown pixel takes, and for each source row the taken row
@@ -163,17 +170,10 @@ StreamedPng streamPng(QIODevice& device, QSize shown, const std::atomic_bool* st
     const std::size_t lineBytes = std::size_t(size.width()) * std::size_t(r.pixelBytes);
     std::vector<png_byte> takenPixels(std::size_t(taken) * lineBytes);
     std::vector<png_byte> scratch(rowBytes);
-    std::vector<std::vector<png_byte>> fullRows(r.passes > 1 ? std::size_t(taken) : 0,
-                                                std::vector<png_byte>(rowBytes));
-    std::vector<png_bytep> fullRowPointers;
-    for (auto& row : fullRows)
-        fullRowPointers.push_back(row.data());
-    const Rows to{rowFor.data(),      columns.data(), size.width(),          r.pixelBytes,
-                  takenPixels.data(), scratch.data(), fullRowPointers.data()};
+    const Rows to{rowFor.data(),      columns.data(), size.width(), r.pixelBytes,
+                  takenPixels.data(), scratch.data()};
     if (!readRows(r, to))
-        return {{}, r.endsEarly};
-    for (int line = 0; line < int(fullRows.size()); ++line)
-        keepColumns(fullRows[std::size_t(line)].data(), to, line);
+        return {{}, r.endsEarly && !r.stopped};
 
     QImage image(size, r.pixelBytes == 8 ? QImage::Format_RGBA64 : QImage::Format_ARGB32);
     for (int y = 0; y < size.height(); ++y)

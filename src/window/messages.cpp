@@ -167,12 +167,16 @@ QString Messages::pictureRefused(const PictureProblem& problem)
     case PictureProblem::Kind::CannotUnpack:
         return notLoaded(tr("its data cannot be unpacked"));
     case PictureProblem::Kind::UnpacksTooLarge:
-        return notLoaded(tr("it unpacks to more than 64 MB"));
+        return notLoaded(tr("it unpacks to more than %1 MB").arg(problem.limit));
     case PictureProblem::Kind::Damaged:
         return notLoaded(tr("its data is damaged"));
     case PictureProblem::Kind::TooManyScans:
         return notLoaded(
             tr("it holds more than %1 scans, which no JPEG encoder writes").arg(problem.limit));
+    case PictureProblem::Kind::TooManyElements:
+        return notLoaded(tr("it holds more than %L1 elements").arg(problem.limit));
+    case PictureProblem::Kind::TooMuchText:
+        return notLoaded(tr("it holds more than %L1 characters of text").arg(problem.limit));
     case PictureProblem::Kind::None:
         break;
     }
