@@ -36,8 +36,10 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <fstream>
 #include <functional>
 #include <memory>
+#include <string>
 
 namespace velmora {
 namespace {
@@ -801,6 +803,69 @@ TEST_F(ImageSelectorTest, ASecondLoadOrAPaintingStopsTheFirst)
     QCoreApplication::processEvents();
     EXPECT_EQ(shown(), ramp);
     EXPECT_EQ(problems.count(), 0);
+}
+
+// The bytes this process has read through the system so far, its every thread counted.
+qint64 bytesReadSoFar()
+{
+    std::ifstream io("/proc/self/io");
+    for (std::string line; std::getline(io, line);)
+        if (line.rfind("rchar:", 0) == 0)
+            return std::stoll(line.substr(6));
+    return -1;
+}
+
+// A load stopped while it still waits for a thread never begins: before, every stopped load
+// but a PNG decoded to its end (a hundred presses of Return on a large photo's path kept the
+// program decoding for twenty seconds after its window closed).
+TEST_F(ImageSelectorTest, AStoppedLoadThatHasNotBegunReadsNothing)
+{
+    // 48 MB, read whole before it decodes.
+    const QString large = write(QStringLiteral("large.bmp"),
+                                test::bmpHeaderOnly(4000, 4000) + QByteArray(48'000'000, '\0'));
+    const QString small = save(QStringLiteral("small.png"), quadrants(), "PNG");
+    const struct
+    {
+        const char* what;
+        std::function<void()> stop;
+    } stoppers[] = {
+        {"another load", [&] { loadTypedWithoutWaiting(small); }},
+        {"a painting", [&] { clickButton(c.greyRampButton); }},
+        {"the mosaic",
+         [&] {
+             c.cellSizeBox->setCurrentText(QStringLiteral("10"));
+             clickOption(c.mosaicOption);
+         }},
+    };
+    for (const auto& stopper : stoppers) {
+        SCOPED_TRACE(stopper.what);
+        const qint64 before = bytesReadSoFar();
+        {
+            HeldLoads held(window.imageSelector());
+            loadTypedWithoutWaiting(large);
+            stopper.stop();
+        }
+        window.imageSelector().loadThreads().waitForDone();
+        EXPECT_LT(bytesReadSoFar() - before, 8'000'000);
+        waitForLoad();
+    }
+}
+
+// The clipboard's picture decodes on the load threads as files do, and a PNG a row at a time:
+// before, a 100 MP one froze the window for two seconds and took 400 MB more.
+TEST_F(ImageSelectorTest, TheClipboardsPictureDecodesOffTheWindowsThread)
+{
+    auto* data = new QMimeData;
+    data->setData(QStringLiteral("image/png"),
+                  test::greyPng(10'000, 10'000, QByteArray(10'001 * 10'000, '\0')));
+    QGuiApplication::clipboard()->setMimeData(data);
+    clickOption(c.clipboardOption);
+    EXPECT_TRUE(window.imageSelector().loading()) << "decoded while the click was handled";
+    EXPECT_FALSE(c.pictureArea->notice().isEmpty());
+    ASSERT_TRUE(test::waitUntil([&] { return !window.imageSelector().loading(); },
+                                std::chrono::seconds(30)));
+    EXPECT_EQ(shownAt(150, 127), rgb(0, 0, 0));
+    EXPECT_TRUE(c.pictureArea->notice().isEmpty());
 }
 
 // ---- Picking ----

@@ -391,4 +391,101 @@ inline CountingMimeData* offer(const std::vector<std::pair<QString, QByteArray>>
     return data;
 }
 
+// A PNG chunk: its length, type, data and the CRC over type and data.
+inline QByteArray pngChunk(const QByteArray& type, const QByteArray& data)
+{
+    QByteArray bytes;
+    const quint32 length = qToBigEndian(quint32(data.size()));
+    bytes.append(reinterpret_cast<const char*>(&length), 4);
+    bytes += type + data;
+    const quint32 crc = qToBigEndian(pngCrc(type + data));
+    bytes.append(reinterpret_cast<const char*>(&crc), 4);
+    return bytes;
+}
+
+// The zlib stream of the bytes, as a PNG's pixel data and its zTXt chunks hold it.
+inline QByteArray zlibPacked(const QByteArray& bytes)
+{
+    return qCompress(bytes, 9).mid(4); // qCompress puts the unpacked size first
+}
+
+// A grey 8-bit PNG of that size whose pixel data is the given (unpacked) bytes, interlaced with
+// Adam7 where asked.
+inline QByteArray greyPng(quint32 width, quint32 height, const QByteArray& unpacked,
+                          bool interlaced = false)
+{
+    QByteArray header;
+    for (const quint32 value : {qToBigEndian(width), qToBigEndian(height)})
+        header.append(reinterpret_cast<const char*>(&value), 4);
+    header += QByteArray::fromRawData("\x08\0\0\0\0", 5); // 8 bits, grey, deflate, filter 0
+    header[12] = char(interlaced ? 1 : 0);
+    return "\x89PNG\r\n\x1a\n" + pngChunk("IHDR", header) +
+           pngChunk("IDAT", zlibPacked(unpacked)) + pngChunk("IEND", {});
+}
+
+// The PNG with zTXt chunks put before its pixel data, each of which unpacks to that many zero
+// bytes of text.
+inline QByteArray withTextChunks(const QByteArray& png, int count, int unpackedBytes)
+{
+    const QByteArray text = pngChunk(
+        "zTXt", QByteArray("Comment\0\0", 9) + zlibPacked(QByteArray(unpackedBytes, '\0')));
+    constexpr qsizetype kAfterHeader = 8 + 25; // the signature and the IHDR chunk
+    return png.left(kAfterHeader) + text.repeated(count) + png.mid(kAfterHeader);
+}
+
+// A TIFF of that many pages, each a 1 x 1 grey picture of one byte: a directory of nine tags
+// per page, each pointing to the next.
+inline QByteArray tiffPages(int pages)
+{
+    QByteArray tiff("II*\0", 4);
+    append<quint32>(tiff, 8);
+    constexpr quint32 kTags = 9;
+    constexpr quint32 kPage = 2 + kTags * 12 + 4 + 2; // the directory, its pixel and a pad byte
+    for (int page = 0; page < pages; ++page) {
+        const quint32 at = 8 + quint32(page) * kPage;
+        const quint32 pixel = at + kPage - 2;
+        const std::pair<quint16, quint32> tags[kTags] = {
+            {256, 1}, {257, 1}, {258, 8}, {259, 1}, {262, 1},
+            {273, pixel}, {277, 1}, {278, 1}, {279, 1},
+        };
+        append<quint16>(tiff, quint16(kTags));
+        for (const auto& [tag, value] : tags) {
+            const bool isShort = tag == 258 || tag == 259 || tag == 262 || tag == 277;
+            append<quint16>(tiff, tag);
+            append<quint16>(tiff, isShort ? 3 : 4); // SHORT or LONG
+            append<quint32>(tiff, 1);
+            append<quint32>(tiff, value);
+        }
+        append<quint32>(tiff, page + 1 < pages ? at + kPage : 0);
+        tiff.append(char(page * 37 & 0xFF)).append('\0');
+    }
+    return tiff;
+}
+
+// A data: address of the bytes, as a drawing writes a picture into itself.
+inline QByteArray dataAddress(const char* type, const QByteArray& bytes)
+{
+    return QByteArray("data:") + type + ";base64," + bytes.toBase64();
+}
+
+// A drawing of 20 x 15 whose left half is a picture it names by the address (a file's path, or
+// a data: address) and whose right half is green.
+inline QByteArray svgHalfPicture(const QByteArray& address)
+{
+    return "<svg xmlns=\"http://www.w3.org/2000/svg\" "
+           "xmlns:xlink=\"http://www.w3.org/1999/xlink\" width=\"20\" height=\"15\">"
+           "<image width=\"10\" height=\"15\" preserveAspectRatio=\"none\" xlink:href=\"" +
+           address +
+           "\"/><rect x=\"10\" width=\"10\" height=\"15\" fill=\"#00ff00\"/></svg>";
+}
+
+// The four quarters of svgQuarters with the drawing written over the top-left one.
+inline QByteArray svgQuartersAround(const QByteArray& drawing, bool compressed = false)
+{
+    return svgQuarters("<image width=\"20\" height=\"15\" preserveAspectRatio=\"none\" "
+                       "xlink:href=\"" +
+                       dataAddress("image/svg+xml", compressed ? gzipped(drawing) : drawing) +
+                       "\"/>");
+}
+
 } // namespace velmora::test

@@ -6,6 +6,7 @@
 #include "selector/picture_structure.h"
 #include "widgets/draw_surface.h"
 
+#include "hang_guard.h"
 #include "picture_fixtures.h"
 #include "qstring_printer.h"
 #include "test_support.h"
@@ -20,7 +21,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
+#include <cstdio>
 #include <cstdlib>
+#include <fstream>
+#include <functional>
+#include <string>
 #include <vector>
 
 namespace velmora {
@@ -601,6 +607,180 @@ TEST_F(PictureSourceTest, OrientationAndTheLargestIconSizeAreUsedFromFilesAndThe
     EXPECT_TRUE(isRedAt(pasted, 10, 5));
     offer({{QStringLiteral("image/vnd.microsoft.icon"), icon}});
     EXPECT_EQ(clipboardPicture(kShown).image.size(), QSize(48, 48));
+}
+
+// ---- Hostile pictures ----
+
+// The process's figure of that name in /proc/self/status, in kB.
+long statusKilobytes(const char* name)
+{
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);)
+        if (line.rfind(std::string(name) + ":", 0) == 0)
+            return std::stol(line.substr(line.find(':') + 1));
+    return -1;
+}
+
+// How far the process's peak resident memory rose above what it held before, in MB, while the
+// action ran: Linux starts the peak afresh when "5" is written to clear_refs.
+double peakRise(const std::function<void()>& action)
+{
+    std::ofstream("/proc/self/clear_refs") << "5";
+    const long before = statusKilobytes("VmRSS");
+    action();
+    return double(statusKilobytes("VmHWM") - before) / 1024;
+}
+
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kPeaksMeanSomething = false; // the sanitizer's shadow and quarantine count too
+#else
+constexpr bool kPeaksMeanSomething = true;
+#endif
+
+struct HostilePicture
+{
+    const char* what;
+    std::function<QByteArray()> bytes; // made when the case runs, and freed before it loads
+    QString reason;                    // why it is refused; empty where it shows
+    double mostMegabytes;              // the peak rise allowed while it loads
+};
+
+// Each either shows or says why not, within a bound of memory far below what the picture would
+// take decoded whole, and without reading any file but its own. Before: the drawing inside a
+// drawing drew a file it named (a pipe there hung the load for good), 40,000 TIFF pages took
+// 37 s, the interlaced PNG took 514 MB before Qt refused it in its own words, the text chunks
+// 12 s, the damaged PNG 383 MB in Qt's whole decode, the drawings 0.6 to 2.2 GB.
+TEST_F(PictureSourceTest, HostilePicturesAreRefusedOrShownWithinTheirBudget)
+{
+    QImage black(4, 4, QImage::Format_RGB32);
+    black.fill(Qt::black);
+    const QByteArray local = write(QStringLiteral("local.png"), encoded(black, "png")).toUtf8();
+    const QByteArray pipe = test::makeFifo(dir, QStringLiteral("pipe")).toUtf8();
+    const auto nested = [](const QByteArray& address, int depth, bool compressed) {
+        QByteArray drawing = test::svgHalfPicture(address);
+        for (int i = 1; i < depth; ++i)
+            drawing = test::svgHalfPicture(test::dataAddress(
+                "image/svg+xml", compressed ? test::gzipped(drawing) : drawing));
+        return test::svgQuartersAround(drawing, compressed);
+    };
+    const QString notLoaded = QStringLiteral("could not be loaded: ");
+    constexpr int kMegabyte = 1024 * 1024;
+    const HostilePicture cases[] = {
+        {"a drawing in a drawing naming a file", [&] { return nested(local, 1, false); }, {}, 64},
+        {"a packed drawing in a drawing naming a file", [&] { return nested(local, 1, true); },
+         {}, 64},
+        {"a drawing three deep naming a file", [&] { return nested(local, 3, false); }, {}, 64},
+        {"a drawing in a drawing naming a pipe", [&] { return nested(pipe, 1, false); }, {}, 64},
+        {"40,000 TIFF pages of 1 x 1", [] { return test::tiffPages(40'000); }, {}, 64},
+        {"an interlaced 1,000,000 x 130 PNG of 100 bytes of data",
+         [] { return test::greyPng(1'000'000, 130, QByteArray(100, '\0'), true); },
+         "its data ends early", 64},
+        {"400 zTXt chunks before the pixels",
+         [] { return test::withTextChunks(encoded(test::gradient({64, 48}), "png"), 400, 60'000'000); },
+         {}, 64},
+        {"a 100 MP PNG with one damaged CRC",
+         [] {
+             QByteArray png = test::greyPng(10'000, 10'000, QByteArray(10'001 * 10'000, '\0'));
+             png[png.size() - 13] = char(png[png.size() - 13] ^ 1); // the pixel data's CRC
+             return png;
+         },
+         "its data is damaged", 64},
+        {"a 200 MB drawing of one comment",
+         [] { return test::svgQuarters("<!--" + QByteArray(200 * kMegabyte, 'x') + "-->"); },
+         "the file is larger than 32 MB", 300},
+        {"a 200 MB drawing of one text",
+         [] {
+             return test::svgQuarters("<text y=\"10\">" + QByteArray(200 * kMegabyte, 'x') +
+                                      "</text>");
+         },
+         "the file is larger than 32 MB", 300},
+        {"a packed drawing that unpacks to 63 MB",
+         [] { return test::gzipped(test::svgQuarters("<!--" + QByteArray(63 * kMegabyte, 'x') + "-->")); },
+         "it unpacks to more than 32 MB", 200},
+        {"a drawing of a million characters of text",
+         [] {
+             return test::svgQuarters("<text y=\"10\">" + QByteArray(1'000'001, 'x') + "</text>");
+         },
+         "it holds more than 1,000,000 characters of text", 200},
+        {"a drawing of 100,001 elements",
+         [] { return test::svgQuarters(QByteArray("<g/>").repeated(100'001)); },
+         "it holds more than 100,000 elements", 200},
+    };
+    for (const HostilePicture& item : cases) {
+        SCOPED_TRACE(item.what);
+        const QString path = write(QStringLiteral("hostile"), item.bytes());
+        LoadedPicture loaded;
+        double rise = 0;
+        {
+            const test::HangGuard guard(item.what, std::chrono::seconds(60));
+            rise = peakRise([&] { loaded = loadPicture(path, kShown); });
+        }
+        std::printf("hostile picture: %-55s peak rise %6.1f MB\n", item.what, rise);
+        if (item.reason.isEmpty()) {
+            EXPECT_EQ(test::refusal(loaded), QString());
+        } else {
+            EXPECT_EQ(test::refusal(loaded),
+                      QStringLiteral("The picture \"%1\" %2%3.").arg(path, notLoaded, item.reason));
+        }
+        if (kPeaksMeanSomething) {
+            EXPECT_LT(rise, item.mostMegabytes);
+        }
+    }
+}
+
+// A drawing written into a drawing is cleaned as a file is, at every depth: what it names
+// elsewhere on the disk is never drawn, what it holds itself is.
+TEST_F(PictureSourceTest, ADrawingInADrawingDrawsNothingFromOutsideItself)
+{
+    QImage black(4, 4, QImage::Format_RGB32);
+    black.fill(Qt::black);
+    const QByteArray local = write(QStringLiteral("local.png"), encoded(black, "png")).toUtf8();
+    const QByteArray inline_ = test::dataAddress("image/png", encoded(black, "png"));
+    for (const bool compressed : {false, true}) {
+        SCOPED_TRACE(compressed ? "svgz inside" : "svg inside");
+        const LoadedPicture named = decodePicture(
+            test::svgQuartersAround(test::svgHalfPicture(local), compressed), kShown);
+        ASSERT_EQ(test::refusal(named), QString());
+        EXPECT_EQ(named.image.pixel(40, 60), qRgb(255, 0, 0)) << "the file is not drawn";
+        EXPECT_EQ(named.image.pixel(110, 60), qRgb(0, 255, 0)) << "the drawing inside is";
+        EXPECT_EQ(named.image.pixel(289, 10), qRgb(0, 255, 0));
+
+        const LoadedPicture held = decodePicture(
+            test::svgQuartersAround(test::svgHalfPicture(inline_), compressed), kShown);
+        ASSERT_EQ(test::refusal(held), QString());
+        EXPECT_EQ(held.image.pixel(40, 60), qRgb(0, 0, 0)) << "the picture written into it";
+    }
+}
+
+// Found where the reader's own sentence ends with a stop: the window's sentence adds another.
+TEST_F(PictureSourceTest, ADrawingTheReaderRefusesEndsInOneStop)
+{
+    QByteArray entities = "<!ENTITY a0 \"aaaaaaaaaa\">";
+    for (int i = 1; i < 8; ++i)
+        entities += "<!ENTITY a" + QByteArray::number(i) + " \"" +
+                    ("&a" + QByteArray::number(i - 1) + ";").repeated(10) + "\">";
+    const QString path = write(QStringLiteral("laughs.svg"),
+                               "<?xml version=\"1.0\"?><!DOCTYPE svg [" + entities + "]>" +
+                                   test::svgQuarters("<text>&a7;</text>"));
+    const QString said = test::refusal(loadPicture(path, kShown));
+    EXPECT_TRUE(said.startsWith(QStringLiteral("The picture \"%1\" could not be loaded: ").arg(path)))
+        << said.toStdString();
+    EXPECT_TRUE(said.endsWith(u'.'));
+    EXPECT_FALSE(said.endsWith(QStringLiteral(".."))) << said.toStdString();
+}
+
+// A load that is stopped ends at its next read of the data, whatever the format; one stopped
+// before it begins reads nothing at all.
+TEST_F(PictureSourceTest, AStoppedLoadEndsWithoutAPicture)
+{
+    const std::atomic_bool stop = true;
+    for (const Format& format : everyFormat()) {
+        SCOPED_TRACE(format.name);
+        const LoadedPicture loaded =
+            loadPicture(write(QStringLiteral("picture"), format.bytes), kShown, &stop);
+        EXPECT_TRUE(loaded.image.isNull());
+        EXPECT_TRUE(decodePicture(format.bytes, kShown, &stop).image.isNull());
+    }
 }
 
 TEST(ClipboardPicture, AsksForTheFormatsOnceAndOnlyForAPictureOffered)

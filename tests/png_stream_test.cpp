@@ -4,6 +4,8 @@
 #include "selector/png_stream.h"
 #include "widgets/draw_surface.h"
 
+#include "picture_fixtures.h"
+
 #include <QBuffer>
 #include <QFile>
 #include <QImageWriter>
@@ -158,6 +160,77 @@ TEST(PngStream, DataThatStopsEarlyIsToldFromOtherDamage)
     const StreamedPng notPng = streamed(QByteArray("GIF89a and so on"), kShown);
     EXPECT_TRUE(notPng.image.isNull());
     EXPECT_FALSE(notPng.endsEarly);
+}
+
+// Gives its bytes and asks for a stop once the reader has taken a given number of them, as the
+// window does when another load comes while this one runs.
+class StoppingBuffer : public QBuffer
+{
+public:
+    StoppingBuffer(const QByteArray& bytes, qint64 stopAfter) : m_stopAfter(stopAfter)
+    {
+        setData(bytes);
+        open(QIODevice::ReadOnly);
+    }
+    std::atomic_bool stop = false;
+
+protected:
+    qint64 readData(char* data, qint64 most) override
+    {
+        if (pos() >= m_stopAfter)
+            stop = true;
+        return QBuffer::readData(data, most);
+    }
+
+private:
+    qint64 m_stopAfter;
+};
+
+// A stopped read ends at its next row, or within its next text chunk, which are skipped a piece
+// at a time: nothing of the rest of the file is read, and no picture comes back.
+// Pixels that do not compress, from a fixed seed.
+QImage noise(QSize size)
+{
+    QImage picture(size, QImage::Format_ARGB32);
+    quint32 state = 12345;
+    for (int y = 0; y < size.height(); ++y) {
+        auto* line = reinterpret_cast<QRgb*>(picture.scanLine(y));
+        for (int x = 0; x < size.width(); ++x)
+            line[x] = state = state * 1664525u + 1013904223u;
+    }
+    return picture;
+}
+
+TEST(PngStream, AStopEndsTheReadWithinAFewKilobytes)
+{
+    const QByteArray picture = pngOf(noise({1000, 1000}));
+    const struct
+    {
+        const char* what;
+        QByteArray png;
+    } cases[] = {
+        {"plain", picture},
+        {"interlaced", interlacedPngOf(noise({1000, 1000}))},
+        {"behind text chunks", test::withTextChunks(pngOf(varied({8, 8})), 400, 10'000'000)},
+    };
+    for (const auto& item : cases) {
+        SCOPED_TRACE(item.what);
+        ASSERT_GT(item.png.size(), 2'000'000);
+        StoppingBuffer device(item.png, 1'000'000);
+        const StreamedPng read = streamPng(device, kShown, &device.stop);
+        EXPECT_TRUE(read.image.isNull());
+        EXPECT_FALSE(read.endsEarly) << "a stop is no cut";
+        EXPECT_LT(device.pos(), 1'100'000) << "of " << item.png.size();
+    }
+}
+
+// Text chunks draw nothing and are not unpacked: a picture behind them shows as one without.
+TEST(PngStream, TextChunksAreSkipped)
+{
+    const QImage picture = varied({40, 30}).convertToFormat(QImage::Format_RGB32);
+    const StreamedPng read =
+        streamed(test::withTextChunks(pngOf(picture), 3, 1'000'000), QSize());
+    EXPECT_EQ(read.image.convertToFormat(QImage::Format_RGB32), picture);
 }
 
 } // namespace

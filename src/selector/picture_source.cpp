@@ -316,7 +316,8 @@ LoadedPicture readAndDecode(const QByteArray& systemName, QSize shownSize,
     LoadedPicture loaded = problem.failed()
                                ? refused(PictureProblem::Kind::File, PictureOrigin::File)
                                : decode(file.bytes, PictureOrigin::File, shownSize, stop);
-    loaded.problem.file = problem;
+    if (problem.failed())
+        loaded.problem.file = problem;
     return loaded;
 }
 
