@@ -2,7 +2,8 @@
 // field and loaded with "Load image:", a palette named in the real file dialog of "Load Stored
 // Colors...". Each answers at once with its sentence, shown as plain text in a box that fits on
 // the screen, and leaves the picture and the stored colors as they were. The time each case
-// took is printed; a case that hangs ends the program with its name.
+// took is printed; a case that hangs ends the program with its name. Then hostile loads and a
+// closed window, in a process of their own: the process ends soon after, whatever was loading.
 #include "selector/image_selector.h"
 #include "window/controls.h"
 #include "window/main_window.h"
@@ -14,6 +15,7 @@
 
 #include <QElapsedTimer>
 #include <QFile>
+#include <QProcess>
 #include <QFileDialog>
 #include <QLabel>
 #include <QMessageBox>
@@ -273,6 +275,95 @@ TEST_F(HostileInputTest, EachClipboardActionAsksForTheFormatsOnce)
     }
     EXPECT_EQ(c.hexField->text(), "1A2B3C");
     EXPECT_EQ(c.imagePathField->text(), "x.png");
+}
+
+// ---- Closing the window while pictures load ----
+
+// Run by ClosingTheWindowEndsTheProcess in a process of its own: the window, the picture's path
+// typed and Return pressed as often as asked, the window closed, then everything ends as the
+// program's own main() ends it (the window destroyed, then the application).
+TEST(HostileInputChild, DISABLED_LoadsThenClosesTheWindow)
+{
+    MainWindow window;
+    ASSERT_TRUE(test::showWindow(window));
+    const Controls& c = window.controls();
+    c.imagePathField->setText(qEnvironmentVariable("VELMORA_CHILD_PICTURE"));
+    c.imagePathField->setFocus();
+    for (int i = 0; i < qEnvironmentVariableIntValue("VELMORA_CHILD_PRESSES"); ++i)
+        QTest::keyClick(c.imagePathField, Qt::Key_Return);
+    QTest::qWait(qEnvironmentVariableIntValue("VELMORA_CHILD_CLOSE_AFTER_MS"));
+    window.close();
+    QCoreApplication::processEvents();
+    std::printf("closed\n");
+    std::fflush(stdout);
+}
+
+struct ClosingCase
+{
+    const char* what;
+    QString picture;
+    int presses;
+    int closeAfterMs;
+};
+
+// Before, the window went at once and the process stayed: decoding stale loads for 22 s after a
+// hundred presses of Return on a 36 MP TIFF (5.6 s on a JPEG), 37 s on 40,000 TIFF pages, 5 s in
+// a PNG's text chunks, and for good where a drawing inside a drawing named a pipe.
+TEST_F(HostileInputTest, ClosingTheWindowEndsTheProcessWhateverIsLoading)
+{
+    const QImage photo = test::gradient({7360, 4912});
+    QImage black(4, 4, QImage::Format_RGB32);
+    black.fill(Qt::black);
+    const QByteArray pipe = fifo(QStringLiteral("inner pipe")).toUtf8();
+    const ClosingCase cases[] = {
+        {"a 36 MP TIFF, Return 100 times", write(QStringLiteral("photo.tif"), test::encoded(photo, "tiff")), 100, 0},
+        {"a 36 MP JPEG, Return 100 times", write(QStringLiteral("photo.jpg"), test::encoded(photo, "jpeg")), 100, 0},
+        {"40,000 TIFF pages", write(QStringLiteral("pages.tif"), test::tiffPages(40'000)), 1, 100},
+        {"400 zTXt chunks, closed 0.5 s in",
+         write(QStringLiteral("texts.png"),
+               test::withTextChunks(test::encoded(test::gradient({64, 48}), "png"), 400, 60'000'000)),
+         1, 500},
+        {"a drawing in a drawing naming a pipe",
+         write(QStringLiteral("nested.svg"), test::svgQuartersAround(test::svgHalfPicture(pipe))), 1,
+         100},
+    };
+    for (const ClosingCase& item : cases) {
+        SCOPED_TRACE(item.what);
+        QProcess child;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("VELMORA_CHILD_PICTURE"), item.picture);
+        environment.insert(QStringLiteral("VELMORA_CHILD_PRESSES"), QString::number(item.presses));
+        environment.insert(QStringLiteral("VELMORA_CHILD_CLOSE_AFTER_MS"),
+                           QString::number(item.closeAfterMs));
+        child.setProcessEnvironment(environment);
+        child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        child.start(QCoreApplication::applicationFilePath(),
+                    {QStringLiteral("--gtest_filter=HostileInputChild.*"),
+                     QStringLiteral("--gtest_also_run_disabled_tests")});
+        ASSERT_TRUE(child.waitForStarted());
+        QByteArray said;
+        while (!said.contains("closed\n") && child.waitForReadyRead(60'000))
+            said += child.readAllStandardOutput();
+        ASSERT_TRUE(said.contains("closed\n")) << said.toStdString();
+        QElapsedTimer clock;
+        clock.start();
+        const bool ended = child.waitForFinished(30'000);
+        const qint64 took = clock.elapsed();
+        if (!ended) {
+            child.kill();
+            child.waitForFinished();
+        }
+        std::printf("closing: %-40s the process ended %5lld ms after the window\n", item.what,
+                    took);
+        EXPECT_TRUE(ended) << "still running 30 s after its window closed";
+        if (!ended)
+            continue;
+        EXPECT_EQ(child.exitStatus(), QProcess::NormalExit);
+        EXPECT_EQ(child.exitCode(), 0) << (said + child.readAllStandardOutput()).toStdString();
+        // A behaviour, not a speed: the stale decodes took tens of seconds, a stopped one ends
+        // within a second.
+        EXPECT_LT(took, 5'000);
+    }
 }
 
 } // namespace

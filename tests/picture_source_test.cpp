@@ -13,6 +13,7 @@
 
 #include <QClipboard>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QGuiApplication>
 #include <QMimeData>
@@ -711,11 +712,14 @@ TEST_F(PictureSourceTest, HostilePicturesAreRefusedOrShownWithinTheirBudget)
         const QString path = write(QStringLiteral("hostile"), item.bytes());
         LoadedPicture loaded;
         double rise = 0;
+        QElapsedTimer clock;
+        clock.start();
         {
             const test::HangGuard guard(item.what, std::chrono::seconds(60));
             rise = peakRise([&] { loaded = loadPicture(path, kShown); });
         }
-        std::printf("hostile picture: %-55s peak rise %6.1f MB\n", item.what, rise);
+        std::printf("hostile picture: %-55s %6lld ms, peak rise %6.1f MB\n", item.what,
+                    clock.elapsed(), rise);
         if (item.reason.isEmpty()) {
             EXPECT_EQ(test::refusal(loaded), QString());
         } else {

@@ -699,8 +699,16 @@
         <translation>seine Daten lassen sich nicht entpacken</translation>
     </message>
     <message>
-        <source>it unpacks to more than 64 MB</source>
-        <translation>entpackt ist es größer als 64 MB</translation>
+        <source>it unpacks to more than %1 MB</source>
+        <translation>entpackt ist es größer als %1 MB</translation>
+    </message>
+    <message>
+        <source>it holds more than %L1 elements</source>
+        <translation>es enthält mehr als %L1 Elemente</translation>
+    </message>
+    <message>
+        <source>it holds more than %L1 characters of text</source>
+        <translation>es enthält mehr als %L1 Zeichen Text</translation>
     </message>
     <message>
         <source>its data is damaged</source>

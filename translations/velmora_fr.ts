@@ -695,8 +695,16 @@
         <translation>ses données ne peuvent pas être décompressées</translation>
     </message>
     <message>
-        <source>it unpacks to more than 64 MB</source>
-        <translation>elle se décompresse en plus de 64&#xa0;Mo</translation>
+        <source>it unpacks to more than %1 MB</source>
+        <translation>elle se décompresse en plus de %1&#xa0;Mo</translation>
+    </message>
+    <message>
+        <source>it holds more than %L1 elements</source>
+        <translation>elle contient plus de %L1&#xa0;éléments</translation>
+    </message>
+    <message>
+        <source>it holds more than %L1 characters of text</source>
+        <translation>elle contient plus de %L1&#xa0;caractères de texte</translation>
     </message>
     <message>
         <source>its data is damaged</source>
