@@ -579,6 +579,7 @@ TEST_F(PictureDropTest, DroppedPictureDataShows)
     QMimeData data;
     data.setImageData(picture);
     EXPECT_TRUE(drop(c.pictureArea, &data));
+    waitForLoad(); // decoded on the load threads, as files are
     EXPECT_TRUE(c.loadImageOption->isChecked());
     EXPECT_EQ(shownPixel(), qRgb(200, 100, 50));
 }

@@ -15,10 +15,10 @@
 
 #include <QElapsedTimer>
 #include <QFile>
-#include <QProcess>
 #include <QFileDialog>
 #include <QLabel>
 #include <QMessageBox>
+#include <QProcess>
 #include <QScreen>
 #include <QTemporaryDir>
 
@@ -316,16 +316,19 @@ TEST_F(HostileInputTest, ClosingTheWindowEndsTheProcessWhateverIsLoading)
     black.fill(Qt::black);
     const QByteArray pipe = fifo(QStringLiteral("inner pipe")).toUtf8();
     const ClosingCase cases[] = {
-        {"a 36 MP TIFF, Return 100 times", write(QStringLiteral("photo.tif"), test::encoded(photo, "tiff")), 100, 0},
-        {"a 36 MP JPEG, Return 100 times", write(QStringLiteral("photo.jpg"), test::encoded(photo, "jpeg")), 100, 0},
+        {"a 36 MP TIFF, Return 100 times",
+         write(QStringLiteral("photo.tif"), test::encoded(photo, "tiff")), 100, 0},
+        {"a 36 MP JPEG, Return 100 times",
+         write(QStringLiteral("photo.jpg"), test::encoded(photo, "jpeg")), 100, 0},
         {"40,000 TIFF pages", write(QStringLiteral("pages.tif"), test::tiffPages(40'000)), 1, 100},
         {"400 zTXt chunks, closed 0.5 s in",
-         write(QStringLiteral("texts.png"),
-               test::withTextChunks(test::encoded(test::gradient({64, 48}), "png"), 400, 60'000'000)),
+         write(
+             QStringLiteral("texts.png"),
+             test::withTextChunks(test::encoded(test::gradient({64, 48}), "png"), 400, 60'000'000)),
          1, 500},
         {"a drawing in a drawing naming a pipe",
-         write(QStringLiteral("nested.svg"), test::svgQuartersAround(test::svgHalfPicture(pipe))), 1,
-         100},
+         write(QStringLiteral("nested.svg"), test::svgQuartersAround(test::svgHalfPicture(pipe))),
+         1, 100},
     };
     for (const ClosingCase& item : cases) {
         SCOPED_TRACE(item.what);

@@ -419,16 +419,16 @@ inline QByteArray greyPng(quint32 width, quint32 height, const QByteArray& unpac
         header.append(reinterpret_cast<const char*>(&value), 4);
     header += QByteArray::fromRawData("\x08\0\0\0\0", 5); // 8 bits, grey, deflate, filter 0
     header[12] = char(interlaced ? 1 : 0);
-    return "\x89PNG\r\n\x1a\n" + pngChunk("IHDR", header) +
-           pngChunk("IDAT", zlibPacked(unpacked)) + pngChunk("IEND", {});
+    return "\x89PNG\r\n\x1a\n" + pngChunk("IHDR", header) + pngChunk("IDAT", zlibPacked(unpacked)) +
+           pngChunk("IEND", {});
 }
 
 // The PNG with zTXt chunks put before its pixel data, each of which unpacks to that many zero
 // bytes of text.
 inline QByteArray withTextChunks(const QByteArray& png, int count, int unpackedBytes)
 {
-    const QByteArray text = pngChunk(
-        "zTXt", QByteArray("Comment\0\0", 9) + zlibPacked(QByteArray(unpackedBytes, '\0')));
+    const QByteArray text = pngChunk("zTXt", QByteArray("Comment\0\0", 9) +
+                                                 zlibPacked(QByteArray(unpackedBytes, '\0')));
     constexpr qsizetype kAfterHeader = 8 + 25; // the signature and the IHDR chunk
     return png.left(kAfterHeader) + text.repeated(count) + png.mid(kAfterHeader);
 }
@@ -445,7 +445,7 @@ inline QByteArray tiffPages(int pages)
         const quint32 at = 8 + quint32(page) * kPage;
         const quint32 pixel = at + kPage - 2;
         const std::pair<quint16, quint32> tags[kTags] = {
-            {256, 1}, {257, 1}, {258, 8}, {259, 1}, {262, 1},
+            {256, 1},     {257, 1}, {258, 8}, {259, 1}, {262, 1},
             {273, pixel}, {277, 1}, {278, 1}, {279, 1},
         };
         append<quint16>(tiff, quint16(kTags));
@@ -475,8 +475,7 @@ inline QByteArray svgHalfPicture(const QByteArray& address)
     return "<svg xmlns=\"http://www.w3.org/2000/svg\" "
            "xmlns:xlink=\"http://www.w3.org/1999/xlink\" width=\"20\" height=\"15\">"
            "<image width=\"10\" height=\"15\" preserveAspectRatio=\"none\" xlink:href=\"" +
-           address +
-           "\"/><rect x=\"10\" width=\"10\" height=\"15\" fill=\"#00ff00\"/></svg>";
+           address + "\"/><rect x=\"10\" width=\"10\" height=\"15\" fill=\"#00ff00\"/></svg>";
 }
 
 // The four quarters of svgQuarters with the drawing written over the top-left one.

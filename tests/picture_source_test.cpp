@@ -512,6 +512,10 @@ INSTANTIATE_TEST_SUITE_P(
         LargePicture{
             "grey_png_16385_wide", test::greyPngHeaderOnly(16385, 16384, 8), {16385, 16384}},
         LargePicture{"gif_65535_square", test::gifHeaderOnly(65535), {65535, 65535}},
+        // Found by the picture fuzz target: the largest sides a PNG header can name.
+        LargePicture{"png_of_the_largest_sides",
+                     test::greyPng(0x7FFFFFFF, 0x7FFFFFFF, QByteArray(1, 0)),
+                     {0x7FFFFFFF, 0x7FFFFFFF}},
         // The largest BMP that Qt's decoder takes at all, 1 GB once decoded.
         LargePicture{"bmp_16384_square", test::bmpHeaderOnly(16384, 16384), {16384, 16384}}),
     [](const testing::TestParamInfo<LargePicture>& info) { return std::string(info.param.what); });
@@ -660,16 +664,18 @@ TEST_F(PictureSourceTest, HostilePicturesAreRefusedOrShownWithinTheirBudget)
     const auto nested = [](const QByteArray& address, int depth, bool compressed) {
         QByteArray drawing = test::svgHalfPicture(address);
         for (int i = 1; i < depth; ++i)
-            drawing = test::svgHalfPicture(test::dataAddress(
-                "image/svg+xml", compressed ? test::gzipped(drawing) : drawing));
+            drawing = test::svgHalfPicture(
+                test::dataAddress("image/svg+xml", compressed ? test::gzipped(drawing) : drawing));
         return test::svgQuartersAround(drawing, compressed);
     };
     const QString notLoaded = QStringLiteral("could not be loaded: ");
     constexpr int kMegabyte = 1024 * 1024;
     const HostilePicture cases[] = {
         {"a drawing in a drawing naming a file", [&] { return nested(local, 1, false); }, {}, 64},
-        {"a packed drawing in a drawing naming a file", [&] { return nested(local, 1, true); },
-         {}, 64},
+        {"a packed drawing in a drawing naming a file",
+         [&] { return nested(local, 1, true); },
+         {},
+         64},
         {"a drawing three deep naming a file", [&] { return nested(local, 3, false); }, {}, 64},
         {"a drawing in a drawing naming a pipe", [&] { return nested(pipe, 1, false); }, {}, 64},
         {"40,000 TIFF pages of 1 x 1", [] { return test::tiffPages(40'000); }, {}, 64},
@@ -677,8 +683,11 @@ TEST_F(PictureSourceTest, HostilePicturesAreRefusedOrShownWithinTheirBudget)
          [] { return test::greyPng(1'000'000, 130, QByteArray(100, '\0'), true); },
          "its data ends early", 64},
         {"400 zTXt chunks before the pixels",
-         [] { return test::withTextChunks(encoded(test::gradient({64, 48}), "png"), 400, 60'000'000); },
-         {}, 64},
+         [] {
+             return test::withTextChunks(encoded(test::gradient({64, 48}), "png"), 400, 60'000'000);
+         },
+         {},
+         64},
         {"a 100 MP PNG with one damaged CRC",
          [] {
              QByteArray png = test::greyPng(10'000, 10'000, QByteArray(10'001 * 10'000, '\0'));
@@ -696,7 +705,10 @@ TEST_F(PictureSourceTest, HostilePicturesAreRefusedOrShownWithinTheirBudget)
          },
          "the file is larger than 32 MB", 300},
         {"a packed drawing that unpacks to 63 MB",
-         [] { return test::gzipped(test::svgQuarters("<!--" + QByteArray(63 * kMegabyte, 'x') + "-->")); },
+         [] {
+             return test::gzipped(
+                 test::svgQuarters("<!--" + QByteArray(63 * kMegabyte, 'x') + "-->"));
+         },
          "it unpacks to more than 32 MB", 200},
         {"a drawing of a million characters of text",
          [] {
@@ -742,8 +754,8 @@ TEST_F(PictureSourceTest, ADrawingInADrawingDrawsNothingFromOutsideItself)
     const QByteArray inline_ = test::dataAddress("image/png", encoded(black, "png"));
     for (const bool compressed : {false, true}) {
         SCOPED_TRACE(compressed ? "svgz inside" : "svg inside");
-        const LoadedPicture named = decodePicture(
-            test::svgQuartersAround(test::svgHalfPicture(local), compressed), kShown);
+        const LoadedPicture named =
+            decodePicture(test::svgQuartersAround(test::svgHalfPicture(local), compressed), kShown);
         ASSERT_EQ(test::refusal(named), QString());
         EXPECT_EQ(named.image.pixel(40, 60), qRgb(255, 0, 0)) << "the file is not drawn";
         EXPECT_EQ(named.image.pixel(110, 60), qRgb(0, 255, 0)) << "the drawing inside is";
@@ -763,11 +775,12 @@ TEST_F(PictureSourceTest, ADrawingTheReaderRefusesEndsInOneStop)
     for (int i = 1; i < 8; ++i)
         entities += "<!ENTITY a" + QByteArray::number(i) + " \"" +
                     ("&a" + QByteArray::number(i - 1) + ";").repeated(10) + "\">";
-    const QString path = write(QStringLiteral("laughs.svg"),
-                               "<?xml version=\"1.0\"?><!DOCTYPE svg [" + entities + "]>" +
-                                   test::svgQuarters("<text>&a7;</text>"));
+    const QString path =
+        write(QStringLiteral("laughs.svg"), "<?xml version=\"1.0\"?><!DOCTYPE svg [" + entities +
+                                                "]>" + test::svgQuarters("<text>&a7;</text>"));
     const QString said = test::refusal(loadPicture(path, kShown));
-    EXPECT_TRUE(said.startsWith(QStringLiteral("The picture \"%1\" could not be loaded: ").arg(path)))
+    EXPECT_TRUE(
+        said.startsWith(QStringLiteral("The picture \"%1\" could not be loaded: ").arg(path)))
         << said.toStdString();
     EXPECT_TRUE(said.endsWith(u'.'));
     EXPECT_FALSE(said.endsWith(QStringLiteral(".."))) << said.toStdString();

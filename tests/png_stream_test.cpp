@@ -228,8 +228,7 @@ TEST(PngStream, AStopEndsTheReadWithinAFewKilobytes)
 TEST(PngStream, TextChunksAreSkipped)
 {
     const QImage picture = varied({40, 30}).convertToFormat(QImage::Format_RGB32);
-    const StreamedPng read =
-        streamed(test::withTextChunks(pngOf(picture), 3, 1'000'000), QSize());
+    const StreamedPng read = streamed(test::withTextChunks(pngOf(picture), 3, 1'000'000), QSize());
     EXPECT_EQ(read.image.convertToFormat(QImage::Format_RGB32), picture);
 }
 

@@ -248,9 +248,9 @@ void ImageSelector::showClipboardPicture(bool sayWhenNone)
         return;
     }
     const QSize shown = m_w.pictureArea->surface().size();
-    startLoading([offered, shown](const std::atomic_bool* stop) {
-        return decodeOffered(offered, shown, stop);
-    }, {});
+    startLoading([offered, shown](
+                     const std::atomic_bool* stop) { return decodeOffered(offered, shown, stop); },
+                 {});
 }
 
 // A size chosen while the mosaic is selected shows the mosaic in that size, of what lay beneath
@@ -427,18 +427,20 @@ bool ImageSelector::showDroppedPicture(const QMimeData* data)
         return false;
     }
     const QSize shown = m_w.pictureArea->surface().size();
-    startLoading([offered, shown](const std::atomic_bool* stop) {
-        return decodeOffered(offered, shown, stop);
-    }, asLoadImageShowsIt);
+    startLoading([offered, shown](
+                     const std::atomic_bool* stop) { return decodeOffered(offered, shown, stop); },
+                 asLoadImageShowsIt);
     return true;
 }
 
 void ImageSelector::loadFile(const QByteArray& systemName, std::function<void()> whenShown)
 {
     const QSize shown = m_w.pictureArea->surface().size();
-    startLoading([systemName, shown](const std::atomic_bool* stop) {
-        return loadPictureByName(systemName, shown, stop);
-    }, std::move(whenShown));
+    startLoading(
+        [systemName, shown](const std::atomic_bool* stop) {
+            return loadPictureByName(systemName, shown, stop);
+        },
+        std::move(whenShown));
 }
 
 // The decoding runs in threads of the selector's own; only showing the result is left to this
@@ -468,9 +470,8 @@ void ImageSelector::startLoading(
             whenShown();
         showPicture(loaded.image);
     });
-    watcher->setFuture(QtConcurrent::run(m_loadThreads, [decoding = std::move(decoding), stop] {
-        return decoding(stop.get());
-    }));
+    watcher->setFuture(QtConcurrent::run(
+        m_loadThreads, [decoding = std::move(decoding), stop] { return decoding(stop.get()); }));
     m_w.pictureArea->setNotice(tr("Loading the picture..."));
 }
 

@@ -119,7 +119,10 @@ qint64 megabytesFor(QSize size, QImage::Format format)
     const qint64 bits = format == QImage::Format_Invalid
                             ? 32
                             : std::max(32, int(QImage::toPixelFormat(format).bitsPerPixel()));
-    return qint64(size.width()) * size.height() * bits / 8 / (1024 * 1024);
+    // Sides of up to 2^31 each, from a header that may say anything: capped, well past any
+    // budget, where the product would overflow.
+    const qint64 pixels = std::min(qint64(size.width()) * size.height(), qint64(1) << 50);
+    return pixels * bits / 8 / (1024 * 1024);
 }
 
 // The data is held in memory while the picture decodes beside it: both count.
@@ -219,7 +222,7 @@ LoadedPicture streamedPng(QIODevice& device, PictureOrigin origin, QSize shownSi
 {
     // The signature, then the header chunk: its length and type, width, height, bit depth.
     const QByteArray header = device.peek(25);
-    if (header.size() == 25) {
+    if (header.size() == 25 && header.mid(12, 4) == "IHDR") {
         const QSize full(int(qFromBigEndian<quint32>(header.constData() + 16) & 0x7FFFFFFF),
                          int(qFromBigEndian<quint32>(header.constData() + 20) & 0x7FFFFFFF));
         const bool sixteenBits = header[24] == 16;
@@ -371,7 +374,7 @@ LoadedPicture decodePicture(const QByteArray& bytes, QSize shownSize, const std:
 }
 
 OfferedPicture fetchOfferedPicture(const QMimeData& data, const QStringList& offered,
-                                  PictureOrigin origin)
+                                   PictureOrigin origin)
 {
     OfferedPicture picture;
     picture.origin = origin;

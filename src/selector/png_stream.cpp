@@ -170,8 +170,8 @@ StreamedPng streamPng(QIODevice& device, QSize shown, const std::atomic_bool* st
     const std::size_t lineBytes = std::size_t(size.width()) * std::size_t(r.pixelBytes);
     std::vector<png_byte> takenPixels(std::size_t(taken) * lineBytes);
     std::vector<png_byte> scratch(rowBytes);
-    const Rows to{rowFor.data(),      columns.data(), size.width(), r.pixelBytes,
-                  takenPixels.data(), scratch.data()};
+    const Rows to{rowFor.data(), columns.data(),     size.width(),
+                  r.pixelBytes,  takenPixels.data(), scratch.data()};
     if (!readRows(r, to))
         return {{}, r.endsEarly && !r.stopped};
 

@@ -121,11 +121,10 @@ QImage drawnEmbeddedSvg(const QByteArray& bytes, bool compressed, Cleaning& clea
     QSize size = reader.size();
     if (!size.isValid() || size.isEmpty())
         size = QSize(kLargestEmbeddedSide, kLargestEmbeddedSide);
-    reader.setScaledSize(size.boundedTo(QSize(kLargestEmbeddedSide, kLargestEmbeddedSide)) ==
-                                 size
-                             ? size
-                             : size.scaled(kLargestEmbeddedSide, kLargestEmbeddedSide,
-                                           Qt::KeepAspectRatio));
+    reader.setScaledSize(
+        size.boundedTo(QSize(kLargestEmbeddedSide, kLargestEmbeddedSide)) == size
+            ? size
+            : size.scaled(kLargestEmbeddedSide, kLargestEmbeddedSide, Qt::KeepAspectRatio));
     return reader.read();
 }
 
@@ -151,14 +150,13 @@ std::optional<QString> embeddedPicture(QStringView address, Cleaning& cleaning)
         QImageReader header(&buffer, format);
         const QSize full = header.size();
         const QSize bound(kLargestEmbeddedSide, kLargestEmbeddedSide);
-        const QSize shown = full.isValid() && !full.boundedTo(bound).isEmpty()
-                                ? (full.boundedTo(bound) == full
-                                       ? full
-                                       : full.scaled(bound, Qt::KeepAspectRatio))
-                                : bound;
+        const QSize shown =
+            full.isValid() && !full.boundedTo(bound).isEmpty()
+                ? (full.boundedTo(bound) == full ? full : full.scaled(bound, Qt::KeepAspectRatio))
+                : bound;
         picture = decodePicture(*bytes, shown, cleaning.stop).image;
-        if (!picture.isNull() && (picture.width() > bound.width() ||
-                                  picture.height() > bound.height()))
+        if (!picture.isNull() &&
+            (picture.width() > bound.width() || picture.height() > bound.height()))
             picture = picture.scaled(bound, Qt::KeepAspectRatio, Qt::SmoothTransformation);
     }
     if (picture.isNull())
@@ -184,8 +182,7 @@ QXmlStreamAttributes keptAttributes(QStringView element, const QXmlStreamAttribu
         if (!isReference(attribute)) {
             kept.append(attribute);
         } else if (isImage(element)) {
-            if (const std::optional<QString> picture =
-                    embeddedPicture(attribute.value(), cleaning))
+            if (const std::optional<QString> picture = embeddedPicture(attribute.value(), cleaning))
                 kept.append(attribute.qualifiedName().toString(), *picture);
         } else if (attribute.value().trimmed().startsWith(u'#')) {
             kept.append(attribute);
@@ -218,7 +215,9 @@ SvgContent withoutOutsideReferences(const QByteArray& svg, Cleaning& cleaning)
             break;
         }
         case QXmlStreamReader::Characters:
-            cleaning.textCharacters += reader.text().size();
+            // The blanks that lay the markup out are no text to draw.
+            if (!reader.isWhitespace())
+                cleaning.textCharacters += reader.text().size();
             if (cleaning.textCharacters > kMostTextCharacters) {
                 SvgContent none = refused(PictureProblem::Kind::TooMuchText);
                 none.problem.limit = int(kMostTextCharacters);
@@ -256,8 +255,7 @@ SvgContent cleaned(const QByteArray& bytes, bool compressed, Cleaning& cleaning)
         }
         return withoutOutsideReferences(bytes, cleaning);
     }
-    const SvgContent unpacked =
-        gunzip(bytes, kLargestSvg - cleaning.unpackedBytes, cleaning.stop);
+    const SvgContent unpacked = gunzip(bytes, kLargestSvg - cleaning.unpackedBytes, cleaning.stop);
     if (unpacked.problem.failed())
         return unpacked;
     cleaning.unpackedBytes += unpacked.text.size();
