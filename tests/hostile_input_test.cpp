@@ -298,6 +298,21 @@ TEST(HostileInputChild, DISABLED_LoadsThenClosesTheWindow)
     std::fflush(stdout);
 }
 
+// One path of 200,000 long strokes, dashed every half unit.
+QByteArray dashes()
+{
+    QByteArray path = "M0,0";
+    quint32 state = 1;
+    for (int i = 0; i < 200'000; ++i) {
+        state = state * 1664525u + 1013904223u;
+        path +=
+            " L" + QByteArray::number(state % 4000) + "," + QByteArray::number(state / 4000 % 3000);
+    }
+    return "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"4000\" height=\"3000\"><path "
+           "fill=\"none\" stroke=\"red\" stroke-width=\"9\" stroke-dasharray=\"0.5,0.5\" d=\"" +
+           path + "\"/></svg>";
+}
+
 struct ClosingCase
 {
     const char* what;
@@ -326,6 +341,9 @@ TEST_F(HostileInputTest, ClosingTheWindowEndsTheProcessWhateverIsLoading)
              QStringLiteral("texts.png"),
              test::withTextChunks(test::encoded(test::gradient({64, 48}), "png"), 400, 60'000'000)),
          1, 500},
+        // Qt's renderer cannot be stopped, and lays out hundreds of millions of dashes here.
+        {"a drawing that takes minutes to draw", write(QStringLiteral("dashes.svg"), dashes()), 1,
+         300},
         {"a drawing in a drawing naming a pipe",
          write(QStringLiteral("nested.svg"), test::svgQuartersAround(test::svgHalfPicture(pipe))),
          1, 100},

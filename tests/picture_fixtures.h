@@ -32,6 +32,19 @@ inline QImage gradient(QSize size)
     return image;
 }
 
+// Pixels that do not compress, from a fixed seed.
+inline QImage noise(QSize size)
+{
+    QImage picture(size, QImage::Format_ARGB32);
+    quint32 state = 12345;
+    for (int y = 0; y < size.height(); ++y) {
+        auto* line = reinterpret_cast<QRgb*>(picture.scanLine(y));
+        for (int x = 0; x < size.width(); ++x)
+            line[x] = state = state * 1664525u + 1013904223u;
+    }
+    return picture;
+}
+
 // As test::encoded, with the writer's options set first (quality, progressive, orientation).
 inline QByteArray encodedWith(const QImage& image, const char* format,
                               const std::function<void(QImageWriter&)>& options)

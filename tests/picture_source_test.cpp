@@ -28,6 +28,7 @@
 #include <fstream>
 #include <functional>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace velmora {
@@ -797,6 +798,42 @@ TEST_F(PictureSourceTest, AStoppedLoadEndsWithoutAPicture)
             loadPicture(write(QStringLiteral("picture"), format.bytes), kShown, &stop);
         EXPECT_TRUE(loaded.image.isNull());
         EXPECT_TRUE(decodePicture(format.bytes, kShown, &stop).image.isNull());
+    }
+}
+
+// A stop asked for while Qt's decoder runs ends it at its next read of the data: a tenth of the
+// way into a decode, the stopped one ends far sooner than a whole one (measured in the same
+// run, so that the machine's speed cancels out).
+TEST_F(PictureSourceTest, AStopEndsARunningDecodeAtItsNextRead)
+{
+    const QImage photo = test::noise({7360, 4912}).convertToFormat(QImage::Format_RGB32);
+    const struct
+    {
+        const char* what;
+        QByteArray bytes;
+    } cases[] = {
+        {"36 MP TIFF", encoded(photo, "tiff")},
+        {"36 MP JPEG of noise", encoded(photo, "jpeg")},
+    };
+    for (const auto& item : cases) {
+        SCOPED_TRACE(item.what);
+        QElapsedTimer clock;
+        clock.start();
+        ASSERT_FALSE(decodePicture(item.bytes, kShown).image.isNull());
+        const qint64 whole = clock.elapsed();
+        std::atomic_bool stop = false;
+        std::thread stopper([&stop, whole] {
+            std::this_thread::sleep_for(std::chrono::milliseconds(whole / 10));
+            stop = true;
+        });
+        clock.restart();
+        const LoadedPicture stopped = decodePicture(item.bytes, kShown, &stop);
+        const qint64 took = clock.elapsed();
+        stopper.join();
+        std::printf("stopped decode: %s, whole in %lld ms, stopped after %lld ms\n", item.what,
+                    whole, took);
+        EXPECT_TRUE(stopped.image.isNull());
+        EXPECT_LT(took, whole / 2);
     }
 }
 

@@ -188,29 +188,16 @@ private:
 
 // A stopped read ends at its next row, or within its next text chunk, which are skipped a piece
 // at a time: nothing of the rest of the file is read, and no picture comes back.
-// Pixels that do not compress, from a fixed seed.
-QImage noise(QSize size)
-{
-    QImage picture(size, QImage::Format_ARGB32);
-    quint32 state = 12345;
-    for (int y = 0; y < size.height(); ++y) {
-        auto* line = reinterpret_cast<QRgb*>(picture.scanLine(y));
-        for (int x = 0; x < size.width(); ++x)
-            line[x] = state = state * 1664525u + 1013904223u;
-    }
-    return picture;
-}
-
 TEST(PngStream, AStopEndsTheReadWithinAFewKilobytes)
 {
-    const QByteArray picture = pngOf(noise({1000, 1000}));
+    const QByteArray picture = pngOf(test::noise({1000, 1000}));
     const struct
     {
         const char* what;
         QByteArray png;
     } cases[] = {
         {"plain", picture},
-        {"interlaced", interlacedPngOf(noise({1000, 1000}))},
+        {"interlaced", interlacedPngOf(test::noise({1000, 1000}))},
         {"behind text chunks", test::withTextChunks(pngOf(varied({8, 8})), 400, 10'000'000)},
     };
     for (const auto& item : cases) {

@@ -28,6 +28,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <vector>
 
 namespace velmora {
 
@@ -35,6 +36,13 @@ namespace {
 
 // How long the end of the selector waits for a stopped load to end.
 constexpr int kStoppedLoadGrace = 500; // ms
+
+// Threads whose decode did not stop, kept to the end of the process, which ends them.
+void leaveToTheEndOfTheProcess(QThreadPool* threads)
+{
+    static auto* left = new std::vector<QThreadPool*>; // never freed: the threads still run
+    left->push_back(threads);
+}
 
 // The name of the first local file among the dropped URLs, in the bytes the address holds: a
 // name that is not UTF-8 stays as it is.
@@ -121,6 +129,8 @@ ImageSelector::~ImageSelector()
     // alive: its threads are left to the end of the process.
     if (m_loadThreads->waitForDone(kStoppedLoadGrace))
         delete m_loadThreads;
+    else
+        leaveToTheEndOfTheProcess(m_loadThreads);
 }
 
 void ImageSelector::onGreyRampClicked()

@@ -14,6 +14,7 @@
 #include <QtEndian>
 
 #include <algorithm>
+#include <cstring>
 #include <mutex>
 #include <optional>
 
@@ -54,23 +55,33 @@ bool stopped(const std::atomic_bool* stop)
 
 // The bytes of a picture as a device that stops giving them once a stop is asked for: Qt's
 // decoders read their data a piece at a time (JPEG and PNG a few kilobytes, TIFF a strip), so
-// a stopped decode ends at its next read instead of decoding on to its end.
-class StoppableBuffer : public QBuffer
+// a stopped decode ends at its next read instead of decoding on to its end. No QBuffer: Qt's
+// JPEG decoder takes a QBuffer's bytes whole, past readData().
+class StoppableBytes : public QIODevice
 {
 public:
-    StoppableBuffer(const QByteArray& bytes, const std::atomic_bool* stop) : m_stop(stop)
+    StoppableBytes(const QByteArray& bytes, const std::atomic_bool* stop)
+        : m_bytes(bytes), m_stop(stop)
     {
-        setData(bytes);
-        open(QIODevice::ReadOnly);
+        open(QIODevice::ReadOnly | QIODevice::Unbuffered);
     }
+    qint64 size() const override { return m_bytes.size(); }
 
 protected:
     qint64 readData(char* data, qint64 most) override
     {
-        return stopped(m_stop) ? -1 : QBuffer::readData(data, most);
+        if (stopped(m_stop))
+            return -1;
+        const qint64 count = std::min(most, m_bytes.size() - pos());
+        if (count <= 0)
+            return 0;
+        std::memcpy(data, m_bytes.constData() + pos(), std::size_t(count));
+        return count;
     }
+    qint64 writeData(const char*, qint64) override { return -1; }
 
 private:
+    const QByteArray m_bytes;
     const std::atomic_bool* m_stop;
 };
 
@@ -250,7 +261,7 @@ LoadedPicture decode(const QByteArray& bytes, PictureOrigin origin, QSize shownS
 {
     if (stopped(stop))
         return refused(PictureProblem::Kind::Empty, origin);
-    StoppableBuffer buffer(bytes, stop);
+    StoppableBytes buffer(bytes, stop);
     if (isPng(bytes))
         return streamedPng(buffer, origin, shownSize, stop, bytes.size());
     // Bytes that no format claims are tried as a DIB without its file header, the form Windows
