@@ -4,6 +4,9 @@
 // peak when "5" is written to /proc/self/clear_refs), and the longest gap between two ticks of
 // a 1 ms timer on the UI thread while it lasts: how long the window could not answer.
 //
+// Then a load stopped 20 ms in (a painting chosen): how long its decode runs on after the stop,
+// beside the whole load of the same file (TIFF and JPEG of 36 MP).
+//
 // The pictures are smooth gradients with a little noise, so that the files stay small enough
 // to make quickly; each is made once per run. Qt's decoder alone runs on the UI thread, as the
 // program did before, with its allocation limit lifted.
@@ -17,8 +20,10 @@
 #include <QImageReader>
 #include <QImageWriter>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
+#include <QThreadPool>
 #include <QTimer>
 
 #include <benchmark/benchmark.h>
@@ -135,6 +140,54 @@ BENCHMARK_CAPTURE(BM_ShowInTheWindow, png, "png")
     ->Arg(16)
     ->Arg(64)
     ->Arg(100)
+    ->Iterations(3)
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond);
+
+BENCHMARK_CAPTURE(BM_ShowInTheWindow, tiff, "tiff")
+    ->Arg(36)
+    ->Iterations(3)
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_ShowInTheWindow, jpeg_36, "jpeg")
+    ->Arg(36)
+    ->Iterations(3)
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond);
+
+// The time from the stop until the load threads are idle again.
+void BM_StoppedLoad(benchmark::State& state, const char* format)
+{
+    const QString path = picturePath(format, int(state.range(0)));
+    MainWindow window;
+    window.show();
+    if (!QTest::qWaitForWindowExposed(&window)) {
+        state.SkipWithError("the window never showed");
+        return;
+    }
+    const Controls& c = window.controls();
+    QThreadPool& threads = window.imageSelector().loadThreads();
+    double longest = 0;
+    for (auto _ : state) {
+        c.imagePathField->setText(path);
+        c.loadImageOption->click();
+        QTest::qWait(20);
+        QElapsedTimer sinceStop;
+        sinceStop.start();
+        c.greyRampButton->click();
+        threads.waitForDone();
+        longest = std::max(longest, double(sinceStop.nsecsElapsed()) / 1e6);
+        QCoreApplication::processEvents();
+    }
+    state.counters["stop_to_end_ms"] = longest;
+}
+BENCHMARK_CAPTURE(BM_StoppedLoad, tiff, "tiff")
+    ->Arg(36)
+    ->Iterations(3)
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_StoppedLoad, jpeg, "jpeg")
+    ->Arg(36)
     ->Iterations(3)
     ->UseRealTime()
     ->Unit(benchmark::kMillisecond);
