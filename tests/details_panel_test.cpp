@@ -1,6 +1,7 @@
-// The details panel on the real window: opened from Options, docked beside the window, following
-// every change of the current and the background color, editing through the channel fields, and
-// giving back the window exactly as it was when it closes.
+// The details panel on the real window: opened from Options, docked beside the window's own
+// content, following every change of the current and the background color, editing through the
+// channel fields, showing every text whole in every language, and giving back the window exactly
+// as it was when it closes.
 
 #include "color/color_scales.h"
 #include "color/color_spaces.h"
@@ -16,10 +17,14 @@
 
 #include <QAccessible>
 #include <QClipboard>
+#include <QDir>
 #include <QDoubleSpinBox>
 #include <QLabel>
+#include <QMenuBar>
 #include <QSignalSpy>
 #include <QSpinBox>
+#include <QStyle>
+#include <QTranslator>
 #include <QUndoStack>
 
 #include <gtest/gtest.h>
@@ -38,7 +43,7 @@ protected:
     {
         ASSERT_TRUE(test::showWindow(window));
         ASSERT_TRUE(test::chooseMenuItem(window, c.detailsAction));
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&panel));
+        ASSERT_TRUE(test::waitUntil([&] { return panel.isVisible(); }));
     }
 
     template <typename T> T* find(const char* name)
@@ -91,19 +96,22 @@ protected:
     DetailsPanel& panel = window.detailsPanel();
 };
 
-TEST_F(DetailsPanelTest, OpensBesideTheWindowAndClosesWithF3OrItsCloseBox)
+TEST_F(DetailsPanelTest, OpensBesideTheWindowsContentAndClosesWithF3OrItsCloseBox)
 {
     EXPECT_TRUE(c.detailsAction->isChecked());
     EXPECT_TRUE(panel.isVisible());
-    EXPECT_EQ(panel.frameGeometry().left(), window.frameGeometry().right() + 1);
-    EXPECT_EQ(panel.frameGeometry().top(), window.frameGeometry().top());
-    // The window follows where it is moved.
-    window.move(window.pos() + QPoint(30, 20));
-    EXPECT_TRUE(QTest::qWaitFor(
-        [&] { return panel.frameGeometry().left() == window.frameGeometry().right() + 1; }));
+    // A part of the window, right of its own content, which stays whole where it always was.
+    EXPECT_EQ(panel.window(), &window);
+    auto* client = window.findChild<QWidget*>(QStringLiteral("client"));
+    const QRect content(client->mapTo(&window, QPoint()), client->size());
+    const QRect docked(panel.mapTo(&window, QPoint()), panel.size());
+    EXPECT_GT(docked.left(), content.right());
+    EXPECT_TRUE(window.rect().contains(docked));
+    EXPECT_EQ(content.topLeft(), QPoint(0, window.menuBar()->height()));
+    EXPECT_EQ(client->visibleRegion().boundingRect(), client->rect()) << "the content scrolls";
 
-    panel.activateWindow();
-    QTest::keyClick(&panel, Qt::Key_F3);
+    spin("hsv", 0)->setFocus();
+    QTest::keyClick(spin("hsv", 0), Qt::Key_F3);
     EXPECT_FALSE(panel.isVisible());
     EXPECT_FALSE(c.detailsAction->isChecked());
 
@@ -116,15 +124,19 @@ TEST_F(DetailsPanelTest, OpensBesideTheWindowAndClosesWithF3OrItsCloseBox)
 TEST_F(DetailsPanelTest, ClosedItGivesBackTheWindowPixelForPixel)
 {
     c.detailsAction->setChecked(false);
-    QTest::qWait(50);
+    ASSERT_TRUE(test::waitUntil([&] { return !panel.isVisible(); }));
     const QSize size = window.size();
+    const QPoint place = window.pos();
     const QImage closed = window.grab().toImage();
     c.detailsAction->setChecked(true);
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&panel));
-    EXPECT_EQ(window.size(), size);
+    ASSERT_TRUE(test::waitUntil([&] { return panel.isVisible(); }));
+    EXPECT_EQ(window.height(), size.height());
+    EXPECT_EQ(window.width(), size.width() + panel.width() +
+                                  window.style()->pixelMetric(QStyle::PM_DockWidgetSeparatorExtent,
+                                                              nullptr, &window));
     c.detailsAction->setChecked(false);
-    QTest::qWait(50);
-    EXPECT_EQ(window.size(), size);
+    EXPECT_TRUE(test::waitUntil([&] { return window.size() == size; }));
+    EXPECT_EQ(window.pos(), place);
     EXPECT_EQ(window.grab().toImage(), closed);
 }
 
@@ -312,6 +324,79 @@ TEST(CssNamedColors, AgreeWithQtsColorNames)
     }
     EXPECT_EQ(compared, 147);
 }
+
+// Each verdict the panel can show, from the four ranges of the ratio and the nearest-color
+// rows' three answers: none of them, in any language Velmora has, is cut by its label.
+struct Verdicts
+{
+    const char* what;
+    ColorValue color;
+    ColorValue background;
+};
+constexpr std::array<Verdicts, 6> kVerdicts = {{
+    {"all fail (1:1)", 0x00FFFFFF, 0x00FFFFFF},
+    {"large AA passes (3.25:1, white on #8080FF)", 0x00FFFFFF, 0x00FF8080},
+    {"AA passes (4.54:1, #767676 on white)", 0x00767676, 0x00FFFFFF},
+    {"all pass (21:1)", 0x00000000, 0x00FFFFFF},
+    {"no color reaches 7:1 (white on #777777)", 0x00FFFFFF, 0x00777777},
+    {"a nearest color (#EF0000 on white)", 0x000000EF, 0x00FFFFFF},
+}};
+
+class ChangingTexts : public testing::TestWithParam<QString>
+{
+protected:
+    void SetUp() override
+    {
+        if (!GetParam().isEmpty()) {
+            ASSERT_TRUE(m_translator.load(GetParam(), QStringLiteral(":/i18n")));
+            QCoreApplication::installTranslator(&m_translator);
+        }
+    }
+    void TearDown() override { QCoreApplication::removeTranslator(&m_translator); }
+
+    QTranslator m_translator;
+};
+
+TEST_P(ChangingTexts, EveryVerdictFitsItsLabelInEveryLanguage)
+{
+    MainWindow window;
+    ASSERT_TRUE(test::showWindow(window));
+    window.controls().detailsAction->setChecked(true);
+    DetailsPanel& panel = window.detailsPanel();
+    ASSERT_TRUE(test::waitUntil([&] { return panel.isVisible(); }));
+    const QString name = window.controls().detailsAction->text();
+    for (const Verdicts& row : kVerdicts) {
+        SCOPED_TRACE(row.what);
+        window.controls().backgroundBand->setColor(row.background);
+        window.editor().writeColor(row.color, ColorStep::Typing);
+        for (const char* label :
+             {"details_name", "details_ratio", "details_normal_verdicts", "details_large_verdicts",
+              "details_passing_text_0", "details_passing_text_1"}) {
+            auto* shown = panel.findChild<QLabel*>(QString::fromLatin1(label));
+            ASSERT_NE(shown, nullptr) << label;
+            const QSize needed = shown->sizeHint();
+            EXPECT_TRUE(shown->width() >= needed.width() && shown->height() >= needed.height())
+                << label << " \"" << shown->text().toStdString() << "\" needs " << needed.width()
+                << " x " << needed.height() << ", has " << shown->width() << " x "
+                << shown->height() << " (" << name.toStdString() << ")";
+        }
+    }
+}
+
+// English, and every catalogue built into the program.
+std::vector<QString> languages()
+{
+    std::vector<QString> found = {QString()};
+    for (const QString& file : QDir(QStringLiteral(":/i18n")).entryList({"velmora_*.qm"}))
+        found.push_back(file.chopped(3));
+    return found;
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, ChangingTexts, testing::ValuesIn(languages()),
+                         [](const testing::TestParamInfo<QString>& info) {
+                             return info.param.isEmpty() ? std::string("en")
+                                                         : info.param.mid(8).toStdString();
+                         });
 
 TEST(DetailsPanelKept, OpenComesBackAfterARestart)
 {

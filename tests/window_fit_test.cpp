@@ -35,7 +35,10 @@ protected:
         return {twipsToPixels(kClientWidthTwips),
                 window.menuBar()->height() + twipsToPixels(kClientHeightTwips)};
     }
-    QScrollArea* scrollArea() const { return window.findChild<QScrollArea*>(); }
+    QScrollArea* scrollArea() const
+    {
+        return window.findChild<QScrollArea*>(QStringLiteral("client_scroll"));
+    }
     QWidget* client() const { return window.findChild<QWidget*>(QStringLiteral("client")); }
     bool scrolls() const
     {
@@ -100,24 +103,57 @@ TEST_F(WindowFit, OnATooSmallScreenEveryControlIsReachedAndScrolledIntoView)
     EXPECT_TRUE(c.expandButton->isEnabled());
 }
 
-// The details panel stands to the right of the window; with it open the two fit side by side,
-// and closed the window takes back its width.
-TEST_F(WindowFit, OnATooSmallScreenTheWindowLeavesRoomForTheDetailsPanel)
+// The details panel is a part of the window, right of its content. Opened on a window that a
+// window manager centred, it stays on the screen with the window, covers none of the window's
+// controls, and every one of its own controls is reached with Tab and scrolled into view; closed,
+// it gives the window back its size and place. Run at each scale on a 1920 x 1080 screen.
+TEST_F(WindowFit, TheDetailsPanelStaysOnTheScreenAndEveryControlIsReached)
 {
     const QRect room = window.screen()->availableGeometry();
-    ASSERT_GT(ownSize().height(), room.height()) << "this screen holds the whole window";
-    const int alone = window.frameGeometry().width();
-    window.controls().detailsAction->trigger();
+    window.move(room.center() - window.frameGeometry().center() + window.pos());
+    ASSERT_TRUE(test::waitUntil([&] { return room.contains(window.frameGeometry()); }));
+    const QRect alone = window.frameGeometry();
+    c.detailsAction->trigger();
     QWidget& panel = window.detailsPanel();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return panel.isVisible(); }));
-    EXPECT_TRUE(QTest::qWaitFor([&] {
-        return window.frameGeometry().width() + panel.frameGeometry().width() <= room.width();
-    })) << window.frameGeometry().width()
-        << " + " << panel.frameGeometry().width();
-    EXPECT_TRUE(scrollArea()->horizontalScrollBar()->isVisible());
+    ASSERT_TRUE(test::waitUntil([&] { return panel.isVisible(); }));
+    EXPECT_TRUE(test::waitUntil([&] { return room.contains(window.frameGeometry()); }))
+        << "the window leaves the screen";
+    const QRect docked(panel.mapTo(&window, QPoint()), panel.size());
+    const QRect content(scrollArea()->mapTo(&window, QPoint()), scrollArea()->size());
+    EXPECT_TRUE(window.rect().contains(docked));
+    EXPECT_FALSE(docked.intersects(content)) << "the panel covers the window's controls";
 
-    window.controls().detailsAction->trigger();
-    EXPECT_TRUE(QTest::qWaitFor([&] { return window.frameGeometry().width() == alone; }));
+    auto* viewport = panel.findChild<QScrollArea*>()->viewport();
+    std::vector<QWidget*> controls;
+    for (QWidget* w : panel.findChildren<QWidget*>())
+        if ((w->focusPolicy() & Qt::TabFocus) && w->isVisibleTo(&panel) && !w->focusProxy() &&
+            !qobject_cast<QScrollBar*>(w) && viewport->isAncestorOf(w))
+            controls.push_back(w);
+    ASSERT_GT(controls.size(), 20u);
+    std::set<QWidget*> reached;
+    QWidget* first = controls.front();
+    first->setFocus(Qt::TabFocusReason);
+    for (int step = 0; step < 200 && reached.size() < controls.size(); ++step) {
+        QWidget* focused = QApplication::focusWidget();
+        ASSERT_NE(focused, nullptr);
+        if (viewport->isAncestorOf(focused)) {
+            const QRect shown(focused->mapTo(viewport, QPoint()), focused->size());
+            EXPECT_TRUE(viewport->rect().contains(shown))
+                << focused->objectName().toStdString() << " is out of view";
+            const QRect onScreen(focused->mapToGlobal(QPoint()), focused->size());
+            EXPECT_TRUE(room.contains(onScreen))
+                << focused->objectName().toStdString() << " is off the screen";
+            reached.insert(focused);
+        }
+        QTest::keyClick(focused, Qt::Key_Tab);
+    }
+    for (QWidget* control : controls)
+        EXPECT_TRUE(reached.count(control))
+            << control->objectName().toStdString() << " was never reached";
+
+    c.detailsAction->trigger();
+    EXPECT_TRUE(test::waitUntil([&] { return window.frameGeometry() == alone; }))
+        << "not back as it was";
 }
 
 TEST_F(WindowFit, MovingToAnotherScreenDecidesAgain)

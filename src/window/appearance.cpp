@@ -58,6 +58,16 @@ void fitCaptions(QWidget* root)
     }
 }
 
+void fixSizeForTexts(QLabel* label, const QStringList& texts)
+{
+    QSize largest;
+    for (const QString& text : texts) {
+        label->setText(text);
+        largest = largest.expandedTo(label->sizeHint());
+    }
+    label->setFixedSize(largest);
+}
+
 QIcon appIcon()
 {
     // Read with libpng: any PNG that QImage reads makes Qt load and ask every image plugin at

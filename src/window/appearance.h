@@ -8,6 +8,7 @@
 #include <QProxyStyle>
 #include <QSlider>
 
+class QLabel;
 class QWidget;
 
 namespace velmora {
@@ -18,6 +19,10 @@ QFont windowFont();
 int captionWidth(const QWidget* control);
 // Narrows the font of each button and label under root whose caption would otherwise be clipped.
 void fitCaptions(QWidget* root);
+// Fixes the label at the size that the largest of `texts` needs, so that a label whose text
+// changes shows each of them whole and never lays out its surroundings again. Leaves the label
+// showing the last of them.
+void fixSizeForTexts(QLabel* label, const QStringList& texts);
 // The program's icon in 16, 32 and 48 pixels.
 QIcon appIcon();
 

@@ -1,5 +1,6 @@
 #include "details_panel.h"
 
+#include "appearance.h"
 #include "color/color_scales.h"
 #include "color/color_spaces.h"
 #include "color/color_text.h"
@@ -19,10 +20,15 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
+#include <QMainWindow>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSignalBlocker>
 #include <QSpinBox>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace velmora {
 
@@ -31,6 +37,7 @@ namespace {
 constexpr int kStartSteps = 5;
 constexpr int kMaxSteps = 9;
 constexpr int kScaleBoxSize = 22;
+constexpr int kScaleSpacing = 2;
 constexpr std::array<double, 2> kPassingRatios = {4.5, 7};
 
 QString toQString(const std::string& s)
@@ -86,15 +93,19 @@ void paintSample(QLabel* sample, ColorValue text, ColorValue background)
 
 } // namespace
 
-DetailsPanel::DetailsPanel(QWidget* mainWindow, ColorEditor& editor, ColorBox* swatch,
+DetailsPanel::DetailsPanel(QMainWindow* mainWindow, ColorEditor& editor, ColorBox* swatch,
                            ColorBox* backgroundBand, QAction* toggleAction)
-    : QWidget(mainWindow, Qt::Tool), m_mainWindow(mainWindow), m_editor(editor), m_swatch(swatch),
+    : QDockWidget(tr("Color details"), mainWindow), m_editor(editor), m_swatch(swatch),
       m_backgroundBand(backgroundBand), m_toggle(toggleAction)
 {
     setObjectName(QStringLiteral("details"));
-    setWindowTitle(tr("Color details"));
-    auto* layout = new QVBoxLayout(this);
-    m_name = new QLabel(this);
+    // Docked on the right and nowhere else: a floating panel would be a window of its own again.
+    setFeatures(QDockWidget::DockWidgetClosable);
+    setAllowedAreas(Qt::RightDockWidgetArea);
+    m_content = new QWidget;
+    m_content->setObjectName(QStringLiteral("details_content"));
+    auto* layout = new QVBoxLayout(m_content);
+    m_name = new QLabel(m_content);
     m_name->setObjectName(QStringLiteral("details_name"));
     // Read as its text ("navy"), with what it is as its description.
     m_name->setAccessibleDescription(tr("Color name"));
@@ -107,14 +118,18 @@ DetailsPanel::DetailsPanel(QWidget* mainWindow, ColorEditor& editor, ColorBox* s
     layout->addWidget(buildCssTexts());
     layout->addWidget(buildContrast());
     layout->addWidget(buildScale());
-    layout->addStretch();
     layout->setSizeConstraint(QLayout::SetFixedSize);
     freezeChangingTexts();
+    m_scroll = new QScrollArea(this);
+    m_scroll->setObjectName(QStringLiteral("details_scroll"));
+    m_scroll->setFrameShape(QFrame::NoFrame);
+    m_scroll->setFocusPolicy(Qt::NoFocus); // Tab goes to the controls and scrolls to each
+    m_scroll->setWidget(m_content);
+    setWidget(m_scroll);
+    hide();
+    mainWindow->addDockWidget(Qt::RightDockWidgetArea, this);
 
-    // F3 closes the panel from inside it too.
-    addAction(m_toggle);
-    connect(m_toggle, &QAction::toggled, this, &DetailsPanel::setOpen);
-    m_mainWindow->installEventFilter(this);
+    connect(m_toggle, &QAction::toggled, this, &QWidget::setVisible);
     auto follow = [this] {
         if (isVisible())
             showColor();
@@ -123,25 +138,36 @@ DetailsPanel::DetailsPanel(QWidget* mainWindow, ColorEditor& editor, ColorBox* s
     connect(m_backgroundBand, &ColorBox::colorChanged, this, follow);
 }
 
-// The texts that change with every color keep the size their longest form needs: a label whose
+// The texts that change with every color keep the size their widest form needs: a label whose
 // size is fixed changes nothing around it, so a slider drag repaints the labels alone instead of
 // laying out and repainting the whole panel on every move.
 void DetailsPanel::freezeChangingTexts()
 {
-    const QString fail = tr("fail");
-    m_name->setText(tr("near %1").arg(QStringLiteral("lightgoldenrodyellow")));
-    m_ratio->setText(tr("Contrast ratio: %1:1").arg(QLocale().toString(21.0, 'f', 2)));
-    m_normalVerdicts->setText(tr("Normal text: AA %1, AAA %2").arg(fail, fail));
-    m_largeVerdicts->setText(tr("Large text: AA %1, AAA %2").arg(fail, fail));
+    QStringList names;
+    for (std::size_t i = 0; i < cssNamedColorCount(); ++i) {
+        const std::string_view name = cssColorName(i);
+        const QString text = QString::fromLatin1(name.data(), qsizetype(name.size()));
+        names << text << tr("near %1").arg(text);
+    }
+    fixSizeForTexts(m_name, names);
+    QStringList ratios;
+    for (int digit = 0; digit <= 9; ++digit) // 11.11 to 99.99: whichever digit is widest
+        ratios << tr("Contrast ratio: %1:1").arg(QLocale().toString(digit * 11.11, 'f', 2));
+    fixSizeForTexts(m_ratio, ratios);
+    QStringList normal;
+    QStringList large;
+    for (const QString& aa : {tr("pass"), tr("fail")})
+        for (const QString& aaa : {tr("pass"), tr("fail")}) {
+            normal << tr("Normal text: AA %1, AAA %2").arg(aa, aaa);
+            large << tr("Large text: AA %1, AAA %2").arg(aa, aaa);
+        }
+    fixSizeForTexts(m_normalVerdicts, normal);
+    fixSizeForTexts(m_largeVerdicts, large);
     for (const PassingRow& row : m_passing)
-        row.text->setText(tr("none of this hue and chroma"));
-    layout()->activate();
-    std::vector<QWidget*> changing = {m_name, m_ratio, m_normalVerdicts, m_largeVerdicts};
-    changing.insert(changing.end(), m_samples.begin(), m_samples.end());
-    for (const PassingRow& row : m_passing)
-        changing.push_back(row.text);
-    for (QWidget* w : changing)
-        w->setFixedSize(w->size().expandedTo(w->sizeHint()));
+        fixSizeForTexts(row.text, {QStringLiteral("#WWWWWW"), tr("the current color does"),
+                                   tr("no color does on this background")});
+    for (QWidget* sample : m_samples)
+        sample->setFixedSize(sample->sizeHint());
 }
 
 QWidget* DetailsPanel::buildSpaces()
@@ -234,7 +260,9 @@ QWidget* DetailsPanel::buildContrast()
     m_ratio = new QLabel(this);
     m_ratio->setObjectName(QStringLiteral("details_ratio"));
     m_normalVerdicts = new QLabel(this);
+    m_normalVerdicts->setObjectName(QStringLiteral("details_normal_verdicts"));
     m_largeVerdicts = new QLabel(this);
+    m_largeVerdicts->setObjectName(QStringLiteral("details_large_verdicts"));
     for (QLabel* label : {m_ratio, m_normalVerdicts, m_largeVerdicts})
         layout->addWidget(label);
 
@@ -247,6 +275,7 @@ QWidget* DetailsPanel::buildContrast()
         ColorBox* swatch = newSwatch(tr("Nearest color that reaches %1:1").arg(figure));
         swatch->setObjectName(QStringLiteral("details_passing_%1").arg(row));
         auto* text = new QLabel(this);
+        text->setObjectName(QStringLiteral("details_passing_text_%1").arg(row));
         grid->addWidget(caption, row, 0);
         grid->addWidget(swatch, row, 1);
         grid->addWidget(text, row, 2);
@@ -260,9 +289,14 @@ QWidget* DetailsPanel::buildScale()
 {
     auto* box = new QGroupBox(tr("Tints and shades"), this);
     auto* layout = new QVBoxLayout(box);
-    m_scaleRow = new QHBoxLayout;
-    m_scaleRow->setSpacing(2);
-    layout->addLayout(m_scaleRow);
+    // As wide as the most steps need, so that the panel keeps its width whatever the steps.
+    auto* row = new QWidget(this);
+    row->setMinimumWidth((2 * kMaxSteps + 1) * kScaleBoxSize + 2 * kMaxSteps * kScaleSpacing);
+    m_scaleRow = new QHBoxLayout(row);
+    m_scaleRow->setContentsMargins(0, 0, 0, 0);
+    m_scaleRow->setSpacing(kScaleSpacing);
+    m_scaleRow->addStretch();
+    layout->addWidget(row);
     auto* controls = new QHBoxLayout;
     auto* stepsCaption = new QLabel(tr("&Steps each way:"), this);
     m_steps = new QSpinBox(this);
@@ -306,7 +340,7 @@ void DetailsPanel::setSteps(int steps)
                                            : tr("Shade %1").arg(i - steps);
         ColorBox* box = newSwatch(label);
         box->setObjectName(QStringLiteral("details_scale_%1").arg(i));
-        m_scaleRow->addWidget(box);
+        m_scaleRow->insertWidget(m_scaleRow->count() - 1, box); // before the stretch
         m_scale.push_back(box);
     }
     if (m_steps->value() != steps)
@@ -314,54 +348,32 @@ void DetailsPanel::setSteps(int steps)
     showScale(m_swatch->color());
 }
 
-void DetailsPanel::setOpen(bool open)
+int DetailsPanel::widthFor(QSize room) const
 {
-    m_open = open;
-    if (open && m_mainWindow->isVisible()) {
-        placeBesideMainWindow();
-        show();
-    } else if (!open) {
-        hide();
-    }
+    // What the dock adds around its content: its title bar.
+    const QSize dock = sizeHint() - m_scroll->sizeHint();
+    const QSize content = m_content->size();
+    int width = content.width();
+    if (content.height() > room.height() - dock.height())
+        width += m_scroll->verticalScrollBar()->sizeHint().width();
+    return std::min(width, room.width());
 }
 
-void DetailsPanel::placeBesideMainWindow()
+void DetailsPanel::setShownWidth(int width)
 {
-    const QRect frame = m_mainWindow->frameGeometry();
-    move(frame.right() + 1, frame.top());
-}
-
-bool DetailsPanel::eventFilter(QObject* watched, QEvent* event)
-{
-    if (watched == m_mainWindow) {
-        switch (event->type()) {
-        case QEvent::Show:
-            setOpen(m_open);
-            break;
-        case QEvent::Move:
-        case QEvent::Resize:
-            if (isVisible())
-                placeBesideMainWindow();
-            break;
-        case QEvent::Hide:
-            hide();
-            break;
-        default:
-            break;
-        }
-    }
-    return QWidget::eventFilter(watched, event);
+    if (minimumWidth() != width || maximumWidth() != width)
+        setFixedWidth(width);
 }
 
 void DetailsPanel::closeEvent(QCloseEvent* event)
 {
-    QWidget::closeEvent(event);
+    QDockWidget::closeEvent(event);
     m_toggle->setChecked(false);
 }
 
 void DetailsPanel::showEvent(QShowEvent* event)
 {
-    QWidget::showEvent(event);
+    QDockWidget::showEvent(event);
     showColor();
 }
 
@@ -431,8 +443,9 @@ void DetailsPanel::showContrast(ColorValue color, ColorValue background)
             row.swatch->setColor(*nearest);
             row.text->setText(toQString(hexColorText(*nearest)));
         } else {
+            // Only where neither black nor white reaches the ratio: no color at all does.
             row.text->setText(passes ? tr("the current color does")
-                                     : tr("none of this hue and chroma"));
+                                     : tr("no color does on this background"));
         }
     }
 }

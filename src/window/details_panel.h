@@ -1,16 +1,18 @@
 #pragma once
-// Options / "Color details": a tool window docked to the right of the main window that shows the
+// Options / "Color details": a dock on the right of the main window's content that shows the
 // current color in every form people work in and edits it. HSV, HSL and OKLCH each have three
 // spin boxes; an edit sets the color through the channel fields, as a slot click does, so the
 // editor's chain runs unchanged. Beside them: the CSS texts with copy buttons, the color's CSS
 // name (or the nearest), text samples against the background color with the contrast figure and
 // its verdicts, the nearest colors that reach 4.5:1 and 7:1, and a row of tints and shades.
 //
-// The main window itself is never touched, so with the panel closed it is exactly as before.
+// A dock rather than a window of its own: Wayland lets no program place its windows, so a panel
+// beside the window can only be a part of it. Its content scrolls where the window is shorter
+// than the panel, so every control stays in reach on any screen.
 
 #include "color/color_value.h"
 
-#include <QWidget>
+#include <QDockWidget>
 
 #include <array>
 #include <vector>
@@ -21,6 +23,8 @@ class QGridLayout;
 class QHBoxLayout;
 class QLabel;
 class QLineEdit;
+class QMainWindow;
+class QScrollArea;
 class QSpinBox;
 
 namespace velmora {
@@ -28,13 +32,13 @@ namespace velmora {
 class ColorBox;
 class ColorEditor;
 
-class DetailsPanel : public QWidget
+class DetailsPanel : public QDockWidget
 {
     Q_OBJECT
 public:
     // Follows the swatch (the current color) and the background band; opens and closes with the
     // checkable action, and unchecks it when the user closes the panel.
-    DetailsPanel(QWidget* mainWindow, ColorEditor& editor, ColorBox* swatch,
+    DetailsPanel(QMainWindow* mainWindow, ColorEditor& editor, ColorBox* swatch,
                  ColorBox* backgroundBand, QAction* toggleAction);
 
     // Shows every figure for the current color and background; run on every change while open.
@@ -43,8 +47,14 @@ public:
     // The tints and shades each way (1..9, 5 at start).
     void setSteps(int steps);
 
+    // The panel's width when its content is given at most `height` pixels of the window's
+    // height and `width` of its width: the content's own width where it fits, a vertical scroll
+    // bar beside it where it is taller, and no more than `width` (then it scrolls sideways too).
+    int widthFor(QSize room) const;
+    // Takes that width; the main window keeps its own content beside it.
+    void setShownWidth(int width);
+
 protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void showEvent(QShowEvent* event) override;
 
@@ -73,20 +83,18 @@ private:
                   const std::array<int, 3>& decimals);
     ColorBox* newSwatch(const QString& label);
     void freezeChangingTexts();
-    void setOpen(bool open);
-    void placeBesideMainWindow();
     void editIn(const Space& space);
     void showSpaces(ColorValue color);
     void showContrast(ColorValue color, ColorValue background);
     void showScale(ColorValue color);
     void copyVariables();
 
-    QWidget* m_mainWindow;
     ColorEditor& m_editor;
     ColorBox* m_swatch;
     ColorBox* m_backgroundBand;
     QAction* m_toggle;
-    bool m_open = false;
+    QScrollArea* m_scroll = nullptr;
+    QWidget* m_content = nullptr;
     const Space* m_editing = nullptr; // the space being typed in keeps its figures as typed
     std::array<Space, 3> m_spaces;    // HSV, HSL, OKLCH
     QLabel* m_name = nullptr;

@@ -27,6 +27,7 @@
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QStyle>
 #include <QTimer>
 #include <QUndoStack>
 #include <QWindow>
@@ -473,9 +474,7 @@ void MainWindow::createControllers()
         .copyPictureAction = c.copyPictureAction,
     });
     m_details = new DetailsPanel(this, *m_editor, c.swatch, c.backgroundBand, c.detailsAction);
-    // Once the panel has opened or closed.
-    connect(c.detailsAction, &QAction::toggled, this, &MainWindow::fitToScreen,
-            Qt::QueuedConnection);
+    connect(c.detailsAction, &QAction::toggled, this, &MainWindow::showDetails);
     m_selector = std::make_unique<ImageSelector>(ImageSelector::Widgets{
         .pictureArea = c.pictureArea,
         .rgbSpectrumOption = c.rgbSpectrumOption,
@@ -547,6 +546,10 @@ void MainWindow::setOuterWidth(int twips)
 
 // The window takes its own size where the screen's free area holds it. Where it does not, it
 // takes the largest size that fits and the client scrolls, so that every control stays in reach.
+// An open details panel stands beside the client, inside the window. Where the two do not fit
+// side by side, the panel may take up to two thirds of the width, enough for its content in the
+// languages Velmora has even at a scale of 2 on a 1080-line screen, so that it scrolls only up
+// and down; the client, which scrolls both ways already there, gives up the rest.
 void MainWindow::fitToScreen()
 {
     if (!m_unmaximizedSize.isEmpty()) // held maximized for a moment: see allowMaximizedSize
@@ -556,19 +559,80 @@ void MainWindow::fitToScreen()
     const int menu = menuBar()->sizeHint().height();
     const QSize own(client.width(), menu + client.height());
     const QSize frame = frameGeometry().size() - geometry().size();
-    QSize room = screen()->availableGeometry().size() - frame;
-    // The details panel stands beside the window: the two share the screen's width.
-    if (m_details && m_details->isVisible())
-        room.rwidth() -= m_details->frameGeometry().width();
-    QSize size = own;
-    if (own.height() > room.height()) // room beside the content for the vertical scroll bar
-        size.rwidth() += m_scrollArea->verticalScrollBar()->sizeHint().width();
-    if (own.width() > room.width())
-        size.rheight() += m_scrollArea->horizontalScrollBar()->sizeHint().height();
-    size = size.boundedTo(room);
+    const QSize room = screen()->availableGeometry().size() - frame;
+    int besideClient = 0;
+    if (m_details && m_details->isVisibleTo(this)) {
+        const int separator =
+            style()->pixelMetric(QStyle::PM_DockWidgetSeparatorExtent, nullptr, this);
+        const int width = m_details->widthFor(
+            {std::max(room.width() * 2 / 3, room.width() - own.width() - separator) - separator,
+             std::min(own.height(), room.height()) - menu});
+        m_details->setShownWidth(width);
+        besideClient = width + separator;
+    }
+    const QSize clientRoom = room - QSize(besideClient, 0);
+    // Each scroll bar takes room from the other direction.
+    const int verticalBar = m_scrollArea->verticalScrollBar()->sizeHint().width();
+    const int horizontalBar = m_scrollArea->horizontalScrollBar()->sizeHint().height();
+    bool tooWide = own.width() > clientRoom.width();
+    bool tooHigh = false;
+    for (int pass = 0; pass < 2; ++pass) {
+        tooHigh = own.height() + (tooWide ? horizontalBar : 0) > clientRoom.height();
+        tooWide = own.width() + (tooHigh ? verticalBar : 0) > clientRoom.width();
+    }
+    QSize size = own + QSize(tooHigh ? verticalBar : 0, tooWide ? horizontalBar : 0);
+    // Decided here rather than by the scroll area, which can keep a scroll bar that it showed
+    // while the window was still changing size.
+    m_scrollArea->setVerticalScrollBarPolicy(tooHigh ? Qt::ScrollBarAsNeeded
+                                                     : Qt::ScrollBarAlwaysOff);
+    m_scrollArea->setHorizontalScrollBarPolicy(tooWide ? Qt::ScrollBarAsNeeded
+                                                       : Qt::ScrollBarAlwaysOff);
+    size = size.boundedTo(clientRoom) + QSize(besideClient, 0);
     if (size != minimumSize() || size != maximumSize()) {
         setFixedSize(size);
         m_sizeCorrections = 0;
+    }
+}
+
+// A window manager keeps a window where it stood when the window grows (the details panel
+// opening), which can push its right part off the screen; it is moved back inside. Under Wayland
+// a program cannot place its windows: there the compositor places it anew (see showDetails).
+void MainWindow::keepOnScreen()
+{
+    const QSize frame = size() + frameGeometry().size() - geometry().size();
+    const QRect free = screen()->availableGeometry();
+    QPoint at = pos(); // a top-level window's position is its frame's
+    at.rx() = std::max(free.left(), std::min(at.x(), free.right() + 1 - frame.width()));
+    at.ry() = std::max(free.top(), std::min(at.y(), free.bottom() + 1 - frame.height()));
+    if (at != pos()) {
+        m_placeBeforePanel = pos();
+        m_placeForPanel = at;
+        move(at);
+    }
+}
+
+bool MainWindow::runsOnWayland()
+{
+    return QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
+}
+
+// Opened, the panel widens the window; closed, the window takes back its size and, where it was
+// moved to make room and has not been moved since, its place.
+void MainWindow::showDetails(bool open)
+{
+    if (!open && m_placeBeforePanel && pos() == m_placeForPanel)
+        move(*m_placeBeforePanel);
+    m_placeBeforePanel.reset();
+    fitToScreen();
+    if (!open || !isVisible())
+        return;
+    if (!runsOnWayland()) {
+        keepOnScreen();
+    } else {
+        // Grown where the compositor put it at its old size, the window could reach past the
+        // screen: shown anew, it is placed for its new size.
+        hide();
+        show();
     }
 }
 

@@ -7,6 +7,7 @@
 #include <QMainWindow>
 
 #include <memory>
+#include <optional>
 
 class QScreen;
 class QScrollArea;
@@ -80,6 +81,9 @@ private:
     void createControllers();
     void setOuterWidth(int twips);
     void fitToScreen();
+    void keepOnScreen();
+    static bool runsOnWayland();
+    void showDetails(bool open);
     void watchScreen(QScreen* screen);
     void allowMaximizedSize(Qt::WindowState state);
     void takeBackOneSize();
@@ -96,6 +100,9 @@ private:
     int m_clientWidth = 0; // the client's width in the current state, wide or narrow
     bool m_watchingScreens = false;
     int m_sizeCorrections = 0;
+    std::optional<QPoint>
+        m_placeBeforePanel; // where the window stood before it moved to make room for the panel
+    QPoint m_placeForPanel;
     QMetaObject::Connection m_screenConnection;
     std::unique_ptr<ColorEditor> m_editor;
     std::unique_ptr<StoredColors> m_stored;
@@ -103,7 +110,7 @@ private:
     std::unique_ptr<ImageSelector> m_selector;
     std::unique_ptr<ScreenPicker> m_picker;
     std::unique_ptr<SavedColors> m_saved;
-    DetailsPanel* m_details = nullptr; // a tool window of its own, owned as a child
+    DetailsPanel* m_details = nullptr; // a dock, owned as a child
     EditKeys* m_editKeys = nullptr;    // owned as a child
 };
 
