@@ -8,6 +8,8 @@
 #include "color/color_text.h"
 #include "color/css_names.h"
 #include "test_support.h"
+#include "widgets/loupe.h"
+#include "widgets/picture_area.h"
 #include "window/color_editor.h"
 #include "window/controls.h"
 #include "window/details_panel.h"
@@ -138,6 +140,22 @@ TEST_F(DetailsPanelTest, ClosedItGivesBackTheWindowPixelForPixel)
     EXPECT_TRUE(test::waitUntil([&] { return window.size() == size; }));
     EXPECT_EQ(window.pos(), place);
     EXPECT_EQ(window.grab().toImage(), closed);
+}
+
+// Shown for a keyboard pick, the loupe stands beside the window, over none of its controls and
+// none of the panel's.
+TEST_F(DetailsPanelTest, TheLoupeCoversNeitherTheWindowNorThePanel)
+{
+    c.pictureArea->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(c.pictureArea, Qt::Key_Right);
+    auto* loupe = window.findChild<Loupe*>();
+    ASSERT_NE(loupe, nullptr);
+    ASSERT_TRUE(loupe->isVisible());
+    EXPECT_FALSE(loupe->frameGeometry().intersects(window.frameGeometry()))
+        << "the loupe at " << loupe->frameGeometry().x() << "," << loupe->frameGeometry().y()
+        << " covers the window at " << window.frameGeometry().x() << ","
+        << window.frameGeometry().y() << " " << window.frameGeometry().width() << " x "
+        << window.frameGeometry().height();
 }
 
 TEST_F(DetailsPanelTest, ShowsTheColorInEveryFormAfterEveryChange)

@@ -17,7 +17,7 @@ namespace {
 
 constexpr int kView = Loupe::kCells * Loupe::kZoom + 2; // the cells inside a one-pixel frame
 constexpr int kHexHeight = 18;
-constexpr int kGap = 8; // between the area and the loupe
+constexpr int kGap = 8; // between the window and the loupe
 const QRgb kNoPicture = qRgb(0, 0, 0);
 
 } // namespace
@@ -90,32 +90,40 @@ void Loupe::showFor(QPoint surfacePixel, QPoint anchor)
     m_pixel = surfacePixel;
     m_hex->setText(
         QString::fromStdString(hexColorText(surface.pixel(surfacePixel.x(), surfacePixel.y()))));
-    placeBeside(anchor);
+    if (!placeBeside(anchor)) {
+        hide();
+        return;
+    }
     show();
     update();
 }
 
-// Beside the area at the pointer's height: right of it, or left where the screen ends there, or
-// above or below it on a screen too narrow for either.
-void Loupe::placeBeside(QPoint anchor)
+// Beside the window, at the pointer's height right or left of it, else below or above it at the
+// pointer's place across: never over any of the window's controls, the details panel's
+// included. Where the screen leaves no room around the window, the loupe does not show.
+bool Loupe::placeBeside(QPoint anchor)
 {
-    const QRect area(m_area->mapToGlobal(QPoint()), m_area->size());
+    const QRect window = m_area->window()->frameGeometry();
     const QScreen* screen = QGuiApplication::screenAt(anchor);
     const QRect room = (screen ? screen : m_area->screen())->availableGeometry();
-    QPoint at(area.right() + 1 + kGap, anchor.y() - height() / 2);
-    if (at.x() + width() - 1 > room.right())
-        at.rx() = area.left() - kGap - width();
-    if (at.x() < room.left()) {
-        at = {anchor.x() - width() / 2, area.bottom() + 1 + kGap};
-        if (at.y() + height() - 1 > room.bottom())
-            at.ry() = area.top() - kGap - height();
-        at.rx() =
-            std::clamp(at.x(), room.left(), std::max(room.left(), room.right() + 1 - width()));
-    } else {
-        at.ry() =
-            std::clamp(at.y(), room.top(), std::max(room.top(), room.bottom() + 1 - height()));
+    auto within = [&room](int at, int low, int high) {
+        return std::clamp(at, low, std::max(low, high));
+    };
+    const int y = within(anchor.y() - height() / 2, room.top(), room.bottom() + 1 - height());
+    const int x = within(anchor.x() - width() / 2, room.left(), room.right() + 1 - width());
+    const QPoint places[] = {
+        {window.right() + 1 + kGap, y},
+        {window.left() - kGap - width(), y},
+        {x, window.bottom() + 1 + kGap},
+        {x, window.top() - kGap - height()},
+    };
+    for (const QPoint& at : places) {
+        if (room.contains(QRect(at, size()))) {
+            move(at);
+            return true;
+        }
     }
-    move(at);
+    return false;
 }
 
 void Loupe::paintEvent(QPaintEvent*)

@@ -1,8 +1,8 @@
 #pragma once
 // A loupe for a picture area: while the pointer is over the area, or the keyboard moves its pick
 // cross, the device pixels around the pixel a press (or Space) would take show enlarged beside
-// the area, that pixel outlined, its color in hex below. It is a window of its own beside the
-// area, never over it, so it neither paints into the area's pixels nor covers the pointer's; it
+// the window, that pixel outlined, its color in hex below. It is a window of its own beside the
+// window, never over it, so it neither paints into the area's pixels nor covers any control; it
 // takes no input and picks nothing.
 
 #include <QImage>
@@ -39,7 +39,7 @@ protected:
 
 private:
     void showFor(QPoint surfacePixel, QPoint anchor);
-    void placeBeside(QPoint anchor);
+    bool placeBeside(QPoint anchor);
 
     PictureArea* m_area;
     QLabel* m_hex;
