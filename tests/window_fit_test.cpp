@@ -4,15 +4,22 @@
 // and every control reached with Tab is scrolled into view. Run on
 // offscreen screens of a chosen size (tests/data/screen_*.json), one scale each.
 #include "test_support.h"
+#include "widgets/color_box.h"
 #include "window/details_panel.h"
 #include "window/layout.h"
 #include "window/main_window.h"
+#include "window/stored_colors.h"
 
 #include <QApplication>
+#include <QContextMenuEvent>
+#include <QInputDialog>
+#include <QMenu>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QStyle>
 #include <QTest>
 #include <QWindow>
 
@@ -154,6 +161,48 @@ TEST_F(WindowFit, TheDetailsPanelStaysOnTheScreenAndEveryControlIsReached)
     c.detailsAction->trigger();
     EXPECT_TRUE(test::waitUntil([&] { return window.frameGeometry() == alone; }))
         << "not back as it was";
+}
+
+// A message box is a dialog with a title bar (a window-modal sheet has none under Wayland) and
+// the window as its transient parent, which keeps it above the window; a dialog is wide enough
+// for its whole title beside the title bar's icon and buttons.
+TEST_F(WindowFit, DialogsShowTheirWholeTitleOverTheWindow)
+{
+    bool seen = false;
+    test::whenBoxOpens<QMessageBox>([&](QMessageBox* box) {
+        seen = true;
+        EXPECT_EQ(box->windowType(), Qt::Dialog);
+        EXPECT_EQ(box->windowTitle(), "Velmora");
+        ASSERT_NE(box->windowHandle(), nullptr);
+        EXPECT_EQ(box->windowHandle()->transientParent(), window.windowHandle());
+    });
+    window.showProblem(QStringLiteral("Something failed."));
+    EXPECT_TRUE(test::waitUntil([&] { return seen; }));
+
+    seen = false;
+    test::whenBoxOpens<QInputDialog>([&](QInputDialog* dialog) {
+        seen = true;
+        QFont title = dialog->font();
+        title.setBold(true);
+        const int needed =
+            QFontMetrics(title).horizontalAdvance(dialog->windowTitle()) +
+            4 * dialog->style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, dialog);
+        EXPECT_GE(dialog->width(), needed) << dialog->windowTitle().toStdString();
+    });
+    window.storedColors().setSlot(2, 0x00563412);
+    ColorBox* slot = c.storedSlots[2];
+    QContextMenuEvent ask(QContextMenuEvent::Mouse, slot->rect().center(),
+                          slot->mapToGlobal(slot->rect().center()));
+    QApplication::sendEvent(slot, &ask);
+    QMenu* menu = nullptr;
+    ASSERT_TRUE(test::waitUntil([&] {
+        menu = slot->findChild<QMenu*>(QStringLiteral("slot_menu"));
+        return menu && menu->isVisible();
+    }));
+    for (QAction* item : menu->actions())
+        if (item->text().remove(u'&') == "Rename...")
+            QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(item).center());
+    EXPECT_TRUE(test::waitUntil([&] { return seen; }));
 }
 
 TEST_F(WindowFit, MovingToAnotherScreenDecidesAgain)

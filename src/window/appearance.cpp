@@ -5,6 +5,7 @@
 #include "widgets/draw_surface.h"
 
 #include <QAbstractButton>
+#include <QEvent>
 #include <QFile>
 #include <QFontDatabase>
 #include <QLabel>
@@ -66,6 +67,39 @@ void fixSizeForTexts(QLabel* label, const QStringList& texts)
         largest = largest.expandedTo(label->sizeHint());
     }
     label->setFixedSize(largest);
+}
+
+namespace {
+
+// Widens its dialog as it shows, once the dialog has laid itself out: QInputDialog builds its
+// layout only then, and its size constraint would undo a minimum width set before.
+class TitleFit : public QObject
+{
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() != QEvent::Show)
+            return false;
+        auto* dialog = static_cast<QWidget*>(watched);
+        // A window manager's title font is its own, often bold and larger than the dialog's: a
+        // quarter more, and room for the icon and three buttons, each about a title bar high.
+        const int text = dialog->fontMetrics().horizontalAdvance(dialog->windowTitle()) * 5 / 4;
+        const int buttons =
+            4 * dialog->style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, dialog);
+        if (dialog->width() < text + buttons)
+            dialog->resize(text + buttons, dialog->height());
+        return false;
+    }
+};
+
+} // namespace
+
+void fitTitle(QWidget* dialog)
+{
+    dialog->installEventFilter(new TitleFit(dialog));
 }
 
 QIcon appIcon()

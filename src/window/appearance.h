@@ -23,6 +23,8 @@ void fitCaptions(QWidget* root);
 // changes shows each of them whole and never lays out its surroundings again. Leaves the label
 // showing the last of them.
 void fixSizeForTexts(QLabel* label, const QStringList& texts);
+// Widens the dialog so that a title bar shows its whole title beside its icon and buttons.
+void fitTitle(QWidget* dialog);
 // The program's icon in 16, 32 and 48 pixels.
 QIcon appIcon();
 

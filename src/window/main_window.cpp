@@ -706,8 +706,11 @@ void MainWindow::showProblem(const QString& sentence)
     box->setText(
         shownSentence(sentence, box->fontMetrics(), screen()->availableGeometry().width()));
     box->setAttribute(Qt::WA_DeleteOnClose);
-    box->setWindowModality(Qt::WindowModal);
-    box->open();
+    // Shown, not opened: open() makes the box window-modal, a sheet, which Qt's Wayland plugin
+    // draws without a title bar. As a child of the window it has the window as its transient
+    // parent, so the compositor keeps it above the window.
+    box->setWindowModality(Qt::ApplicationModal);
+    box->show();
 }
 
 QList<const KeptFile*> MainWindow::keptFiles() const

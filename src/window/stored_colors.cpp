@@ -1,5 +1,7 @@
 #include "stored_colors.h"
 
+#include "appearance.h"
+
 #include "clipboard_commands.h"
 #include "color/color_finder.h"
 #include "color/color_text.h"
@@ -316,12 +318,13 @@ void StoredColors::showSlotMenu(int slot, QPoint globalPosition)
 void StoredColors::askForName(int slot)
 {
     ColorBox* box = m_w.storedSlots[slot];
-    bool ok = false;
-    const QString name = QInputDialog::getText(box->window(), tr("Rename Stored Color"),
-                                               tr("Name of stored color %1:").arg(slot + 1),
-                                               QLineEdit::Normal, box->colorName(), &ok);
-    if (ok)
-        renameSlot(slot, name);
+    QInputDialog dialog(box->window());
+    dialog.setWindowTitle(tr("Rename Stored Color"));
+    dialog.setLabelText(tr("Name of stored color %1:").arg(slot + 1));
+    dialog.setTextValue(box->colorName());
+    fitTitle(&dialog);
+    if (dialog.exec() == QDialog::Accepted)
+        renameSlot(slot, dialog.textValue());
 }
 
 void StoredColors::storeCurrentColorIn(int slot)
