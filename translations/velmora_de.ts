@@ -252,8 +252,8 @@
         <translation>die aktuelle Farbe erreicht es</translation>
     </message>
     <message>
-        <source>none of this hue and chroma</source>
-        <translation>keine dieses Farbtons und dieser Buntheit</translation>
+        <source>no color does on this background</source>
+        <translation>keine Farbe erreicht es auf diesem Hintergrund</translation>
     </message>
 </context>
 <context>

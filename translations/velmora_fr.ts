@@ -116,8 +116,8 @@
         <translation>Grand texte&#xa0;: AA %1, AAA %2</translation>
     </message>
     <message>
-        <source>none of this hue and chroma</source>
-        <translation>aucune de cette teinte et de ce chroma</translation>
+        <source>no color does on this background</source>
+        <translation>aucune couleur ne l’atteint sur ce fond</translation>
     </message>
     <message>
         <source>Edit as</source>
