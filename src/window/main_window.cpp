@@ -645,6 +645,10 @@ bool MainWindow::event(QEvent* event)
     const QEvent::Type type = event->type();
     if (type == QEvent::Show || type == QEvent::Move)
         fitToScreen();
+    // Qt's own title bar under Wayland comes with the platform window, after the Show event:
+    // fitted again once it is there, the window and its title bar fit the screen together.
+    if (type == QEvent::Show)
+        QTimer::singleShot(0, this, &MainWindow::fitToScreen);
     // A few times, in case a window manager insists on a size of its own.
     if (type == QEvent::Resize && size() != minimumSize() && minimumSize() == maximumSize() &&
         m_sizeCorrections++ < 3)

@@ -1,0 +1,340 @@
+#!/usr/bin/env python3
+"""The details panel on a 1920 x 1080 screen at desktop scales 1, 1.5 and 2: under openbox (which
+centres a new window), without a window manager, and on weston (its X11 backend inside the
+test's Xvfb, so that xdotool reaches its seat and the root window shows its output).
+
+For each, the real binary is started, F3 opens Options / "Color details", and what the screen
+and a screen reader see is checked:
+- the window with the panel lies inside the screen;
+- the panel stands inside the window right of the window's own content, which stays where it was;
+- Tab reaches every focusable control of the panel, and each, once reached, lies inside the
+  panel and the screen;
+- F3 again gives the window back its size (and, under X11, its place).
+
+Control rectangles come from AT-SPI on a private D-Bus session (the script runs itself again
+inside `dbus-run-session`); under Wayland, where a program does not know where its window is,
+they are relative to the window, which is found on the screen by its pixels.
+
+Usage: panel_e2e.py <path to the velmora binary>
+Exit codes: 0 all checks passed, 1 a check failed, 77 no X server or no D-Bus session could be
+started, or openbox or weston is missing (skipped, with the reason printed).
+"""
+
+import os
+import shutil
+import signal
+import subprocess
+import sys
+import tempfile
+import time
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import e2e_test as common  # noqa: E402  (Xvfb, processes, screenshots)
+import wayland_e2e as wayland  # noqa: E402  (weston and the window found by its pixels)
+
+INSIDE = "--inside-bus"
+SCREEN = (1920, 1080)
+SCALES = tuple(os.environ.get("PANEL_E2E_SCALES", "1 1.5 2").split())
+PANEL = "Color details"
+
+
+def accessible_app(pyatspi):
+    return next((a for a in pyatspi.Registry.getDesktop(0) if a and a.name == "Velmora"), None)
+
+
+def descendants(node):
+    found = []
+
+    def walk(n):
+        found.append(n)
+        for i in range(n.childCount):
+            if child := n.getChildAtIndex(i):
+                walk(child)
+
+    walk(node)
+    return found
+
+
+def extents(pyatspi, node):
+    return tuple(node.queryComponent().getExtents(pyatspi.DESKTOP_COORDS))
+
+
+def control_key(node):
+    """A control as the screen reader names it, without the color that a color box's name ends
+    with ("Tint 5, #F3F5F8")."""
+    return node.getRoleName(), node.name.split(", #")[0]
+
+
+def inside(rect, room):
+    x, y, w, h = rect
+    rx, ry, rw, rh = room
+    return rx <= x and ry <= y and x + w <= rx + rw and y + h <= ry + rh
+
+
+def environment(home, scale, extra):
+    env = dict(os.environ, QT_SCALE_FACTOR=scale, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1",
+               HOME=home, XDG_RUNTIME_DIR=home, XDG_CONFIG_HOME=os.path.join(home, "config"),
+               XDG_DATA_HOME=os.path.join(home, "data"),
+               XDG_CACHE_HOME=os.path.join(home, "cache"), LC_ALL="C.UTF-8")
+    env.update(extra)
+    for name in ("QT_SCREEN_SCALE_FACTORS", "QT_ENABLE_HIGHDPI_SCALING", "QT_AUTO_SCREEN_SCALE_FACTOR"):
+        env.pop(name, None)
+    return env
+
+
+class Run:
+    """One start of the binary: where its window is and what the screen reader sees of it."""
+
+    def __init__(self, pyatspi, binary, workdir, scale, where, env):
+        self.pyatspi = pyatspi
+        self.where = where
+        home = tempfile.mkdtemp(dir=workdir)
+        self.proc = common.start([binary], env=environment(home, scale, env),
+                                 stdout=subprocess.DEVNULL,
+                                 stderr=open(os.path.join(home, "velmora.log"), "w"))
+        self.app = common.poll(lambda: accessible_app(pyatspi), bool, common.START_TIMEOUT)
+        if not self.app:
+            raise common.StartFailure(f"{where}: Velmora never showed on the accessibility bus")
+        self.frame = next(n for n in descendants(self.app)
+                          if n.getRole() == pyatspi.ROLE_FRAME)
+
+    def panel(self):
+        return next((n for n in descendants(self.app) if n.name == PANEL
+                     and n.getRole() != self.pyatspi.ROLE_MENU_ITEM
+                     and n.getState().contains(self.pyatspi.STATE_SHOWING)), None)
+
+    def named(self, name):
+        return next((n for n in descendants(self.app) if n.name == name), None)
+
+    def focused(self):
+        return next((n for n in descendants(self.app)
+                     if n.getState().contains(self.pyatspi.STATE_FOCUSED)), None)
+
+    def quit(self):
+        self.proc.terminate()
+        self.proc.wait(timeout=10)
+
+
+def check_panel(run, window_rect, screen_rect, relative):
+    """The checks of one configuration. window_rect() gives the window's rectangle on the
+    screen; relative says whether AT-SPI gives rectangles relative to the window."""
+    pyatspi = run.pyatspi
+    shown = lambda rect: (rect[0] + (window_rect()[0] if relative else 0),  # noqa: E731
+                          rect[1] + (window_rect()[1] if relative else 0), rect[2], rect[3])
+    before = window_rect()
+    red_before = (extents(pyatspi, run.named("Red"))[0] - extents(pyatspi, run.frame)[0],
+                  extents(pyatspi, run.named("Red"))[1] - extents(pyatspi, run.frame)[1])
+    common.run("xdotool", "key", "F3")
+    panel = common.poll(run.panel, bool)
+    if not panel:
+        raise AssertionError("F3 opened no panel named Color details")
+    last = [None]
+
+    def settled(rect):  # grown, and moved where it goes
+        done, last[0] = rect[2] > before[2] and rect == last[0], rect
+        return done
+
+    grown = common.poll(window_rect, settled)
+    if not inside(grown, screen_rect):
+        raise AssertionError(f"the window with the panel {grown} leaves the screen {screen_rect}")
+
+    dock = shown(extents(pyatspi, panel))
+    if not inside(dock, grown):
+        raise AssertionError(f"the panel {dock} is not inside the window {grown}")
+
+    def red_in_window():  # both from the screen reader, which may lag behind the screen
+        x, y, _, _ = extents(pyatspi, run.named("Red"))
+        fx, fy, _, _ = extents(pyatspi, run.frame)
+        return x - fx, y - fy
+
+    red = red_in_window()
+    if red != red_before:
+        raise AssertionError(f"the window's content moved: the red field from {red_before} to "
+                             f"{red} in the window")
+    red_right = shown(extents(pyatspi, run.named("Red")))
+    if red_right[0] + red_right[2] > dock[0]:
+        raise AssertionError(f"the panel {dock} covers the red field {red_right}")
+
+    controls = [n for n in descendants(panel)
+                if n.getState().contains(pyatspi.STATE_FOCUSABLE)
+                and n.getState().contains(pyatspi.STATE_SHOWING)
+                # The color's name is selectable with the mouse, and read without the focus.
+                and n.getRole() not in (pyatspi.ROLE_SCROLL_BAR, pyatspi.ROLE_FILLER,
+                                        pyatspi.ROLE_LABEL)]
+    names = {control_key(n) for n in controls}
+    if len(names) < 20:
+        raise AssertionError(f"only {len(names)} focusable controls in the panel: {names}")
+    # The focus on the first spin box, as a screen reader puts it there, then Tab through the rest.
+    next(n for n in controls if n.name == "HSV hue").queryComponent().grabFocus()
+    reached = set()
+    problems = []
+    key = None
+    for _ in range(3 * len(names)):
+        # The screen reader hears of the new focus a moment after the key.
+        node = common.poll(run.focused, lambda n, key=key: n is not None and
+                           control_key(n) != key)
+        if node is None:
+            raise AssertionError("no control has the focus")
+        key = control_key(node)
+        if os.environ.get("PANEL_E2E_TRACE"):
+            print("focus", key, flush=True)
+        if key in names and key not in reached:
+            rect = shown(extents(pyatspi, node))
+            if not inside(rect, dock) or not inside(rect, screen_rect):
+                problems.append(f"{key} at {rect} (panel {dock})")
+            reached.add(key)
+        if reached == names:
+            break
+        common.run("xdotool", "key", "Tab")
+    if problems:
+        raise AssertionError("out of the panel or off the screen once reached: "
+                             + "; ".join(problems))
+    if reached != names:
+        raise AssertionError(f"never reached with Tab: {sorted(names - reached)}")
+
+    common.run("xdotool", "key", "F3")
+    back = common.poll(window_rect, lambda r: r[2:] == before[2:])
+    if back[2:] != before[2:] or (not relative and back != before):
+        raise AssertionError(f"closed, the window is {back}, before {before}")
+
+
+def x11_runs(pyatspi, binary, display, workdir, check):
+    screen_rect = (0, 0, *SCREEN)
+    for wm in ("openbox", None):
+        manager = None
+        if wm:
+            manager = common.start(["openbox", "--sm-disable"], stdout=subprocess.DEVNULL,
+                                   stderr=subprocess.DEVNULL,
+                                   env=dict(os.environ, DISPLAY=display))
+            # Up once it has taken the root window's window-manager selection.
+            common.poll(lambda: "_NET_SUPPORTING_WM_CHECK(WINDOW)" in common.run(
+                "xprop", "-root", "_NET_SUPPORTING_WM_CHECK").stdout, bool)
+        for scale in SCALES:
+            where = f"X11, {wm or 'no window manager'}, scale {scale}"
+            run = Run(pyatspi, binary, workdir, scale, where,
+                      {"DISPLAY": display, "QT_QPA_PLATFORM": "xcb"})
+            window = common.poll(
+                lambda: common.run("xdotool", "search", "--onlyvisible", "--name",
+                                   "^Velmora$").stdout.split(), bool)[0]
+            common.run("xdotool", "windowactivate", "--sync", window)
+
+            def frame_rect(window=window):
+                # The frame's corners as the window manager drew them (xwininfo -frame).
+                out = common.run("xwininfo", "-frame", "-id", window).stdout
+                v = dict(line.strip().split(":", 1) for line in out.splitlines()
+                         if ":" in line and line.startswith("  "))
+                return (int(v["Absolute upper-left X"]), int(v["Absolute upper-left Y"]),
+                        int(v["Width"]), int(v["Height"]))
+
+            time.sleep(0.5)  # placed and painted
+            # A click makes the window active, which without a window manager nothing else does.
+            # Its top edge: openbox's title bar, or the menu bar's empty end.
+            x, y, w, h = frame_rect()
+            common.run("xdotool", "mousemove", str(x + w - 10), str(y + 5), "click", "1")
+            check(where + ": the panel opens inside the screen, every control reached",
+                  lambda: check_panel(run, frame_rect, screen_rect, relative=False))
+            run.quit()
+        if manager:
+            manager.terminate()
+            manager.wait(timeout=10)
+
+
+def weston_runs(pyatspi, binary, display, workdir, check):
+    class Compositor(wayland.Session):
+        def start_bus(self):  # the session bus that this script runs in, with AT-SPI on it
+            pass
+
+    wayland.SCREEN = SCREEN
+    session = Compositor(tempfile.mkdtemp(dir=workdir), display)
+    screen_rect = (0, 0, *SCREEN)
+    for scale in SCALES:
+        where = f"weston, scale {scale}"
+        common.run("xdotool", "mousemove", "0", "0")
+        run = Run(pyatspi, binary, workdir, scale, where,
+                  {"WAYLAND_DISPLAY": session.env["WAYLAND_DISPLAY"],
+                   "XDG_RUNTIME_DIR": session.runtime, "QT_QPA_PLATFORM": "wayland"})
+
+        def settled_box():
+            last = [None]
+
+            def same(box):
+                done, last[0] = box is not None and box == last[0], box
+                return done
+            return common.poll(lambda: wayland.non_background_box(common.Screenshot(), (0, 0)),
+                               same, common.START_TIMEOUT)
+
+        def window_rect(run=run):
+            # The window's content inside the decoration's even side and bottom borders.
+            x0, y0, x1, y1 = settled_box()
+            fx, fy, fw, fh = extents(pyatspi, run.frame)
+            border = (x1 - x0 + 1 - fw) // 2
+            return (x0 + border, y1 - border - fh + 1, fw, fh)
+
+        settled_box()
+        check(where + ": the panel opens inside the screen, every control reached",
+              lambda: check_panel(run, window_rect, screen_rect, relative=True))
+        run.quit()
+
+
+def inside_bus(binary):
+    import pyatspi  # on the private bus only
+
+    workdir = tempfile.mkdtemp(prefix="velmora-panel-")
+    os.chmod(workdir, 0o700)
+    results = []
+
+    def check(name, body):
+        common.run_check(results, name, body)
+
+    try:
+        display, why = common.start_xvfb(workdir, "%dx%dx24" % SCREEN)
+        if display is None:
+            print(f"SKIPPED: {why}")
+            return common.SKIP
+        os.environ["DISPLAY"] = display
+        missing = [t for t in ("xdotool", "xwininfo", "xprop", "import", "openbox", "weston")
+                   if not shutil.which(t)]
+        if missing:
+            print(f"SKIPPED: not installed: {', '.join(missing)} (./dev test installs them)")
+            return common.SKIP
+        try:
+            x11_runs(pyatspi, binary, display, workdir, check)
+            weston_runs(pyatspi, binary, display, workdir, check)
+        except common.StartFailure as failure:
+            print(f"FAIL: {failure}")
+            return 1
+        failed = [name for name, failure in results if failure]
+        print(f"{len(results) - len(failed)} passed, {len(failed)} failed")
+        return 1 if failed else 0
+    finally:
+        common.end_all()
+        shutil.rmtree(workdir, ignore_errors=True)
+
+
+def main():
+    if len(sys.argv) == 3 and sys.argv[1] == INSIDE:
+        return inside_bus(os.path.abspath(sys.argv[2]))
+    if len(sys.argv) != 2:
+        print(__doc__)
+        return 2
+    for signum in (signal.SIGINT, signal.SIGTERM, signal.SIGHUP):
+        signal.signal(signum, common.on_signal)
+    if not shutil.which("dbus-run-session"):
+        print("SKIPPED: dbus-run-session is not installed, so no D-Bus session bus can start")
+        return common.SKIP
+    env = {k: v for k, v in os.environ.items()
+           if k not in ("DBUS_SESSION_BUS_ADDRESS", "AT_SPI_BUS_ADDRESS", "WAYLAND_DISPLAY")}
+    try:
+        proc = common.start(["dbus-run-session", "--", sys.executable, os.path.abspath(__file__),
+                             INSIDE, sys.argv[1]], env=env, stdout=subprocess.PIPE,
+                            stderr=subprocess.STDOUT, text=True)
+        output = proc.communicate(timeout=280)[0]
+    finally:
+        common.end_all()
+    print("".join(line for line in output.splitlines(keepends=True)
+                  if not line.startswith("dbus-daemon[")), end="")
+    return proc.returncode
+
+
+if __name__ == "__main__":
+    sys.exit(main())
