@@ -164,6 +164,7 @@ void DetailsPanel::freezeChangingTexts()
     fixSizeForTexts(m_normalVerdicts, normal);
     fixSizeForTexts(m_largeVerdicts, large);
     for (const PassingRow& row : m_passing)
+        // W: wider than any hex digit, in any font.
         fixSizeForTexts(row.text, {QStringLiteral("#WWWWWW"), tr("the current color does"),
                                    tr("no color does on this background")});
     for (QWidget* sample : m_samples)
