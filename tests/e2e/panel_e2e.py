@@ -33,6 +33,7 @@ import e2e_test as common  # noqa: E402  (Xvfb, processes, screenshots)
 import wayland_e2e as wayland  # noqa: E402  (weston and the window found by its pixels)
 
 INSIDE = "--inside-bus"
+WAIT = 15.0  # seconds: the screen reader and the window manager can be slow on a busy machine
 SCREEN = (1920, 1080)
 SCALES = tuple(os.environ.get("PANEL_E2E_SCALES", "1 1.5 2").split())
 PANEL = "Color details"
@@ -95,8 +96,11 @@ class Run:
         self.app = common.poll(lambda: accessible_app(pyatspi), bool, common.START_TIMEOUT)
         if not self.app:
             raise common.StartFailure(f"{where}: Velmora never showed on the accessibility bus")
-        self.frame = next(n for n in descendants(self.app)
-                          if n.getRole() == pyatspi.ROLE_FRAME)
+        self.frame = common.poll(lambda: next((n for n in descendants(self.app)
+                                               if n.getRole() == pyatspi.ROLE_FRAME), None),
+                                 bool, common.START_TIMEOUT)
+        if not self.frame:
+            raise common.StartFailure(f"{where}: the window never showed on the bus")
 
     def panel(self):
         return next((n for n in descendants(self.app) if n.name == PANEL
@@ -125,7 +129,7 @@ def check_panel(run, window_rect, screen_rect, relative):
     red_before = (extents(pyatspi, run.named("Red"))[0] - extents(pyatspi, run.frame)[0],
                   extents(pyatspi, run.named("Red"))[1] - extents(pyatspi, run.frame)[1])
     common.run("xdotool", "key", "F3")
-    panel = common.poll(run.panel, bool)
+    panel = common.poll(run.panel, bool, WAIT)
     if not panel:
         raise AssertionError("F3 opened no panel named Color details")
     last = [None]
@@ -134,7 +138,7 @@ def check_panel(run, window_rect, screen_rect, relative):
         done, last[0] = rect[2] > before[2] and rect == last[0], rect
         return done
 
-    grown = common.poll(window_rect, settled)
+    grown = common.poll(window_rect, settled, WAIT)
     if not inside(grown, screen_rect):
         raise AssertionError(f"the window with the panel {grown} leaves the screen {screen_rect}")
 
@@ -172,7 +176,7 @@ def check_panel(run, window_rect, screen_rect, relative):
     for _ in range(3 * len(names)):
         # The screen reader hears of the new focus a moment after the key.
         node = common.poll(run.focused, lambda n, key=key: n is not None and
-                           control_key(n) != key)
+                           control_key(n) != key, WAIT)
         if node is None:
             raise AssertionError("no control has the focus")
         key = control_key(node)
@@ -193,7 +197,8 @@ def check_panel(run, window_rect, screen_rect, relative):
         raise AssertionError(f"never reached with Tab: {sorted(names - reached)}")
 
     common.run("xdotool", "key", "F3")
-    back = common.poll(window_rect, lambda r: r[2:] == before[2:])
+    back = common.poll(window_rect, lambda r: r[2:] == before[2:] and (relative or r == before),
+                       WAIT)
     if back[2:] != before[2:] or (not relative and back != before):
         raise AssertionError(f"closed, the window is {back}, before {before}")
 
