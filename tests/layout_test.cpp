@@ -380,6 +380,7 @@ TEST_F(WindowLayout, MenusHoldTheTabledItems)
                                       "savestored Save stored colors to file... Alt+S Ctrl+S",
                                       "diax -",
                                       "copy_sel Copy Image Selector picture Alt+C Ctrl+Shift+I",
+                                      "main_colors Store the picture's main colors... Alt+M",
                                       "hr -",
                                       "exit Exit Alt+X Ctrl+Q",
                                   }));

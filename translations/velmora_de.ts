@@ -611,6 +611,26 @@
         <source>&amp;Paste colors into stored colors</source>
         <translation>Farben als gespeicherte Farben &amp;einfügen</translation>
     </message>
+    <message>
+        <source>Store the picture&apos;s &amp;main colors...</source>
+        <translation>&amp;Hauptfarben des Bildes speichern...</translation>
+    </message>
+    <message>
+        <source>Store the Picture&apos;s Main Colors</source>
+        <translation>Hauptfarben des Bildes speichern</translation>
+    </message>
+    <message>
+        <source>How many main colors to store, from the next slot on:</source>
+        <translation>Wie viele Hauptfarben ab dem nächsten Platz speichern:</translation>
+    </message>
+    <message>
+        <source>near %1</source>
+        <translation>nahe %1</translation>
+    </message>
+    <message>
+        <source>Store Main Colors</source>
+        <translation>Hauptfarben speichern</translation>
+    </message>
 </context>
 <context>
     <name>velmora::Messages</name>

@@ -611,6 +611,26 @@
         <source>&amp;Paste colors into stored colors</source>
         <translation>&amp;Coller des couleurs dans les couleurs mémorisées</translation>
     </message>
+    <message>
+        <source>Store the picture&apos;s &amp;main colors...</source>
+        <translation>Mémoriser les couleurs principales de l’&amp;image...</translation>
+    </message>
+    <message>
+        <source>Store the Picture&apos;s Main Colors</source>
+        <translation>Mémoriser les couleurs principales de l’image</translation>
+    </message>
+    <message>
+        <source>How many main colors to store, from the next slot on:</source>
+        <translation>Combien de couleurs principales mémoriser, à partir de l’emplacement suivant :</translation>
+    </message>
+    <message>
+        <source>near %1</source>
+        <translation>proche de %1</translation>
+    </message>
+    <message>
+        <source>Store Main Colors</source>
+        <translation>Mémoriser les couleurs principales</translation>
+    </message>
 </context>
 <context>
     <name>velmora::Messages</name>
@@ -994,11 +1014,11 @@
     </message>
     <message>
         <source>%1 colors stored from the clipboard; %2 more were left out, as there are %3 slots.</source>
-        <translation>%1 couleurs mémorisées depuis le presse-papiers ; %2 autres ont été laissées de côté, car il y a %3 emplacements.</translation>
+        <translation>%1 couleurs mémorisées depuis le presse-papiers&#xa0;; %2 autres ont été laissées de côté, car il y a %3 emplacements.</translation>
     </message>
     <message>
         <source>Colors stored from the clipboard: %1.</source>
-        <translation>Couleurs mémorisées depuis le presse-papiers : %1.</translation>
+        <translation>Couleurs mémorisées depuis le presse-papiers&#xa0;: %1.</translation>
     </message>
 </context>
 </TS>

@@ -257,10 +257,11 @@ void ImageSelector::showClipboardPicture(bool sayWhenNone)
             showLoaded(decodeOffered(offered, {}));
         return;
     }
-    const QSize shown = m_w.pictureArea->surface().size();
-    startLoading([offered, shown](
-                     const std::atomic_bool* stop) { return decodeOffered(offered, shown, stop); },
-                 {});
+    startLoading(
+        [offered](QSize size, const std::atomic_bool* stop) {
+            return decodeOffered(offered, size, stop);
+        },
+        {});
 }
 
 // A size chosen while the mosaic is selected shows the mosaic in that size, of what lay beneath
@@ -365,6 +366,7 @@ void ImageSelector::showPainting()
 {
     // A painting the user chose shows over a picture; the picture comes back with the next one.
     stopLoading();
+    m_shownDecoding = {};
     m_w.pictureArea->surface().hidePicture();
     showChanges();
 }
@@ -436,19 +438,19 @@ bool ImageSelector::showDroppedPicture(const QMimeData* data)
         emit pictureRefused(decodeOffered(offered, {}).problem);
         return false;
     }
-    const QSize shown = m_w.pictureArea->surface().size();
-    startLoading([offered, shown](
-                     const std::atomic_bool* stop) { return decodeOffered(offered, shown, stop); },
-                 asLoadImageShowsIt);
+    startLoading(
+        [offered](QSize size, const std::atomic_bool* stop) {
+            return decodeOffered(offered, size, stop);
+        },
+        asLoadImageShowsIt);
     return true;
 }
 
 void ImageSelector::loadFile(const QByteArray& systemName, std::function<void()> whenShown)
 {
-    const QSize shown = m_w.pictureArea->surface().size();
     startLoading(
-        [systemName, shown](const std::atomic_bool* stop) {
-            return loadPictureByName(systemName, shown, stop);
+        [systemName](QSize size, const std::atomic_bool* stop) {
+            return loadPictureByName(systemName, size, stop);
         },
         std::move(whenShown));
 }
@@ -456,16 +458,14 @@ void ImageSelector::loadFile(const QByteArray& systemName, std::function<void()>
 // The decoding runs in threads of the selector's own; only showing the result is left to this
 // thread. A stopped load is told to stop (it then ends at its next row, strip or read, and one
 // still waiting for a thread never begins) and its result, whenever it comes, is dropped.
-void ImageSelector::startLoading(
-    std::function<LoadedPicture(const std::atomic_bool* stop)> decoding,
-    std::function<void()> whenShown)
+void ImageSelector::startLoading(Decoding decoding, std::function<void()> whenShown)
 {
     stopLoading();
     auto stop = std::make_shared<std::atomic_bool>(false);
     m_stopLoad = stop;
     auto* watcher = new QFutureWatcher<LoadedPicture>(this);
     m_load = watcher;
-    connect(watcher, &QFutureWatcherBase::finished, this, [this, watcher, whenShown] {
+    connect(watcher, &QFutureWatcherBase::finished, this, [this, watcher, whenShown, decoding] {
         watcher->deleteLater();
         if (watcher != m_load)
             return;
@@ -479,10 +479,48 @@ void ImageSelector::startLoading(
         if (whenShown)
             whenShown();
         showPicture(loaded.image);
+        m_shownDecoding = decoding;
     });
+    const QSize shown = m_w.pictureArea->surface().size();
     watcher->setFuture(QtConcurrent::run(
-        m_loadThreads, [decoding = std::move(decoding), stop] { return decoding(stop.get()); }));
+        m_loadThreads, [decoding, stop, shown] { return decoding(shown, stop.get()); }));
     m_w.pictureArea->setNotice(tr("Loading the picture..."));
+}
+
+void ImageSelector::findMainColors(int count)
+{
+    const DrawSurface& surface = m_w.pictureArea->surface();
+    const bool pictureShows = surface.pictureShown() && !surface.directPixelsShown();
+    Decoding again = pictureShows ? m_shownDecoding : Decoding();
+    const QImage shown = surface.shownImage().copy();
+    auto* watcher = new QFutureWatcher<std::vector<ColorShare>>(this);
+    m_mainColors = watcher;
+    connect(watcher, &QFutureWatcherBase::finished, this, [this, watcher] {
+        watcher->deleteLater();
+        if (watcher != m_mainColors)
+            return;
+        m_mainColors = nullptr;
+        emit mainColorsFound(watcher->result());
+    });
+    watcher->setFuture(QtConcurrent::run(m_loadThreads, [again, shown, count] {
+        QImage picture = shown;
+        if (again) {
+            const std::atomic_bool never{false};
+            // A picture that no longer decodes (its file gone) falls back to what shows.
+            if (const LoadedPicture decoded = again(kMainColorsSize, &never);
+                !decoded.image.isNull())
+                picture = decoded.image;
+        }
+        picture = picture.convertToFormat(QImage::Format_RGB32);
+        std::vector<ColorValue> pixels;
+        pixels.reserve(std::size_t(picture.width()) * std::size_t(picture.height()));
+        for (int y = 0; y < picture.height(); ++y) {
+            const auto* row = reinterpret_cast<const QRgb*>(picture.constScanLine(y));
+            for (int x = 0; x < picture.width(); ++x)
+                pixels.push_back(fromRgb(row[x]));
+        }
+        return mainColors(pixels, count);
+    }));
 }
 
 void ImageSelector::stopLoading()

@@ -9,6 +9,7 @@
 // when chosen with a click or Space, not when an arrow key moves the selection over them.
 
 #include "color/color_value.h"
+#include "color/main_colors.h"
 #include "picture_source.h"
 
 #include <QFutureWatcher>
@@ -81,6 +82,14 @@ public:
     // Where "Browse..." opens: this folder while it exists, else the Pictures folder.
     void setPictureFolder(const QString& folder);
 
+    // The main colors of what the picture area shows (see main_colors.h), found on the load
+    // threads: of a picture, from the picture itself decoded again at up to about a million
+    // pixels, not from its stretch; of a painting or the mosaic, from what shows. Reported
+    // through mainColorsFound, largest share first; a later call drops an earlier one's result.
+    void findMainColors(int count);
+    // The picture decodes at up to this size for its main colors.
+    static constexpr QSize kMainColorsSize{1000, 1000};
+
 signals:
     // The user picked a color from the shown image.
     void colorPicked(ColorValue color);
@@ -90,6 +99,7 @@ signals:
     void cellSizeMissing();
     // The user chose a picture in this folder with "Browse...".
     void pictureFolderChosen(const QString& folder);
+    void mainColorsFound(const std::vector<velmora::ColorShare>& colors);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -131,9 +141,11 @@ private:
     void showTwoColorSpectrum();
     void showLoaded(const LoadedPicture& loaded);
     void loadFile(const QByteArray& systemName, std::function<void()> whenShown);
-    // Runs the decoding on the load threads; whenShown runs once its picture shows.
-    void startLoading(std::function<LoadedPicture(const std::atomic_bool* stop)> decoding,
-                      std::function<void()> whenShown);
+    // Decodes the picture at a size, stopping early when asked to.
+    using Decoding = std::function<LoadedPicture(QSize size, const std::atomic_bool* stop)>;
+    // Runs the decoding at the shown size on the load threads; whenShown runs once its picture
+    // shows. The decoding is kept while its picture shows, for decoding it again.
+    void startLoading(Decoding decoding, std::function<void()> whenShown);
     void stopLoading();
     void showPicture(const QImage& picture);
     void showPainting();
@@ -154,6 +166,8 @@ private:
     QThreadPool* m_loadThreads;
     QFutureWatcher<LoadedPicture>* m_load = nullptr;
     std::shared_ptr<std::atomic_bool> m_stopLoad;
+    Decoding m_shownDecoding; // of the picture that shows, or none
+    QFutureWatcher<std::vector<ColorShare>>* m_mainColors = nullptr;
 };
 
 } // namespace velmora

@@ -50,6 +50,7 @@ public:
     QImage& directImage();
     // Takes the directly written pixels off view: the layers beneath show again.
     void dropDirectPixels() { m_directOnView = false; }
+    bool directPixelsShown() const { return m_directOnView; }
 
     // Stretches the picture over the whole area, aspect ratio not kept, nearest pixel, so that a
     // pick gives a color the picture really holds. Transparent parts show the background, never

@@ -68,6 +68,7 @@ struct Controls
     QAction* loadStoredAction = nullptr;
     QAction* saveStoredAction = nullptr;
     QAction* copyPictureAction = nullptr;
+    QAction* mainColorsAction = nullptr;
     QAction* exitAction = nullptr;
     QAction* undoAction = nullptr;
     QAction* redoAction = nullptr;

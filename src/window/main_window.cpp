@@ -2,6 +2,7 @@
 
 #include "appearance.h"
 #include "clipboard_commands.h"
+#include "color/css_names.h"
 #include "color_editor.h"
 #include "details_panel.h"
 #include "edit_keys.h"
@@ -22,6 +23,7 @@
 #include <QFileDialog>
 #include <QFontMetrics>
 #include <QGuiApplication>
+#include <QInputDialog>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QScreen>
@@ -44,6 +46,8 @@ const QString kPictureFolderKey = QStringLiteral("folders/pictures");
 const QString kPaletteFolderKey = QStringLiteral("folders/palettes");
 // Whether the loupe shows over the picture area.
 const QString kLoupeKey = QStringLiteral("loupe/shown");
+const QString kMainColorsKey = QStringLiteral("main_colors/count");
+constexpr int kFirstMainColorsCount = 8;
 
 QRect pixelRect(const ControlSpec& s)
 {
@@ -243,6 +247,7 @@ void MainWindow::buildMenus()
     file->addSeparator()->setObjectName(QStringLiteral("diax"));
     m_c.copyPictureAction = item(file, "copy_sel", tr("&Copy Image Selector picture"),
                                  Qt::CTRL | Qt::SHIFT | Qt::Key_I);
+    m_c.mainColorsAction = item(file, "main_colors", tr("Store the picture's &main colors..."));
     file->addSeparator()->setObjectName(QStringLiteral("hr"));
     m_c.exitAction = item(file, "exit", tr("E&xit"), Qt::CTRL | Qt::Key_Q);
 
@@ -528,6 +533,12 @@ void MainWindow::createControllers()
             [this](const QString& folder) { m_settings->setText(kPictureFolderKey, folder); });
     connect(m_settings.get(), &KeptSettings::changed, this,
             [this] { m_selector->setPictureFolder(m_settings->text(kPictureFolderKey)); });
+    connect(c.mainColorsAction, &QAction::triggered, this, &MainWindow::storeMainColors);
+    // The same item on the picture area's own menu (right click, or the Menu key there).
+    c.pictureArea->addAction(c.mainColorsAction);
+    c.pictureArea->setContextMenuPolicy(Qt::ActionsContextMenu);
+    connect(m_selector.get(), &ImageSelector::mainColorsFound, this,
+            &MainWindow::storeFoundMainColors);
     connect(c.saveStoredAction, &QAction::triggered, this, &MainWindow::saveStoredColors);
     connect(c.loadStoredAction, &QAction::triggered, this, &MainWindow::loadStoredColors);
     connect(c.expandButton, &QPushButton::clicked, this, &MainWindow::expand);
@@ -814,6 +825,36 @@ void MainWindow::loadStoredColors()
     if (const QString sentence = m_stored->loadFromFile(path, formatOfFilter(filter));
         !sentence.isEmpty())
         showProblem(sentence);
+}
+
+void MainWindow::storeMainColors()
+{
+    bool ok = false;
+    const int kept = m_settings->text(kMainColorsKey).toInt(&ok);
+    bool chosen = false;
+    const int count =
+        QInputDialog::getInt(this, tr("Store the Picture's Main Colors"),
+                             tr("How many main colors to store, from the next slot on:"),
+                             ok ? std::clamp(kept, 1, kStoredColorSlots) : kFirstMainColorsCount, 1,
+                             kStoredColorSlots, 1, &chosen);
+    if (!chosen)
+        return;
+    m_settings->setText(kMainColorsKey, QString::number(count));
+    m_selector->findMainColors(count);
+}
+
+// Each color named after the CSS name it is, or the nearest: "teal", "near teal".
+void MainWindow::storeFoundMainColors(const std::vector<ColorShare>& colors)
+{
+    std::vector<ColorValue> values;
+    std::vector<QString> names;
+    for (const ColorShare& share : colors) {
+        values.push_back(share.color);
+        const ColorName named = nearestColorName(share.color);
+        const QString name = QString::fromUtf8(named.name.data(), qsizetype(named.name.size()));
+        names.push_back(named.exact ? name : tr("near %1").arg(name));
+    }
+    m_stored->storeColors(values, names, tr("Store Main Colors"));
 }
 
 void MainWindow::showAbout()

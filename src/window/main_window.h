@@ -2,12 +2,14 @@
 // The main window: builds its controls from the layout table, hands them to the controllers that
 // hold the behaviour, and keeps only the two width commands and the File menu's dialogs itself.
 
+#include "color/main_colors.h"
 #include "controls.h"
 
 #include <QMainWindow>
 
 #include <memory>
 #include <optional>
+#include <vector>
 
 class QScreen;
 class QScrollArea;
@@ -88,6 +90,9 @@ private:
     void allowMaximizedSize(Qt::WindowState state);
     void takeBackOneSize();
     void saveStoredColors();
+    // File / "Store the picture's main colors...": asks how many, then stores them.
+    void storeMainColors();
+    void storeFoundMainColors(const std::vector<ColorShare>& colors);
     void loadStoredColors();
     void showAbout();
 
