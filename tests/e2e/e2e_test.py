@@ -57,10 +57,11 @@ FILE_MENU = [
     "Load Stored Colors...",
     "Save stored colors to file...",
     "Copy Image Selector picture",
+    "Store the picture's main colors...",
     "Exit",
 ]
 # Its items read "Undo Pick", "Redo Pick" and so on: named here by their first word.
-EDIT_MENU = ["Undo", "Redo"]
+EDIT_MENU = ["Undo", "Redo", "Paste"]
 MENUS = {"File": FILE_MENU, "Edit": EDIT_MENU, "Options": OPTIONS_MENU}
 MENU_TITLES = ["File", "Edit", "Options", "Help"]
 CELL_SIZES = ["2", "3", "4", "5", "10", "15", "20"]
