@@ -1021,4 +1021,38 @@
         <translation>Aus der Zwischenablage gespeicherte Farben: %1.</translation>
     </message>
 </context>
+<context>
+    <name>velmora::StoredColorsList</name>
+    <message>
+        <source>Stored colors</source>
+        <translation>Gespeicherte Farben</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::StoredColorsModel</name>
+    <message>
+        <source>%1. empty</source>
+        <translation>%1. leer</translation>
+    </message>
+    <message>
+        <source>%1. %2</source>
+        <translation>%1. %2</translation>
+    </message>
+    <message>
+        <source>%1. %2  %3</source>
+        <translation>%1. %2  %3</translation>
+    </message>
+    <message>
+        <source>Stored color %1, empty</source>
+        <translation>Gespeicherte Farbe %1, leer</translation>
+    </message>
+    <message>
+        <source>Stored color %1, %2</source>
+        <translation>Gespeicherte Farbe %1, %2</translation>
+    </message>
+    <message>
+        <source>Stored color %1, %2, %3</source>
+        <translation>Gespeicherte Farbe %1, %2, %3</translation>
+    </message>
+</context>
 </TS>

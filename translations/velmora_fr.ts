@@ -621,7 +621,7 @@
     </message>
     <message>
         <source>How many main colors to store, from the next slot on:</source>
-        <translation>Combien de couleurs principales mémoriser, à partir de l’emplacement suivant :</translation>
+        <translation>Combien de couleurs principales mémoriser, à partir de l’emplacement suivant&#xa0;:</translation>
     </message>
     <message>
         <source>near %1</source>
@@ -1019,6 +1019,40 @@
     <message>
         <source>Colors stored from the clipboard: %1.</source>
         <translation>Couleurs mémorisées depuis le presse-papiers&#xa0;: %1.</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::StoredColorsList</name>
+    <message>
+        <source>Stored colors</source>
+        <translation>Couleurs mémorisées</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::StoredColorsModel</name>
+    <message>
+        <source>%1. empty</source>
+        <translation>%1. vide</translation>
+    </message>
+    <message>
+        <source>%1. %2</source>
+        <translation>%1. %2</translation>
+    </message>
+    <message>
+        <source>%1. %2  %3</source>
+        <translation>%1. %2  %3</translation>
+    </message>
+    <message>
+        <source>Stored color %1, empty</source>
+        <translation>Couleur mémorisée %1, vide</translation>
+    </message>
+    <message>
+        <source>Stored color %1, %2</source>
+        <translation>Couleur mémorisée %1, %2</translation>
+    </message>
+    <message>
+        <source>Stored color %1, %2, %3</source>
+        <translation>Couleur mémorisée %1, %2, %3</translation>
     </message>
 </context>
 </TS>
