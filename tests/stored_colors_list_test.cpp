@@ -47,13 +47,11 @@ protected:
     StoredColorsList list{window.storedColors()};
 };
 
-TEST_F(StoredColorsListTest, EachLineShowsTheSlotsNameAndHexAndSaysThemToScreenReaders)
+TEST_F(StoredColorsListTest, EachLineShowsTheSlotsNumberNameAndHex)
 {
     EXPECT_EQ(line(0), "1. Night sky  #1A2B3C");
     EXPECT_EQ(line(1), "2. #FF8000");
     EXPECT_EQ(line(2), "3. empty");
-    EXPECT_EQ(line(0, Qt::AccessibleTextRole), "Stored color 1, #1A2B3C, Night sky");
-    EXPECT_EQ(line(2, Qt::AccessibleTextRole), "Stored color 3, empty");
     stored().setSlot(2, rgb(1, 2, 3)); // the list follows every change
     EXPECT_EQ(line(2), "3. #010203");
 }

@@ -366,6 +366,35 @@ void DetailsPanel::setShownWidth(int width)
         setFixedWidth(width);
 }
 
+void DetailsPanel::addSection(QWidget* section)
+{
+    // Tab goes on from the panel's last control into the section, so that the scroll area,
+    // which Tab passes through, brings each of its controls into view.
+    QWidget* last = nullptr;
+    for (QWidget* w : m_content->findChildren<QWidget*>())
+        if (w->focusPolicy() & Qt::TabFocus)
+            last = w;
+    section->setParent(m_content);
+    m_content->layout()->addWidget(section);
+    for (QWidget* w : section->findChildren<QWidget*>()) {
+        if (!(w->focusPolicy() & Qt::TabFocus))
+            continue;
+        if (last)
+            QWidget::setTabOrder(last, w);
+        last = w;
+        w->installEventFilter(this);
+    }
+}
+
+// A section's control that takes the focus, however it comes, scrolls into view.
+bool DetailsPanel::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::FocusIn)
+        if (auto* control = qobject_cast<QWidget*>(watched))
+            m_scroll->ensureWidgetVisible(control);
+    return QDockWidget::eventFilter(watched, event);
+}
+
 void DetailsPanel::closeEvent(QCloseEvent* event)
 {
     QDockWidget::closeEvent(event);

@@ -54,7 +54,11 @@ public:
     // Takes that width; the main window keeps its own content beside it.
     void setShownWidth(int width);
 
+    // A part of the panel another controller owns (the stored colors as a list), below the rest.
+    void addSection(QWidget* section);
+
 protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void showEvent(QShowEvent* event) override;
 

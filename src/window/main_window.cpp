@@ -15,6 +15,7 @@
 #include "saved_colors.h"
 #include "selector/image_selector.h"
 #include "stored_colors.h"
+#include "stored_colors_list.h"
 #include "widgets/loupe.h"
 
 #include <QClipboard>
@@ -22,6 +23,7 @@
 #include <QEvent>
 #include <QFileDialog>
 #include <QFontMetrics>
+#include <QGroupBox>
 #include <QGuiApplication>
 #include <QInputDialog>
 #include <QMenuBar>
@@ -32,6 +34,7 @@
 #include <QStyle>
 #include <QTimer>
 #include <QUndoStack>
+#include <QVBoxLayout>
 #include <QWindow>
 
 #include <algorithm>
@@ -480,6 +483,7 @@ void MainWindow::createControllers()
     });
     m_details = new DetailsPanel(this, *m_editor, c.swatch, c.backgroundBand, c.detailsAction);
     connect(c.detailsAction, &QAction::toggled, this, &MainWindow::showDetails);
+    m_details->addSection(storedColorsSection(*m_stored));
     m_selector = std::make_unique<ImageSelector>(ImageSelector::Widgets{
         .pictureArea = c.pictureArea,
         .rgbSpectrumOption = c.rgbSpectrumOption,
@@ -825,6 +829,18 @@ void MainWindow::loadStoredColors()
     if (const QString sentence = m_stored->loadFromFile(path, formatOfFilter(filter));
         !sentence.isEmpty())
         showProblem(sentence);
+}
+
+// The stored colors as a list, with their names, for the details panel.
+QWidget* MainWindow::storedColorsSection(StoredColors& stored)
+{
+    auto* box = new QGroupBox(tr("Stored colors"));
+    auto* list = new StoredColorsList(stored, box);
+    // Ten lines show; the rest scroll.
+    list->setFixedHeight(list->sizeHintForRow(0) * 10 + 2 * list->frameWidth());
+    auto* layout = new QVBoxLayout(box);
+    layout->addWidget(list);
+    return box;
 }
 
 void MainWindow::storeMainColors()

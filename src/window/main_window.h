@@ -92,6 +92,7 @@ private:
     void saveStoredColors();
     // File / "Store the picture's main colors...": asks how many, then stores them.
     void storeMainColors();
+    static QWidget* storedColorsSection(StoredColors& stored);
     void storeFoundMainColors(const std::vector<ColorShare>& colors);
     void loadStoredColors();
     void showAbout();

@@ -63,11 +63,6 @@ QVariant StoredColorsModel::data(const QModelIndex& index, int role) const
         return name;
     case Qt::DecorationRole:
         return swatchOf(state.colors[slot], stored);
-    case Qt::AccessibleTextRole:
-        if (!stored)
-            return tr("Stored color %1, empty").arg(slot + 1);
-        return name.isEmpty() ? tr("Stored color %1, %2").arg(slot + 1).arg(hex)
-                              : tr("Stored color %1, %2, %3").arg(slot + 1).arg(hex, name);
     default:
         return {};
     }

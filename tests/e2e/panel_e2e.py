@@ -162,9 +162,10 @@ def check_panel(run, window_rect, screen_rect, relative):
     controls = [n for n in descendants(panel)
                 if n.getState().contains(pyatspi.STATE_FOCUSABLE)
                 and n.getState().contains(pyatspi.STATE_SHOWING)
-                # The color's name is selectable with the mouse, and read without the focus.
+                # The color's name is selectable with the mouse, and read without the focus; the
+                # lines of a list are reached with the arrow keys once Tab reaches the list.
                 and n.getRole() not in (pyatspi.ROLE_SCROLL_BAR, pyatspi.ROLE_FILLER,
-                                        pyatspi.ROLE_LABEL)]
+                                        pyatspi.ROLE_LABEL, pyatspi.ROLE_LIST_ITEM)]
     names = {control_key(n) for n in controls}
     if len(names) < 20:
         raise AssertionError(f"only {len(names)} focusable controls in the panel: {names}")
