@@ -5,7 +5,8 @@ number with its line break pasted into a channel field, the color offered beside
 a slot dragged onto another, the slots, the background color and the "#" mark back after the
 program was quit and started again on the same home, then Undo: a loaded palette, a typed hex
 value and a slot cleared from its menu taken back with Ctrl+Z, Ctrl+C copying the color, and a
-picture whose name is not UTF-8 named on the command line.
+picture whose name is not UTF-8 named on the command line, and a named palette built from a
+picture's main colors and saved as an Adobe swatch exchange file.
 
 Uses the helpers of e2e_test.py (Xvfb -displayfd, a temporary home, xdotool input, screenshot
 pixels, xclip).
@@ -223,6 +224,42 @@ def run_checks(binary, display, workdir):
         e2e.write_png(name, 20, 10, lambda x, y: (30, 160, 90))
         app = state["app"] = e2e.App(binary, display, workdir, args=[name])
         e2e.wait_pixels("the picture", [(app.center("picture_sel"), (30, 160, 90))])
+
+    @check("a named palette from a picture: its main colors stored, then saved as .ase")
+    def _(app):
+        # Two bands, teal over three quarters, gold below.
+        picture = os.path.join(workdir, "bands.png")
+        e2e.write_png(picture, 400, 200, lambda x, y: (0, 128, 128) if y < 150 else (255, 215, 0))
+        app.type_into("image_address", picture)
+        e2e.run("xdotool", "key", "Return")
+        e2e.wait_pixels("the picture", [(app.center("picture_sel"), (0, 128, 128))])
+        app.menu("File", "Store the picture's main colors...")
+        app.popup()  # how many: 8, the first answer, is enough for two
+        e2e.run("xdotool", "key", "Return")
+        # From the store cursor, wherever the checks before left it: teal, then gold.
+        centers = [app.center(f"storage_{slot}") for slot in range(32)]
+
+        def teal_then_gold():
+            colors = e2e.snapshot([(center, None) for center in centers])
+            return any(colors[i] == (0, 128, 128) and colors[(i + 1) % 32] == (255, 215, 0)
+                       for i in range(32))
+
+        e2e.wait_for("teal, then gold, stored", True, teal_then_gold)
+        palette = os.path.join(workdir, "bands.ase")
+        app.menu("File", "Save stored colors to file...")
+        app.popup()
+        e2e.run("xdotool", "key", "ctrl+a")
+        e2e.run("xdotool", "type", "--delay", "10", palette)
+        e2e.run("xdotool", "key", "Return")
+        e2e.wait_for("the saved swatch file", True, lambda: os.path.isfile(palette))
+        with open(palette, "rb") as f:
+            data = f.read()
+        if not data.startswith(b"ASEF"):
+            raise AssertionError(f"{palette} is no swatch exchange file: {data[:8]!r}")
+        for name in ("teal", "gold"):
+            if name.encode("utf-16-be") not in data:
+                raise AssertionError(f"no color named {name} in {palette}")
+        app.click("hexvalue")
 
     return results, state["app"]
 
