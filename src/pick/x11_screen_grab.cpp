@@ -56,15 +56,20 @@ int channel(std::uint32_t value, std::uint32_t mask)
     return int((((value & mask) >> shift) * 255 + max / 2) / max);
 }
 
-// The X server's root window, read a rectangle at a time with xcb_get_image: a few hundred
-// pixels per move instead of the screen's millions. Any true-color format the server keeps
-// (16, 24 or 32 bits a pixel, either byte order) is turned into RGB32 here.
-std::optional<ScreenSource> x11Screen()
+// How the X server keeps the root window's pixels.
+struct RootFormat
 {
-    const auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-    xcb_connection_t* connection = x11 ? x11->connection() : nullptr;
-    if (!connection)
-        return std::nullopt;
+    xcb_connection_t* connection = nullptr;
+    xcb_window_t window = 0;
+    int bitsPerPixel = 0;
+    int scanlinePad = 0;
+    std::uint32_t masks[3] = {}; // red, green, blue
+    bool lsbFirst = true;
+};
+
+// Any true-color format (16, 24 or 32 bits a pixel, either byte order); none for others.
+std::optional<RootFormat> rootFormat(xcb_connection_t* connection)
+{
     const xcb_setup_t* setup = xcb_get_setup(connection);
     const xcb_screen_t* root = xcb_setup_roots_iterator(setup).data;
     const xcb_visualtype_t* visual = nullptr;
@@ -72,54 +77,79 @@ std::optional<ScreenSource> x11Screen()
         for (auto v = xcb_depth_visuals_iterator(d.data); v.rem; xcb_visualtype_next(&v))
             if (v.data->visual_id == root->root_visual)
                 visual = v.data;
-    int bitsPerPixel = 0;
-    int scanlinePad = 0;
+    RootFormat format{connection, root->root};
     for (auto f = xcb_setup_pixmap_formats_iterator(setup); f.rem; xcb_format_next(&f)) {
         if (f.data->depth == root->root_depth) {
-            bitsPerPixel = f.data->bits_per_pixel;
-            scanlinePad = f.data->scanline_pad;
+            format.bitsPerPixel = f.data->bits_per_pixel;
+            format.scanlinePad = f.data->scanline_pad;
         }
     }
     if (!visual ||
         (visual->_class != XCB_VISUAL_CLASS_TRUE_COLOR &&
          visual->_class != XCB_VISUAL_CLASS_DIRECT_COLOR) ||
-        (bitsPerPixel != 16 && bitsPerPixel != 24 && bitsPerPixel != 32))
+        (format.bitsPerPixel != 16 && format.bitsPerPixel != 24 && format.bitsPerPixel != 32))
         return std::nullopt;
-    const std::uint32_t masks[] = {visual->red_mask, visual->green_mask, visual->blue_mask};
-    const bool lsbFirst = setup->image_byte_order == XCB_IMAGE_ORDER_LSB_FIRST;
-    const xcb_window_t window = root->root;
-    auto read = [=](const QRect& rect) {
-        xcb_get_image_reply_t* reply = xcb_get_image_reply(
-            connection,
-            xcb_get_image(connection, XCB_IMAGE_FORMAT_Z_PIXMAP, window, std::int16_t(rect.x()),
-                          std::int16_t(rect.y()), std::uint16_t(rect.width()),
-                          std::uint16_t(rect.height()), ~0u),
-            nullptr);
-        if (!reply)
-            return QImage();
+    format.masks[0] = visual->red_mask;
+    format.masks[1] = visual->green_mask;
+    format.masks[2] = visual->blue_mask;
+    format.lsbFirst = setup->image_byte_order == XCB_IMAGE_ORDER_LSB_FIRST;
+    return format;
+}
+
+// A rectangle of the root window as RGB32, through xcb_get_image.
+QImage readRoot(const RootFormat& format, const QRect& rect)
+{
+    xcb_generic_error_t* error = nullptr;
+    xcb_get_image_reply_t* reply = xcb_get_image_reply(
+        format.connection,
+        xcb_get_image(format.connection, XCB_IMAGE_FORMAT_Z_PIXMAP, format.window,
+                      std::int16_t(rect.x()), std::int16_t(rect.y()), std::uint16_t(rect.width()),
+                      std::uint16_t(rect.height()), ~0u),
+        &error);
+    std::free(error); // a screen made smaller since the pick began: nothing read
+    if (!reply)
+        return {};
+    const int bytes = format.bitsPerPixel / 8;
+    const int pad = format.scanlinePad;
+    const int stride = (rect.width() * format.bitsPerPixel + pad - 1) / pad * pad / 8;
+    QImage image;
+    if (xcb_get_image_data_length(reply) >= stride * rect.height()) {
         const std::uint8_t* data = xcb_get_image_data(reply);
-        const int bytes = bitsPerPixel / 8;
-        const int stride =
-            (rect.width() * bitsPerPixel + scanlinePad - 1) / scanlinePad * scanlinePad / 8;
-        QImage image;
-        if (xcb_get_image_data_length(reply) >= stride * rect.height()) {
-            image = QImage(rect.size(), QImage::Format_RGB32);
-            for (int y = 0; y < rect.height(); ++y) {
-                auto* row = reinterpret_cast<QRgb*>(image.scanLine(y));
-                for (int x = 0; x < rect.width(); ++x) {
-                    const std::uint8_t* p = data + y * stride + x * bytes;
-                    std::uint32_t value = 0;
-                    for (int i = 0; i < bytes; ++i)
-                        value |= std::uint32_t(p[lsbFirst ? i : bytes - 1 - i]) << (8 * i);
-                    row[x] = qRgb(channel(value, masks[0]), channel(value, masks[1]),
-                                  channel(value, masks[2]));
-                }
+        image = QImage(rect.size(), QImage::Format_RGB32);
+        for (int y = 0; y < rect.height(); ++y) {
+            auto* row = reinterpret_cast<QRgb*>(image.scanLine(y));
+            for (int x = 0; x < rect.width(); ++x) {
+                const std::uint8_t* p = data + y * stride + x * bytes;
+                std::uint32_t value = 0;
+                for (int i = 0; i < bytes; ++i)
+                    value |= std::uint32_t(p[format.lsbFirst ? i : bytes - 1 - i]) << (8 * i);
+                row[x] = qRgb(channel(value, format.masks[0]), channel(value, format.masks[1]),
+                              channel(value, format.masks[2]));
             }
         }
-        std::free(reply);
-        return image;
-    };
-    return ScreenSource{QRect(0, 0, root->width_in_pixels, root->height_in_pixels), read};
+    }
+    std::free(reply);
+    return image;
+}
+
+// The X server's root window, read a rectangle at a time: a few hundred pixels per move instead
+// of the screen's millions.
+std::optional<ScreenSource> x11Screen()
+{
+    const auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    xcb_connection_t* connection = x11 ? x11->connection() : nullptr;
+    const std::optional<RootFormat> format = connection ? rootFormat(connection) : std::nullopt;
+    if (!format)
+        return std::nullopt;
+    // The root's size now: the connection's setup still gives the one it had when Qt connected.
+    xcb_get_geometry_reply_t* geometry =
+        xcb_get_geometry_reply(connection, xcb_get_geometry(connection, format->window), nullptr);
+    if (!geometry)
+        return std::nullopt;
+    const QRect bounds(0, 0, geometry->width, geometry->height);
+    std::free(geometry);
+    return ScreenSource{bounds,
+                        [format = *format](const QRect& rect) { return readRoot(format, rect); }};
 }
 
 } // namespace
