@@ -2,6 +2,8 @@
 // Qt's own QColorDialog "Pick Screen Color" in the same run: the time from the start to the end
 // of the first paint that shows the color under the pointer, and the rise of the process's peak
 // resident size meanwhile (Linux resets the peak when "5" is written to /proc/self/clear_refs).
+// Then one move of the pointer during each pick: Velmora reads the pixels around it from the X
+// server and repaints the swatch and the magnifier, the dialog reads its pixel and repaints.
 // Needs an X server: bench/screen_pick.sh runs it on Xvfb screens of 1280 x 1024 and 3840 x 2160.
 
 #include "pick/screen_picker.h"
@@ -10,6 +12,7 @@
 #include <QApplication>
 #include <QColorDialog>
 #include <QElapsedTimer>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QTest>
 
@@ -91,6 +94,14 @@ bool isMagnifier(QWidget* widget)
     return widget->windowType() == Qt::ToolTip;
 }
 
+QPushButton* pickButton(QColorDialog& dialog)
+{
+    for (QPushButton* button : dialog.findChildren<QPushButton*>())
+        if (button->text().remove(QLatin1Char('&')) == QLatin1String("Pick Screen Color"))
+            return button;
+    return nullptr;
+}
+
 void BM_ScreenPickFirstFrame(benchmark::State& state)
 {
     MainWindow window;
@@ -114,10 +125,7 @@ void BM_Baseline_QColorDialogPickScreenColor(benchmark::State& state)
         state.SkipWithError("the dialog never showed");
         return;
     }
-    QPushButton* pick = nullptr;
-    for (QPushButton* button : dialog.findChildren<QPushButton*>())
-        if (button->text().remove(QLatin1Char('&')) == QLatin1String("Pick Screen Color"))
-            pick = button;
+    QPushButton* pick = pickButton(dialog);
     if (!pick) {
         state.SkipWithError("no Pick Screen Color button");
         return;
@@ -130,6 +138,59 @@ BENCHMARK(BM_Baseline_QColorDialogPickScreenColor)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(20)
     ->UseManualTime();
+
+// Moves the pointer between two points, each move handled and repainted; move(point) sends
+// the move.
+void moves(benchmark::State& state, const std::function<void(QPoint)>& move)
+{
+    if (QGuiApplication::platformName() != QLatin1String("xcb")) {
+        state.SkipWithError("needs an X server: run bench/screen_pick.sh");
+        return;
+    }
+    const QPoint points[] = {{300, 200}, {340, 230}};
+    int k = 0;
+    for (auto _ : state) {
+        QCursor::setPos(points[k]); // where the X server reads the pointer
+        move(points[k]);
+        QApplication::processEvents(); // the repaints
+        k = 1 - k;
+    }
+}
+
+void BM_ScreenPickMove(benchmark::State& state)
+{
+    MainWindow window;
+    window.show();
+    if (!QTest::qWaitForWindowExposed(&window)) {
+        state.SkipWithError("the window never showed");
+        return;
+    }
+    ScreenPicker& picker = window.screenPicker();
+    picker.start();
+    moves(state, [&](QPoint at) { picker.previewAt(at); });
+    picker.cancel();
+}
+BENCHMARK(BM_ScreenPickMove)->Unit(benchmark::kMicrosecond);
+
+void BM_Baseline_QColorDialogPickMove(benchmark::State& state)
+{
+    QColorDialog dialog;
+    dialog.setOption(QColorDialog::DontUseNativeDialog);
+    dialog.show();
+    QPushButton* pick = pickButton(dialog);
+    if (!QTest::qWaitForWindowExposed(&dialog) || !pick) {
+        state.SkipWithError("no dialog with a Pick Screen Color button");
+        return;
+    }
+    pick->click();
+    moves(state, [&](QPoint at) {
+        QMouseEvent move(QEvent::MouseMove, dialog.mapFromGlobal(QPointF(at)), QPointF(at),
+                         Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(&dialog, &move);
+    });
+    QTest::keyClick(&dialog, Qt::Key_Escape);
+}
+BENCHMARK(BM_Baseline_QColorDialogPickMove)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 } // namespace velmora
