@@ -235,17 +235,12 @@ bool X11ScreenGrab::start(QWidget* host)
     if (!screen)
         return false;
     m_screen = std::move(*screen);
-    QWidget* holder = host;
     // A grab needs a window on the screen: without one of the caller's, the magnifier, which
     // follows the pointer anyway, shown before it takes the pointer.
-    if (!holder && !showAround(QCursor::pos())) {
-        m_screen = {};
-        return false;
-    }
-    if (!holder)
-        holder = &magnifier();
+    QWidget* holder = host ? host : &magnifier();
+    const bool shown = host || showAround(QCursor::pos());
     QWindow* handle = holder->windowHandle();
-    if (!handle || !handle->setMouseGrabEnabled(true)) {
+    if (!shown || !handle || !handle->setMouseGrabEnabled(true)) {
         if (!host)
             magnifier().hide();
         m_screen = {};
@@ -304,6 +299,7 @@ void X11ScreenGrab::previewAt(QPointF global)
     if (const std::optional<ColorValue> color = showAround(global))
         emit previewed(*color);
 }
+
 bool X11ScreenGrab::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched != m_host || !m_active)
