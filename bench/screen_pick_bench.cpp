@@ -61,8 +61,8 @@ private:
 };
 
 // Runs start(), then the event loop until the paint that isFrame() accepts is done; stop() ends
-// the pick before the next run.
-void firstFrame(benchmark::State& state, const std::function<void()>& start,
+// the pick before the next run. start() says whether the pick began.
+void firstFrame(benchmark::State& state, const std::function<bool()>& start,
                 const std::function<bool(QWidget*)>& isFrame, const std::function<void()>& stop)
 {
     if (QGuiApplication::platformName() != QLatin1String("xcb")) {
@@ -78,7 +78,10 @@ void firstFrame(benchmark::State& state, const std::function<void()>& start,
         FrameWatch watch(isFrame);
         QElapsedTimer elapsed;
         elapsed.start();
-        start();
+        if (!start()) {
+            state.SkipWithError("the pick did not start");
+            return;
+        }
         while (!watch.painted)
             QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
         state.SetIterationTime(double(elapsed.nsecsElapsed()) / 1e9);
@@ -112,9 +115,31 @@ void BM_ScreenPickFirstFrame(benchmark::State& state)
     }
     ScreenPicker& picker = window.screenPicker();
     firstFrame(
-        state, [&] { picker.start(); }, isMagnifier, [&] { picker.cancel(); });
+        state,
+        [&] {
+            picker.start();
+            return picker.isPicking();
+        },
+        isMagnifier, [&] { picker.cancel(); });
 }
 BENCHMARK(BM_ScreenPickFirstFrame)->Unit(benchmark::kMillisecond)->Iterations(20)->UseManualTime();
+
+// As from the command line: no window, the magnifier holds the pointer.
+void BM_ScreenPickWithoutWindowFirstFrame(benchmark::State& state)
+{
+    ScreenPicker picker;
+    firstFrame(
+        state,
+        [&] {
+            picker.start();
+            return picker.isPicking();
+        },
+        isMagnifier, [&] { picker.cancel(); });
+}
+BENCHMARK(BM_ScreenPickWithoutWindowFirstFrame)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(20)
+    ->UseManualTime();
 
 void BM_Baseline_QColorDialogPickScreenColor(benchmark::State& state)
 {
@@ -131,7 +156,12 @@ void BM_Baseline_QColorDialogPickScreenColor(benchmark::State& state)
         return;
     }
     firstFrame(
-        state, [&] { pick->click(); }, [&](QWidget* widget) { return widget->window() == &dialog; },
+        state,
+        [&] {
+            pick->click();
+            return true;
+        },
+        [&](QWidget* widget) { return widget->window() == &dialog; },
         [&] { QTest::keyClick(&dialog, Qt::Key_Escape); });
 }
 BENCHMARK(BM_Baseline_QColorDialogPickScreenColor)
