@@ -5,6 +5,7 @@
 // XDG_SESSION_TYPE=wayland, so the pick must take the portal whatever Qt's platform.
 
 #include "pick/screen_picker.h"
+#include "pick/x11_screen_grab.h"
 #include "test_support.h"
 #include "widgets/color_box.h"
 #include "widgets/draw_surface.h"
@@ -18,10 +19,12 @@
 #include <QDBusVariant>
 #include <QDBusVirtualObject>
 #include <QMessageBox>
+#include <QScreen>
 #include <QSignalSpy>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <optional>
@@ -612,6 +615,106 @@ TEST_F(ScreenPreviewTest, SwatchAndMagnifierFollowThePointerAndACancelRestoresTh
     EXPECT_EQ(swatch->color(), before);
     EXPECT_EQ(magnifier(), nullptr);
     EXPECT_FALSE(window.screenPicker().isPicking());
+}
+
+// ---- Each move reads only the pixels it shows, and they are the screen's (the ctest runs
+// repeat these under QT_SCALE_FACTOR 1 to 2) ----
+
+// A screen of device pixels, each its own color, read through the grab's small reads; every read
+// is checked against the whole image, as a grab of the whole screen would have read it.
+class SmallReadTest : public testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        host.resize(200, 100);
+        host.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&host));
+        QScreen* screen = QGuiApplication::primaryScreen();
+        scale = screen->devicePixelRatio();
+        logical = screen->geometry();
+        full = QImage(logical.size() * scale, QImage::Format_RGB32);
+        for (int y = 0; y < full.height(); ++y)
+            for (int x = 0; x < full.width(); ++x)
+                full.setPixel(x, y, qRgb(x & 0xFF, y & 0xFF, ((x >> 8) << 4) | (y >> 8)));
+        const ScreenSource whole = imageScreen(full);
+        grab.previewOver({whole.bounds,
+                          [this, whole](const QRect& rect) {
+                              largestRead = std::max(largestRead, rect.width() * rect.height());
+                              EXPECT_TRUE(whole.bounds.contains(rect)) << "read off the screen";
+                              return whole.read(rect);
+                          }},
+                         &host);
+    }
+
+    void TearDown() override { grab.cancel(); }
+
+    // The device pixel the pointer at a logical point is on.
+    QPoint device(QPointF global) const
+    {
+        return {int(std::floor(global.x() * scale + 1e-6)),
+                int(std::floor(global.y() * scale + 1e-6))};
+    }
+
+    // The whole screen's color at a device pixel, black off it, as the magnifier shows it.
+    QRgb fullAt(QPoint pixel) const
+    {
+        return full.rect().contains(pixel) ? full.pixel(pixel) : qRgb(0, 0, 0);
+    }
+
+    static QWidget* magnifier()
+    {
+        for (QWidget* widget : QApplication::topLevelWidgets())
+            if (widget->isVisible() && widget->windowType() == Qt::ToolTip)
+                return widget;
+        return nullptr;
+    }
+
+    QWidget host;
+    X11ScreenGrab grab;
+    double scale = 1;
+    QRect logical;
+    QImage full;
+    int largestRead = 0;
+};
+
+TEST_F(SmallReadTest, PreviewMagnifierAndPickEqualTheWholeScreensPixels)
+{
+    constexpr int kPixels = 15, kZoom = 8; // the magnifier's pixels a side, and their size
+    QSignalSpy previewed(&grab, &X11ScreenGrab::previewed);
+    const QPointF last = QPointF(logical.bottomRight()) + QPointF(0.999, 0.999) - QPointF(0.5, 0.5);
+    // The corners (the magnifier half off the screen) and points between logical pixels.
+    for (const QPointF at : {QPointF(0, 0), last, QPointF(logical.width() - 1, 3),
+                             QPointF(101.3, 57.6), QPointF(173.5, 120.25)}) {
+        SCOPED_TRACE(testing::Message() << "at " << at.x() << ", " << at.y());
+        const QPoint pixel = device(at);
+        grab.previewAt(at);
+        ASSERT_FALSE(previewed.isEmpty());
+        EXPECT_EQ(previewed.takeLast().at(0).value<ColorValue>(), fromRgb(fullAt(pixel)));
+        QWidget* shown = magnifier();
+        ASSERT_NE(shown, nullptr) << "no magnifier";
+        const QImage view = shown->grab().toImage();
+        int wrong = 0;
+        for (int j = 0; j < kPixels; ++j) {
+            for (int i = 0; i < kPixels; ++i) {
+                const QPoint middle(int((1 + i * kZoom + kZoom / 2) * scale),
+                                    int((1 + j * kZoom + kZoom / 2) * scale));
+                const QPoint under = pixel + QPoint(i - kPixels / 2, j - kPixels / 2);
+                wrong += fromRgb(view.pixel(middle)) != fromRgb(fullAt(under));
+            }
+        }
+        EXPECT_EQ(wrong, 0) << "magnifier pixels unlike the screen's";
+    }
+    EXPECT_LE(largestRead, kPixels * kPixels) << "a move read more than the magnifier shows";
+
+    QSignalSpy finished(&grab, &X11ScreenGrab::finished);
+    const QPoint local(37, 21);
+    QTest::mousePress(&host, Qt::LeftButton, {}, local);
+    QTest::mouseRelease(&host, Qt::LeftButton, {}, local);
+    ASSERT_EQ(finished.count(), 1);
+    const auto picked = finished.at(0).at(0).value<std::optional<ColorValue>>();
+    ASSERT_TRUE(picked.has_value());
+    EXPECT_EQ(*picked, fromRgb(fullAt(device(host.mapToGlobal(QPointF(local))))));
 }
 
 } // namespace

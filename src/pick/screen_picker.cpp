@@ -107,7 +107,7 @@ void ScreenPicker::previewOver(const QImage& screen)
 {
     if (m_w.swatch)
         m_swatchBefore = m_w.swatch->color();
-    m_grab->previewOver(screen, m_w.window);
+    m_grab->previewOver(imageScreen(screen), m_w.window);
 }
 
 void ScreenPicker::previewAt(QPointF global)

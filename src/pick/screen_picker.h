@@ -51,8 +51,8 @@ public:
     // Ends a pick with nothing changed.
     void cancel();
 
-    // Begins an X11 pick's preview over a screen image, as start() does once it has read the
-    // screen and holds the pointer, and one step of it; for the benchmark.
+    // Begins an X11 pick's preview over an image taken as the screen, as start() does over the X
+    // server's once it holds the pointer, and one step of it; for the tests and benchmarks.
     void previewOver(const QImage& screen);
     void previewAt(QPointF global);
 

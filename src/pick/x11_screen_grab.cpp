@@ -13,7 +13,9 @@
 
 #include <xcb/xcb.h>
 
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
 
 namespace velmora {
@@ -44,6 +46,112 @@ QPoint devicePixel(QPointF global)
             static_cast<int>(std::floor(device.y() + 1e-6))};
 }
 
+// One channel of an X pixel value, scaled to 0..255.
+int channel(std::uint32_t value, std::uint32_t mask)
+{
+    if (mask == 0)
+        return 0;
+    const int shift = std::countr_zero(mask);
+    const std::uint32_t max = mask >> shift;
+    return int((((value & mask) >> shift) * 255 + max / 2) / max);
+}
+
+// How the X server keeps the root window's pixels.
+struct RootFormat
+{
+    xcb_connection_t* connection = nullptr;
+    xcb_window_t window = 0;
+    int bitsPerPixel = 0;
+    int scanlinePad = 0;
+    std::uint32_t masks[3] = {}; // red, green, blue
+    bool lsbFirst = true;
+};
+
+// Any true-color format (16, 24 or 32 bits a pixel, either byte order); none for others.
+std::optional<RootFormat> rootFormat(xcb_connection_t* connection)
+{
+    const xcb_setup_t* setup = xcb_get_setup(connection);
+    const xcb_screen_t* root = xcb_setup_roots_iterator(setup).data;
+    const xcb_visualtype_t* visual = nullptr;
+    for (auto d = xcb_screen_allowed_depths_iterator(root); d.rem && !visual; xcb_depth_next(&d))
+        for (auto v = xcb_depth_visuals_iterator(d.data); v.rem; xcb_visualtype_next(&v))
+            if (v.data->visual_id == root->root_visual)
+                visual = v.data;
+    RootFormat format{connection, root->root};
+    for (auto f = xcb_setup_pixmap_formats_iterator(setup); f.rem; xcb_format_next(&f)) {
+        if (f.data->depth == root->root_depth) {
+            format.bitsPerPixel = f.data->bits_per_pixel;
+            format.scanlinePad = f.data->scanline_pad;
+        }
+    }
+    if (!visual ||
+        (visual->_class != XCB_VISUAL_CLASS_TRUE_COLOR &&
+         visual->_class != XCB_VISUAL_CLASS_DIRECT_COLOR) ||
+        (format.bitsPerPixel != 16 && format.bitsPerPixel != 24 && format.bitsPerPixel != 32))
+        return std::nullopt;
+    format.masks[0] = visual->red_mask;
+    format.masks[1] = visual->green_mask;
+    format.masks[2] = visual->blue_mask;
+    format.lsbFirst = setup->image_byte_order == XCB_IMAGE_ORDER_LSB_FIRST;
+    return format;
+}
+
+// A rectangle of the root window as RGB32, through xcb_get_image.
+QImage readRoot(const RootFormat& format, const QRect& rect)
+{
+    xcb_generic_error_t* error = nullptr;
+    xcb_get_image_reply_t* reply = xcb_get_image_reply(
+        format.connection,
+        xcb_get_image(format.connection, XCB_IMAGE_FORMAT_Z_PIXMAP, format.window,
+                      std::int16_t(rect.x()), std::int16_t(rect.y()), std::uint16_t(rect.width()),
+                      std::uint16_t(rect.height()), ~0u),
+        &error);
+    std::free(error); // a screen made smaller since the pick began: nothing read
+    if (!reply)
+        return {};
+    const int bytes = format.bitsPerPixel / 8;
+    const int pad = format.scanlinePad;
+    const int stride = (rect.width() * format.bitsPerPixel + pad - 1) / pad * pad / 8;
+    QImage image;
+    if (xcb_get_image_data_length(reply) >= stride * rect.height()) {
+        const std::uint8_t* data = xcb_get_image_data(reply);
+        image = QImage(rect.size(), QImage::Format_RGB32);
+        for (int y = 0; y < rect.height(); ++y) {
+            auto* row = reinterpret_cast<QRgb*>(image.scanLine(y));
+            for (int x = 0; x < rect.width(); ++x) {
+                const std::uint8_t* p = data + y * stride + x * bytes;
+                std::uint32_t value = 0;
+                for (int i = 0; i < bytes; ++i)
+                    value |= std::uint32_t(p[format.lsbFirst ? i : bytes - 1 - i]) << (8 * i);
+                row[x] = qRgb(channel(value, format.masks[0]), channel(value, format.masks[1]),
+                              channel(value, format.masks[2]));
+            }
+        }
+    }
+    std::free(reply);
+    return image;
+}
+
+// The X server's root window, read a rectangle at a time: a few hundred pixels per move instead
+// of the screen's millions.
+std::optional<ScreenSource> x11Screen()
+{
+    const auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    xcb_connection_t* connection = x11 ? x11->connection() : nullptr;
+    const std::optional<RootFormat> format = connection ? rootFormat(connection) : std::nullopt;
+    if (!format)
+        return std::nullopt;
+    // The root's size now: the connection's setup still gives the one it had when Qt connected.
+    xcb_get_geometry_reply_t* geometry =
+        xcb_get_geometry_reply(connection, xcb_get_geometry(connection, format->window), nullptr);
+    if (!geometry)
+        return std::nullopt;
+    const QRect bounds(0, 0, geometry->width, geometry->height);
+    std::free(geometry);
+    return ScreenSource{bounds,
+                        [format = *format](const QRect& rect) { return readRoot(format, rect); }};
+}
+
 } // namespace
 
 // The pixels around the pointer, enlarged, beside it; the middle one framed.
@@ -60,20 +168,13 @@ public:
         setAttribute(Qt::WA_ShowWithoutActivating);
         setAttribute(Qt::WA_TransparentForMouseEvents);
         setFixedSize(kPixels * kZoom + 2, kPixels * kZoom + 2);
-        m_view = QImage(kPixels, kPixels, QImage::Format_RGB32);
     }
 
-    // Shows the pixels of screen around device pixel center, beside the pointer at global.
-    void showAround(const QImage& screen, QPoint center, QPointF global)
+    // Shows view, the kPixels x kPixels device pixels around the pointer, beside the pointer at
+    // global.
+    void showView(const QImage& view, QPointF global)
     {
-        const int half = kPixels / 2;
-        for (int y = 0; y < kPixels; ++y) {
-            auto* row = reinterpret_cast<QRgb*>(m_view.scanLine(y));
-            for (int x = 0; x < kPixels; ++x) {
-                const QPoint p = center + QPoint(x - half, y - half);
-                row[x] = screen.rect().contains(p) ? screen.pixel(p) : qRgb(0, 0, 0);
-            }
-        }
+        m_view = view;
         // Below right of the pointer, or on the other side where the screen ends there.
         QPoint at = global.toPoint() + QPoint(24, 24);
         if (const QScreen* s = QGuiApplication::screenAt(global.toPoint())) {
@@ -85,7 +186,7 @@ public:
         }
         move(at);
         if (!isVisible())
-            show();
+            QWidget::show();
         update();
     }
 
@@ -106,6 +207,12 @@ private:
     QImage m_view;
 };
 
+ScreenSource imageScreen(const QImage& image)
+{
+    const QImage rgb = image.convertToFormat(QImage::Format_RGB32);
+    return {rgb.rect(), [rgb](const QRect& rect) { return rgb.copy(rect); }};
+}
+
 X11ScreenGrab::X11ScreenGrab(QObject* parent) : QObject(parent) {}
 
 X11ScreenGrab::~X11ScreenGrab()
@@ -124,35 +231,31 @@ bool X11ScreenGrab::start(QWidget* host)
 {
     if (m_active)
         return true;
-    QScreen* screen = QGuiApplication::primaryScreen();
-    // Window 0 is the root window: under X11 every screen, in device pixels from (0, 0).
-    const QImage shot = screen ? screen->grabWindow(0).toImage() : QImage();
-    if (shot.isNull())
+    std::optional<ScreenSource> screen = x11Screen();
+    if (!screen)
         return false;
-    QWidget* holder = host;
-    if (!holder) {
-        // A grab needs a window on the screen: without one of the caller's, the magnifier,
-        // which follows the pointer anyway, shown before it takes the pointer.
-        const QPointF pointer = QCursor::pos();
-        magnifier().showAround(shot, devicePixel(pointer), pointer);
-        holder = &magnifier();
-    }
+    m_screen = std::move(*screen);
+    // A grab needs a window on the screen: without one of the caller's, the magnifier, which
+    // follows the pointer anyway, shown before it takes the pointer.
+    QWidget* holder = host ? host : &magnifier();
+    const bool shown = host || showAround(QCursor::pos());
     QWindow* handle = holder->windowHandle();
-    if (!handle || !handle->setMouseGrabEnabled(true)) {
+    if (!shown || !handle || !handle->setMouseGrabEnabled(true)) {
         if (!host)
             magnifier().hide();
+        m_screen = {};
         return false;
     }
     handle->setKeyboardGrabEnabled(true); // without it only a right click cancels
     holder->grabMouse(Qt::CrossCursor);
     holder->grabKeyboard();
-    previewOver(shot, holder);
+    previewOver(std::move(m_screen), holder);
     return true;
 }
 
-void X11ScreenGrab::previewOver(const QImage& screen, QWidget* host)
+void X11ScreenGrab::previewOver(ScreenSource screen, QWidget* host)
 {
-    m_screen = screen;
+    m_screen = std::move(screen);
     m_host = host ? host : &magnifier();
     m_active = true;
     m_pressed = false;
@@ -164,19 +267,37 @@ void X11ScreenGrab::previewOver(const QImage& screen, QWidget* host)
 
 std::optional<ColorValue> X11ScreenGrab::colorAt(QPoint pixel) const
 {
-    if (!m_screen.rect().contains(pixel))
+    if (!m_screen.bounds.contains(pixel))
         return std::nullopt;
-    return fromRgb(m_screen.pixel(pixel));
+    const QImage one = m_screen.read(QRect(pixel, QSize(1, 1)));
+    if (one.isNull())
+        return std::nullopt;
+    return fromRgb(one.pixel(0, 0));
+}
+
+std::optional<ColorValue> X11ScreenGrab::showAround(QPointF global)
+{
+    const QPoint pixel = devicePixel(global);
+    if (!m_screen.bounds.contains(pixel))
+        return std::nullopt;
+    const int half = Magnifier::kPixels / 2;
+    const QRect around(pixel - QPoint(half, half), QSize(Magnifier::kPixels, Magnifier::kPixels));
+    // Only the part on the screen is read: the server reads nothing beyond it.
+    const QRect onScreen = around & m_screen.bounds;
+    const QImage read = m_screen.read(onScreen);
+    if (read.isNull())
+        return std::nullopt;
+    QImage view(around.size(), QImage::Format_RGB32);
+    view.fill(Qt::black);
+    QPainter(&view).drawImage(onScreen.topLeft() - around.topLeft(), read);
+    magnifier().showView(view, global);
+    return fromRgb(view.pixel(half, half));
 }
 
 void X11ScreenGrab::previewAt(QPointF global)
 {
-    const QPoint pixel = devicePixel(global);
-    const std::optional<ColorValue> color = colorAt(pixel);
-    if (!color)
-        return;
-    emit previewed(*color);
-    magnifier().showAround(m_screen, pixel, global);
+    if (const std::optional<ColorValue> color = showAround(global))
+        emit previewed(*color);
 }
 
 bool X11ScreenGrab::eventFilter(QObject* watched, QEvent* event)
@@ -228,7 +349,7 @@ void X11ScreenGrab::release()
     m_host = nullptr;
     if (m_magnifier)
         m_magnifier->hide();
-    m_screen = QImage();
+    m_screen = {};
 }
 
 void X11ScreenGrab::finish(std::optional<ColorValue> color)

@@ -1,15 +1,17 @@
 #pragma once
-// The screen pick under X11: the screen is read once when the pick starts (QScreen::grabWindow
-// of the root window) and the pointer and keyboard are grabbed. The pointer is a cross, each move
-// previews the color under it and a magnifier beside it shows the pixels around it; a click (any
-// button but the right one) picks that color, and Esc or a right click cancels.
+// The screen pick under X11: the pointer and keyboard are grabbed, the pointer is a cross, each
+// move reads the few pixels around it from the X server (never the whole screen), previews the
+// color under it and shows them enlarged in a magnifier beside it; a click (any button but the
+// right one) picks the color under it, and Esc or a right click cancels.
 
 #include "color/color_value.h"
 
 #include <QImage>
 #include <QObject>
 #include <QPointF>
+#include <QRect>
 
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -19,6 +21,14 @@ namespace velmora {
 
 class Magnifier;
 
+// The screen as the pick reads it, in device pixels.
+struct ScreenSource
+{
+    QRect bounds; // the screen's device pixels
+    // A rectangle within bounds, as Format_RGB32; a null image where it could not be read.
+    std::function<QImage(const QRect&)> read;
+};
+
 class X11ScreenGrab : public QObject
 {
     Q_OBJECT
@@ -26,13 +36,13 @@ public:
     explicit X11ScreenGrab(QObject* parent = nullptr);
     ~X11ScreenGrab() override;
 
-    // Reads the screen and grabs the pointer and keyboard for host, or, without one, for the
-    // magnifier. False where the platform allows neither (Wayland, offscreen): nothing started.
+    // Grabs the pointer and keyboard for host, or, without one, for the magnifier. False where
+    // the platform allows neither (Wayland, offscreen): nothing started.
     bool start(QWidget* host);
     bool isActive() const { return m_active; }
-    // Begins the preview over a screen image, as start() does once it has read the screen and
-    // holds the pointer (for host, or the magnifier); the benchmark starts here.
-    void previewOver(const QImage& screen, QWidget* host);
+    // Begins the preview over another screen source, as start() does over the X server's once it
+    // holds the pointer (for host, or the magnifier); the tests and benchmarks start here.
+    void previewOver(ScreenSource screen, QWidget* host);
     // What each move of the pointer runs: the screen's color at that point (logical global
     // coordinates) previewed and shown enlarged. Public for the benchmark.
     void previewAt(QPointF global);
@@ -50,17 +60,22 @@ protected:
 
 private:
     Magnifier& magnifier();
-    // The color that device pixel of the screen had when the pick started, if it is on it.
+    // Shows the pixels around the pointer at global; its color, none where it is off the screen.
+    std::optional<ColorValue> showAround(QPointF global);
+    // The screen's color at that device pixel now, if it is on the screen.
     std::optional<ColorValue> colorAt(QPoint pixel) const;
     void release();
     void finish(std::optional<ColorValue> color);
 
     std::unique_ptr<Magnifier> m_magnifier;
     QWidget* m_host = nullptr; // holds the pointer and keyboard while active
-    QImage m_screen;           // the root window in device pixels, as it was at the start
+    ScreenSource m_screen;
     bool m_active = false;
     bool m_pressed = false;
     bool m_trackingBefore = false;
 };
+
+// An image taken as the screen: device pixels from (0, 0).
+ScreenSource imageScreen(const QImage& image);
 
 } // namespace velmora

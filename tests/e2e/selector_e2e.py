@@ -9,8 +9,9 @@ what the screen shows (pixels read from the X root window):
   theirs;
 - 40 picks (press, drag, release) each make current the color shown under the pointer;
 - "Pick a color from the screen", started from the Options menu, previews the root window's
-  color under the pointer in the swatch, a click outside Velmora makes it current (the hex copy
-  says so), and Esc and a right click cancel with the color unchanged.
+  color under the pointer in the swatch, its magnifier shows the root's pixels around it, a
+  click outside Velmora makes it current (the hex copy says so), and Esc and a right click
+  cancel with the color unchanged.
 
 Usage: selector_e2e.py <path to the velmora binary>
 Exit codes: 0 all checks passed, 1 a check failed, 77 no X server could be started (skipped).
@@ -282,6 +283,30 @@ def root_color(x, y):
     return (x & 0xFF, y & 0xFF, 2 * (x >> 8) + (y >> 8))
 
 
+MAGNIFIER_PIXELS, MAGNIFIER_ZOOM = 15, 8  # the magnifier's pixels a side, and their size
+
+
+def magnifier_misses(app, screen, px, py):
+    """How many of the magnifier's cells do not show the root window's pixel they stand for,
+    around the pointer at device (px, py). The magnifier stands below right of the pointer: found
+    as the box of the pixels there that are not the root's own."""
+    side = int((MAGNIFIER_PIXELS * MAGNIFIER_ZOOM + 2 + 24) * app.scale) + 8
+    pixels = screen.grab(px + 1, py + 1, side, side)
+    shown = [p for p, rgb in pixels.items() if rgb != root_color(*p)]
+    if not shown:
+        return MAGNIFIER_PIXELS ** 2
+    mx, my = min(x for x, _ in shown), min(y for _, y in shown)
+    misses = 0
+    for j in range(MAGNIFIER_PIXELS):
+        for i in range(MAGNIFIER_PIXELS):
+            middle = (1 + i * MAGNIFIER_ZOOM + MAGNIFIER_ZOOM // 2) * app.scale
+            cell = (mx + int(middle), my + int((1 + j * MAGNIFIER_ZOOM + MAGNIFIER_ZOOM // 2)
+                                                * app.scale))
+            half = MAGNIFIER_PIXELS // 2
+            misses += pixels.get(cell) != root_color(px + i - half, py + j - half)
+    return misses
+
+
 def check_screen_pick(app, screen):
     # A point of the root window right of Velmora, and two more for the cancels.
     outside = [(app.x + app.width + 40 + 37 * k, 300 + 113 * k) for k in range(3)]
@@ -303,6 +328,8 @@ def check_screen_pick(app, screen):
     xdotool("mousemove", px, py)
     wait_for("the swatch previews the root window's color", root_color(px, py),
              lambda: app.swatch(screen))
+    wait_for("magnifier cells unlike the root window's pixels around the pointer", 0,
+             lambda: magnifier_misses(app, screen, px, py))
     xdotool("click", 1)
     expected = "#%02X%02X%02X" % root_color(px, py)
     wait_for("the picked color is current", root_color(px, py), lambda: app.swatch(screen))
