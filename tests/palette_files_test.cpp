@@ -121,6 +121,19 @@ TEST_P(PaletteFilesTest, ADamagedFileChangesNothingAndSaysWhy)
     EXPECT_EQ(slotColors(32), before);
 }
 
+// A file larger than any palette is refused before it is read, whatever its format.
+TEST_P(PaletteFilesTest, AFileOf17MbIsRefusedUnread)
+{
+    const QByteArray start = writePalette(GetParam(), kColors, kNames, "palette");
+    const QString path =
+        fileOf("large." + paletteExtension(GetParam()), start + QByteArray(17 * 1024 * 1024, '\n'));
+    const std::vector<ColorValue> before = slotColors(32);
+    chooseWithFile(c.loadStoredAction, path);
+    const QString said = problemShown();
+    EXPECT_TRUE(said.contains("larger than")) << said.toStdString();
+    EXPECT_EQ(slotColors(32), before);
+}
+
 INSTANTIATE_TEST_SUITE_P(PaletteFiles, PaletteFilesTest, testing::ValuesIn(allPaletteFormats()),
                          [](const auto& info) {
                              return paletteExtension(info.param).toStdString();
