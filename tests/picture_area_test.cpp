@@ -383,11 +383,12 @@ TEST_F(PictureAreaTest, ScaleTheLoupeShowsTheDevicePixelsAroundThePick)
         QMouseEvent hover(QEvent::MouseMove, local, c.pictureArea->mapToGlobal(local), Qt::NoButton,
                           Qt::NoButton, {});
         QApplication::sendEvent(c.pictureArea, &hover);
-        ASSERT_TRUE(loupe->isVisible()) << k;
 
         // The device pixels of the pixel a press there takes, found from the window's paint.
         const QPoint pick = expectedPixel(device, at.x(), at.y(), scale);
-        EXPECT_EQ(loupe->shownPixel(), pick);
+        // Within a frame of the last move it follows at the frame's end.
+        ASSERT_TRUE(test::waitUntil([&] { return loupe->shownPixel() == pick; })) << k;
+        ASSERT_TRUE(loupe->isVisible()) << k;
         QRect pickPixels;
         for (int j = r.top(); j <= r.bottom(); ++j)
             for (int i = r.left(); i <= r.right(); ++i)

@@ -19,6 +19,8 @@ ColorBox::ColorBox(ColorValue color, Kind kind, QWidget* parent)
     : QAbstractButton(parent), m_color(color), m_kind(kind)
 {
     setFocusPolicy(kind == Kind::Shape ? Qt::NoFocus : Qt::StrongFocus);
+    // Every pixel is painted, border and all: nothing behind the box need paint first.
+    setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
 void ColorBox::setColor(ColorValue color, const QString& name)

@@ -5,6 +5,7 @@
 
 #include <QGuiApplication>
 #include <QLabel>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScreen>
@@ -25,7 +26,8 @@ const QRgb kNoPicture = qRgb(0, 0, 0);
 Loupe::Loupe(PictureArea* area)
     : QWidget(area->window(), Qt::ToolTip | Qt::FramelessWindowHint | Qt::WindowDoesNotAcceptFocus |
                                   Qt::WindowTransparentForInput),
-      m_area(area), m_hex(new QLabel(this))
+      m_area(area), m_hex(new QLabel(this)),
+      m_showing(area, [this] { showFor(m_nextPixel, m_nextAnchor); })
 {
     setObjectName(QStringLiteral("loupe"));
     setAttribute(Qt::WA_ShowWithoutActivating);
@@ -39,7 +41,13 @@ Loupe::Loupe(PictureArea* area)
         const QRect shown = m_area->devicePixelsOf(cross);
         // Beside the cross's pixel, as beside a pointer resting on it.
         const QPointF logical = QPointF(shown.center()) / m_area->devicePixelRatioF();
-        showFor(cross, m_area->window()->mapToGlobal(logical).toPoint());
+        const QPoint anchor = m_area->window()->mapToGlobal(logical).toPoint();
+        if (m_keyRepeating) {
+            showSoonFor(cross, anchor);
+        } else {
+            m_showing.cancel();
+            showFor(cross, anchor);
+        }
     });
 }
 
@@ -60,20 +68,32 @@ bool Loupe::eventFilter(QObject* watched, QEvent* event)
     if (watched != m_area)
         return false;
     switch (event->type()) {
+    case QEvent::KeyPress:
+    case QEvent::KeyRelease:
+        m_keyRepeating = static_cast<QKeyEvent*>(event)->isAutoRepeat();
+        break;
     case QEvent::MouseMove: {
         const auto* move = static_cast<QMouseEvent*>(event);
-        showFor(m_area->surfacePosition(move->position()), move->globalPosition().toPoint());
+        showSoonFor(m_area->surfacePosition(move->position()), move->globalPosition().toPoint());
         break;
     }
     case QEvent::Leave:
     case QEvent::Hide:
     case QEvent::FocusOut:
+        m_showing.cancel();
         hide();
         break;
     default:
         break;
     }
     return false;
+}
+
+void Loupe::showSoonFor(QPoint surfacePixel, QPoint anchor)
+{
+    m_nextPixel = surfacePixel;
+    m_nextAnchor = anchor;
+    m_showing.request();
 }
 
 void Loupe::showFor(QPoint surfacePixel, QPoint anchor)

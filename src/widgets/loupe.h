@@ -5,6 +5,8 @@
 // window, never over it, so it neither paints into the area's pixels nor covers any control; it
 // takes no input and picks nothing.
 
+#include "widgets/frame_pacer.h"
+
 #include <QImage>
 #include <QWidget>
 
@@ -38,6 +40,8 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    // Shown for the latest of a frame's moves, once at most per frame.
+    void showSoonFor(QPoint surfacePixel, QPoint anchor);
     void showFor(QPoint surfacePixel, QPoint anchor);
     bool placeBeside(QPoint anchor);
 
@@ -47,6 +51,10 @@ private:
     QRect m_outlined;
     QPoint m_pixel;
     bool m_switchedOn = true;
+    FramePacer m_showing;
+    QPoint m_nextPixel;
+    QPoint m_nextAnchor;
+    bool m_keyRepeating = false;
 };
 
 } // namespace velmora

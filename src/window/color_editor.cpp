@@ -6,6 +6,8 @@
 #include "widgets/picture_area.h"
 
 #include <QEvent>
+#include <QGuiApplication>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QSignalBlocker>
 #include <QSlider>
@@ -123,6 +125,8 @@ void ColorEditor::beginStepsOn(QWidget* widget)
 bool ColorEditor::eventFilter(QObject* watched, QEvent* event)
 {
     const QEvent::Type type = event->type();
+    if (type == QEvent::KeyPress || type == QEvent::KeyRelease)
+        m_keyRepeating = static_cast<QKeyEvent*>(event)->isAutoRepeat();
     // A typing burst ends where the focus moves or a click in the field begins another edit.
     const bool beginsStep =
         qobject_cast<QLineEdit*>(watched)
@@ -132,6 +136,11 @@ bool ColorEditor::eventFilter(QObject* watched, QEvent* event)
     if (beginsStep)
         ++m_gesture;
     return false;
+}
+
+bool ColorEditor::followsInput() const
+{
+    return QGuiApplication::mouseButtons() != Qt::NoButton || m_keyRepeating;
 }
 
 std::optional<std::array<Channel, 3>> ColorEditor::channels() const

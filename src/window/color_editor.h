@@ -61,6 +61,10 @@ public:
     // drag and release on the picture area are one step.
     void beginStepsOn(QWidget* widget);
 
+    // Whether the change under way follows the pointer (a button held) or a repeating key: views
+    // that need not follow every pass of such a change follow it once per frame.
+    bool followsInput() const;
+
     // The three fields read as the editor reads them, or nothing while one is not a number.
     std::optional<std::array<Channel, 3>> channels() const;
 
@@ -89,6 +93,7 @@ private:
     bool m_grouping = false;        // inside changeAsOneStep, which records once at its end
     bool m_replaying = false;
     bool m_sliderMoving = false;
+    bool m_keyRepeating = false; // on the fields, sliders and picture areas watched
 };
 
 } // namespace velmora

@@ -9,6 +9,7 @@
 #include "widgets/color_box.h"
 #include "widgets/color_mime.h"
 #include "widgets/draw_surface.h"
+#include "widgets/frame_pacer.h"
 
 #include <QAction>
 #include <QClipboard>
@@ -130,9 +131,22 @@ DetailsPanel::DetailsPanel(QMainWindow* mainWindow, ColorEditor& editor, ColorBo
     mainWindow->addDockWidget(Qt::RightDockWidgetArea, this);
 
     connect(m_toggle, &QAction::toggled, this, &QWidget::setVisible);
-    auto follow = [this] {
-        if (isVisible())
+    // A drag changes the color on every move: the panel follows it once per frame, and always
+    // shows the color the drag ends on. Any other change it shows at once.
+    auto* paced = new FramePacer(
+        this,
+        [this] {
+            if (isVisible())
+                showColor();
+        },
+        this);
+    auto follow = [this, paced] {
+        if (m_editor.followsInput()) {
+            paced->request();
+        } else if (isVisible()) {
+            paced->cancel();
             showColor();
+        }
     };
     connect(&m_editor, &ColorEditor::colorShown, this, follow);
     connect(m_backgroundBand, &ColorBox::colorChanged, this, follow);

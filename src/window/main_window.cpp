@@ -16,6 +16,7 @@
 #include "selector/image_selector.h"
 #include "stored_colors.h"
 #include "stored_colors_list.h"
+#include "widgets/frame_pacer.h"
 #include "widgets/loupe.h"
 
 #include <QClipboard>
@@ -144,6 +145,7 @@ MainWindow::MainWindow(QWidget* parent)
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     setWindowIcon(appIcon());
+    paceRepaints(this); // a drag's moves repaint the editor's views once per frame
 
     m_client = new QWidget;
     m_client->setObjectName(QStringLiteral("client"));
