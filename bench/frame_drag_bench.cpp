@@ -70,8 +70,9 @@ double threadSeconds()
 
 // Presses at along(0), moves to along(1), along(2) ... at 2 kHz, releases at the last place;
 // `prepare` runs before each press.
-void drag(benchmark::State& state, QWidget* target, const std::function<QPoint(int)>& along,
-          const std::function<void()>& prepare = [] {})
+void drag(
+    benchmark::State& state, QWidget* target, const std::function<QPoint(int)>& along,
+    const std::function<void()>& prepare = [] {})
 {
     double paints = 0, passes = 0, cpu = 0, wall = 0;
     for (auto _ : state) {
@@ -151,15 +152,13 @@ void sliderDrag(benchmark::State& state, bool detailsOpen)
     option.minimum = slider->minimum();
     option.maximum = slider->maximum();
     option.sliderPosition = option.sliderValue = 0;
-    const QRect handle =
-        slider->style()->subControlRect(QStyle::CC_Slider, &option, QStyle::SC_SliderHandle, slider);
+    const QRect handle = slider->style()->subControlRect(QStyle::CC_Slider, &option,
+                                                         QStyle::SC_SliderHandle, slider);
     const int span = slider->width() - handle.width();
     // From the handle at 0, so that the press takes the handle.
     drag(
         state, slider,
-        [&](int i) {
-            return QPoint(handle.center().x() + triangle(i, span), handle.center().y());
-        },
+        [&](int i) { return QPoint(handle.center().x() + triangle(i, span), handle.center().y()); },
         [&] { slider->setValue(0); });
 }
 
@@ -217,7 +216,7 @@ void BM_Baseline_QColorDialogFieldDrag2kHz(benchmark::State& state)
 }
 
 // Interleaved, so that the machine's load falls on all alike.
-#define VELMORA_DRAG(name)                                                                       \
+#define VELMORA_DRAG(name)                                                                         \
     BENCHMARK(name)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime()
 VELMORA_DRAG(BM_Baseline_QColorDialogFieldDrag2kHz);
 VELMORA_DRAG(BM_SliderDrag2kHz_DetailsClosed);

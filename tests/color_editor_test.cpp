@@ -2,11 +2,16 @@
 // fields, pastes from the real clipboard, clicks, keys and the wheel on the real sliders. After
 // every step each view is checked: field texts, hex text, swatch, sliders and every strip column.
 
+#include "test_support.h"
+#include "widgets/frame_pacer.h"
 #include "window/color_editor.h"
+#include "window/details_panel.h"
 #include "window/main_window.h"
 
 #include <QApplication>
 #include <QClipboard>
+#include <QElapsedTimer>
+#include <QScreen>
 #include <QSignalSpy>
 #include <QStyle>
 #include <QStyleOptionSlider>
@@ -63,6 +68,32 @@ QImage grabInner(PictureArea* strip)
         .convertToFormat(QImage::Format_RGB32)
         .copy(QRect(QPoint(PictureArea::kBorder, PictureArea::kBorder), inner));
 }
+
+// The widget's pixel at a point as its window last painted it: what a repaint pass has put on
+// the screen, which a fresh grab() would not tell.
+ColorValue onScreen(QWidget* widget, QPoint at)
+{
+    const QPoint p = widget->mapTo(widget->window(), at);
+    const QImage shown =
+        widget->screen()->grabWindow(widget->window()->winId(), p.x(), p.y(), 1, 1).toImage();
+    return fromRgb(shown.pixel(0, 0));
+}
+
+// Counts the paints a widget receives.
+class PaintCount : public QObject
+{
+public:
+    explicit PaintCount(QWidget* widget) { widget->installEventFilter(this); }
+    int paints = 0;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint)
+            ++paints;
+        return false;
+    }
+};
 
 // Counts what a step raises: completed passes, hexField changes and each channel field's changes.
 struct Spies
@@ -478,6 +509,68 @@ TEST_F(SliderTest, DraggingTheHandleWritesTheFieldAsItMoves)
     EXPECT_EQ(c.blueField->text(), QString::number(rgb[2]));
     expectViews(rgb, QString::fromStdString("FFFF" + hexByte(Channel(rgb[2]))));
     EXPECT_EQ(spies.passes.count(), spies.fieldChanges()[2]);
+}
+
+// A pointer reports moves far faster than a screen shows frames. Every move runs its own pass, but
+// the window and the details panel repaint at most once per frame, and the frame after the last
+// move shows the exact value the drag ended on.
+TEST_F(SliderTest, AFastDragRepaintsOncePerFrameAndEndsOnTheExactLastValue)
+{
+    c.detailsAction->setChecked(true);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window.detailsPanel()));
+    auto* panelHex = window.detailsPanel().findChild<QLineEdit*>(QStringLiteral("details_hex"));
+    ASSERT_NE(panelHex, nullptr);
+    QTest::qWait(2 * frameMilliseconds(&window)); // the frames of opening it have ended
+    Spies spies(window);
+    PaintCount swatchPaints(c.swatch);
+    PaintCount panelPaints(panelHex);
+    QSignalSpy panelTexts(panelHex, &QLineEdit::textChanged);
+    QSlider* slider = c.redSlider;
+    QTest::mousePress(slider, Qt::LeftButton, {}, partOf(slider, QStyle::SC_SliderHandle).center());
+    QElapsedTimer elapsed;
+    elapsed.start();
+    constexpr int kMoves = 60;
+    for (int i = 1; i <= kMoves; ++i) {
+        QTest::mouseMove(slider, trackPoint(slider, 1.0 - i / 100.0));
+        QCoreApplication::processEvents(); // the event loop turns between two reports
+    }
+    const int frames = 2 + int(elapsed.elapsed() / frameMilliseconds(&window));
+    QTest::mouseRelease(slider, Qt::LeftButton, {}, trackPoint(slider, 1.0 - kMoves / 100.0));
+
+    const Rgb last = {slider->value(), 255, 255};
+    EXPECT_LT(last[0], 200);
+    EXPECT_EQ(c.redField->text(), QString::number(last[0]));
+    const QString hex = QString::fromStdString(hexByte(Channel(last[0])) + "FFFF");
+    expectViews(last, hex);
+    EXPECT_EQ(spies.passes.count(), spies.fieldChanges()[0]);
+    EXPECT_GT(spies.passes.count(), frames) << "too slow to tell frames from moves";
+    EXPECT_LE(swatchPaints.paints, frames);
+    EXPECT_LE(panelPaints.paints, frames);
+    EXPECT_LE(panelTexts.count(), frames);
+
+    const QPoint middle = c.swatch->rect().center();
+    EXPECT_TRUE(test::waitUntil([&] { return onScreen(c.swatch, middle) == compose(last); }));
+    EXPECT_TRUE(test::waitUntil([&] { return panelHex->text() == "#" + hex; }));
+    for (int k = 0; k < 3; ++k) {
+        const QPoint column(PictureArea::kBorder + 100, PictureArea::kBorder + 5);
+        Rgb shown = last;
+        shown[k] = 100;
+        EXPECT_TRUE(test::waitUntil([&] {
+            return onScreen(strips()[k], column) == compose(shown);
+        })) << "strip "
+            << k;
+    }
+}
+
+// The swatch paints every pixel it owns, so a new color repaints it alone, not the band around it.
+TEST_F(ColorEditorTest, TheSwatchRepaintsWithoutTheBandBehindIt)
+{
+    QTest::qWait(2 * frameMilliseconds(&window));
+    PaintCount bandPaints(c.backgroundBand);
+    c.swatch->setColor(0x00563412);
+    const QPoint middle = c.swatch->rect().center();
+    ASSERT_TRUE(test::waitUntil([&] { return onScreen(c.swatch, middle) == 0x00563412; }));
+    EXPECT_EQ(bandPaints.paints, 0);
 }
 
 TEST_F(SliderTest, KeysOnASliderWriteItsField)

@@ -6,10 +6,12 @@
 #include "pick/screen_picker.h"
 #include "selector/image_selector.h"
 #include "test_support.h"
+#include "widgets/frame_pacer.h"
 #include "widgets/loupe.h"
 #include "window/main_window.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QMessageBox>
 #include <QMouseEvent>
@@ -419,6 +421,42 @@ TEST_F(PictureAreaTest, ScaleTheLoupeShowsTheDevicePixelsAroundThePick)
     QEvent leave(QEvent::Leave);
     QApplication::sendEvent(c.pictureArea, &leave);
     EXPECT_FALSE(loupe->isVisible());
+}
+
+// A pointer reports moves far faster than a screen shows frames: the loupe moves and repaints at
+// most once per frame, and after the last move shows where the pointer stopped.
+TEST_F(PictureAreaTest, TheLoupeFollowsAFastHoverOncePerFrameAndEndsWhereItStopped)
+{
+    auto* loupe = window.findChild<Loupe*>();
+    ASSERT_NE(loupe, nullptr);
+    struct Counter : QObject
+    {
+        int paints = 0, moves = 0;
+        bool eventFilter(QObject*, QEvent* event) override
+        {
+            paints += event->type() == QEvent::Paint;
+            moves += event->type() == QEvent::Move;
+            return false;
+        }
+    } counter;
+    loupe->installEventFilter(&counter);
+    QElapsedTimer elapsed;
+    elapsed.start();
+    constexpr int kMoves = 60;
+    for (int i = 0; i < kMoves; ++i) {
+        const QPointF at(PictureArea::kBorder + 10 + 3 * i, PictureArea::kBorder + 10 + 2 * i);
+        QMouseEvent hover(QEvent::MouseMove, at, c.pictureArea->mapToGlobal(at), Qt::NoButton,
+                          Qt::NoButton, {});
+        QApplication::sendEvent(c.pictureArea, &hover);
+        QCoreApplication::processEvents(); // the event loop turns between two reports
+    }
+    const int frames = 2 + int(elapsed.elapsed() / frameMilliseconds(&window));
+    EXPECT_GT(kMoves, frames) << "too slow to tell frames from moves";
+    EXPECT_LE(counter.paints, frames);
+    EXPECT_LE(counter.moves, frames);
+    const QPoint last(10 + 3 * (kMoves - 1), 10 + 2 * (kMoves - 1));
+    EXPECT_TRUE(test::waitUntil([&] { return loupe->shownPixel() == last; }));
+    EXPECT_TRUE(loupe->isVisible());
 }
 
 TEST_F(PictureAreaTest, TheLoupeFollowsTheKeyboardCrossAndCanBeSwitchedOff)

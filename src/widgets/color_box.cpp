@@ -19,8 +19,16 @@ ColorBox::ColorBox(ColorValue color, Kind kind, QWidget* parent)
     : QAbstractButton(parent), m_color(color), m_kind(kind)
 {
     setFocusPolicy(kind == Kind::Shape ? Qt::NoFocus : Qt::StrongFocus);
-    // Every pixel is painted, border and all: nothing behind the box need paint first.
-    setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+bool ColorBox::event(QEvent* event)
+{
+    const bool handled = QAbstractButton::event(event);
+    // Every pixel is painted, border and all: nothing behind the box need paint first. Polishing
+    // a button clears the attribute, so it is set once the style has polished the box.
+    if (event->type() == QEvent::Polish)
+        setAttribute(Qt::WA_OpaquePaintEvent);
+    return handled;
 }
 
 void ColorBox::setColor(ColorValue color, const QString& name)

@@ -63,6 +63,7 @@ signals:
     void colorDropped(ColorValue color, const velmora::BoxDrop& from);
 
 protected:
+    bool event(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
