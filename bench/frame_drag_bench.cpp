@@ -70,9 +70,8 @@ double threadSeconds()
 
 // Presses at along(0), moves to along(1), along(2) ... at 2 kHz, releases at the last place;
 // `prepare` runs before each press.
-void drag(
-    benchmark::State& state, QWidget* target, const std::function<QPoint(int)>& along,
-    const std::function<void()>& prepare = [] {})
+void drag(benchmark::State& state, QWidget* target, const std::function<QPoint(int)>& along,
+          const std::function<void()>& prepare)
 {
     double paints = 0, passes = 0, cpu = 0, wall = 0;
     for (auto _ : state) {
@@ -171,15 +170,18 @@ void BM_SliderDrag2kHz_DetailsOpen(benchmark::State& state)
     sliderDrag(state, true);
 }
 
-void pictureDrag(benchmark::State& state, bool loupeOn)
+void pictureDrag(benchmark::State& state, bool loupeOn, bool detailsOpen = false)
 {
-    ShownWindow shown(false, loupeOn);
+    ShownWindow shown(detailsOpen, loupeOn);
     QWidget* area = shown.window.controls().pictureArea;
     const QRect inside = area->rect().adjusted(4, 4, -4, -4);
-    drag(state, area, [&](int i) {
-        return QPoint(inside.left() + triangle(i, inside.width()),
-                      inside.top() + triangle(i / 3, inside.height()));
-    });
+    drag(
+        state, area,
+        [&](int i) {
+            return QPoint(inside.left() + triangle(i, inside.width()),
+                          inside.top() + triangle(i / 3, inside.height()));
+        },
+        [] {});
 }
 
 void BM_PictureDrag2kHz_LoupeOff(benchmark::State& state)
@@ -189,6 +191,10 @@ void BM_PictureDrag2kHz_LoupeOff(benchmark::State& state)
 void BM_PictureDrag2kHz_LoupeOn(benchmark::State& state)
 {
     pictureDrag(state, true);
+}
+void BM_PictureDrag2kHz_LoupeOnDetailsOpen(benchmark::State& state)
+{
+    pictureDrag(state, true, true);
 }
 
 void BM_Baseline_QColorDialogFieldDrag2kHz(benchmark::State& state)
@@ -209,20 +215,21 @@ void BM_Baseline_QColorDialogFieldDrag2kHz(benchmark::State& state)
         return;
     }
     const QRect inside = field->rect().adjusted(4, 4, -4, -4);
-    drag(state, field, [&](int i) {
-        return QPoint(inside.left() + triangle(i, inside.width()),
-                      inside.top() + triangle(i / 3, inside.height()));
-    });
+    drag(
+        state, field,
+        [&](int i) {
+            return QPoint(inside.left() + triangle(i, inside.width()),
+                          inside.top() + triangle(i / 3, inside.height()));
+        },
+        [] {});
 }
 
-// Interleaved, so that the machine's load falls on all alike.
-#define VELMORA_DRAG(name)                                                                         \
-    BENCHMARK(name)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime()
-VELMORA_DRAG(BM_Baseline_QColorDialogFieldDrag2kHz);
-VELMORA_DRAG(BM_SliderDrag2kHz_DetailsClosed);
-VELMORA_DRAG(BM_SliderDrag2kHz_DetailsOpen);
-VELMORA_DRAG(BM_PictureDrag2kHz_LoupeOff);
-VELMORA_DRAG(BM_PictureDrag2kHz_LoupeOn);
+BENCHMARK(BM_Baseline_QColorDialogFieldDrag2kHz)->Iterations(3)->UseRealTime();
+BENCHMARK(BM_SliderDrag2kHz_DetailsClosed)->Iterations(3)->UseRealTime();
+BENCHMARK(BM_SliderDrag2kHz_DetailsOpen)->Iterations(3)->UseRealTime();
+BENCHMARK(BM_PictureDrag2kHz_LoupeOff)->Iterations(3)->UseRealTime();
+BENCHMARK(BM_PictureDrag2kHz_LoupeOn)->Iterations(3)->UseRealTime();
+BENCHMARK(BM_PictureDrag2kHz_LoupeOnDetailsOpen)->Iterations(3)->UseRealTime();
 
 } // namespace
 } // namespace velmora
