@@ -6,8 +6,11 @@
 //
 // A thread of its own sleeps until each move is due and hands it to the UI thread's event loop,
 // which sends it through the window system as a pointer's report would come; the loop sleeps in
-// between. A loop that falls behind takes fewer moves a second than were sent.
+// between. A loop that falls behind takes fewer moves a second than were sent. The loupe shows
+// only where the screen has room beside the window: run on a large screen, such as
+// QT_QPA_PLATFORM=offscreen:configfile=tests/data/screen_3840x2160.json.
 
+#include "widgets/loupe.h"
 #include "window/controls.h"
 #include "window/details_panel.h"
 #include "window/main_window.h"
@@ -175,6 +178,14 @@ void pictureDrag(benchmark::State& state, bool loupeOn, bool detailsOpen = false
     ShownWindow shown(detailsOpen, loupeOn);
     QWidget* area = shown.window.controls().pictureArea;
     const QRect inside = area->rect().adjusted(4, 4, -4, -4);
+    if (loupeOn) {
+        QTest::mouseMove(area, inside.center());
+        const auto* loupe = shown.window.findChild<Loupe*>();
+        if (!loupe || !loupe->isVisible()) {
+            state.SkipWithError("no room for the loupe beside the window: run on a larger screen");
+            return;
+        }
+    }
     drag(
         state, area,
         [&](int i) {

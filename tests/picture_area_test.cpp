@@ -12,6 +12,7 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMessageBox>
 #include <QMouseEvent>
@@ -21,7 +22,9 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -423,9 +426,10 @@ TEST_F(PictureAreaTest, ScaleTheLoupeShowsTheDevicePixelsAroundThePick)
     EXPECT_FALSE(loupe->isVisible());
 }
 
-// A pointer reports moves far faster than a screen shows frames: the loupe moves and repaints at
-// most once per frame, and after the last move shows where the pointer stopped.
-TEST_F(PictureAreaTest, TheLoupeFollowsAFastHoverOncePerFrameAndEndsWhereItStopped)
+// A pointer reports moves far faster than a screen shows frames, and a held arrow key repeats on
+// its own clock: the loupe moves and repaints at most once per frame, and after the last report
+// shows where the pointer or the cross stopped.
+TEST_F(PictureAreaTest, TheLoupeFollowsFastMovesOncePerFrameAndEndsWhereTheyStopped)
 {
     auto* loupe = window.findChild<Loupe*>();
     ASSERT_NE(loupe, nullptr);
@@ -438,25 +442,50 @@ TEST_F(PictureAreaTest, TheLoupeFollowsAFastHoverOncePerFrameAndEndsWhereItStopp
             moves += event->type() == QEvent::Move;
             return false;
         }
-    } counter;
-    loupe->installEventFilter(&counter);
-    QElapsedTimer elapsed;
-    elapsed.start();
+    };
     constexpr int kMoves = 60;
-    for (int i = 0; i < kMoves; ++i) {
-        const QPointF at(PictureArea::kBorder + 10 + 3 * i, PictureArea::kBorder + 10 + 2 * i);
-        QMouseEvent hover(QEvent::MouseMove, at, c.pictureArea->mapToGlobal(at), Qt::NoButton,
-                          Qt::NoButton, {});
-        QApplication::sendEvent(c.pictureArea, &hover);
-        QCoreApplication::processEvents(); // the event loop turns between two reports
+    const QPoint start(c.pictureArea->surface().width() / 2, 10);
+    auto hover = [&](int i) {
+        const QPointF at =
+            QPointF(start + QPoint(PictureArea::kBorder + i, PictureArea::kBorder + i));
+        QMouseEvent move(QEvent::MouseMove, at, c.pictureArea->mapToGlobal(at), Qt::NoButton,
+                         Qt::NoButton, {});
+        QApplication::sendEvent(c.pictureArea, &move);
+    };
+    auto repeatDown = [&](int) {
+        QKeyEvent repeat(QEvent::KeyPress, Qt::Key_Down, Qt::NoModifier, QString(), true);
+        QApplication::sendEvent(c.pictureArea, &repeat);
+    };
+    struct Case
+    {
+        const char* what;
+        std::function<void(int)> report;
+        QPoint last;
+    };
+    const std::array<Case, 2> cases = {
+        Case{"hover", hover, start + QPoint(kMoves - 1, kMoves - 1)},
+        Case{"repeating key", repeatDown, c.pictureArea->pickCross() + QPoint(0, kMoves)},
+    };
+    c.pictureArea->setFocus(Qt::TabFocusReason);
+    for (const Case& t : cases) {
+        SCOPED_TRACE(t.what);
+        QTest::qWait(2 * frameMilliseconds(&window)); // the frames of the last case have ended
+        Counter counter;
+        loupe->installEventFilter(&counter);
+        QElapsedTimer elapsed;
+        elapsed.start();
+        for (int i = 0; i < kMoves; ++i) {
+            t.report(i);
+            QCoreApplication::processEvents(); // the event loop turns between two reports
+        }
+        const int frames = 2 + int(elapsed.elapsed() / frameMilliseconds(&window));
+        EXPECT_GT(kMoves, frames) << "too slow to tell frames from moves";
+        EXPECT_LE(counter.paints, frames);
+        EXPECT_LE(counter.moves, frames);
+        EXPECT_TRUE(test::waitUntil([&] { return loupe->shownPixel() == t.last; }));
+        EXPECT_TRUE(loupe->isVisible());
+        loupe->removeEventFilter(&counter);
     }
-    const int frames = 2 + int(elapsed.elapsed() / frameMilliseconds(&window));
-    EXPECT_GT(kMoves, frames) << "too slow to tell frames from moves";
-    EXPECT_LE(counter.paints, frames);
-    EXPECT_LE(counter.moves, frames);
-    const QPoint last(10 + 3 * (kMoves - 1), 10 + 2 * (kMoves - 1));
-    EXPECT_TRUE(test::waitUntil([&] { return loupe->shownPixel() == last; }));
-    EXPECT_TRUE(loupe->isVisible());
 }
 
 TEST_F(PictureAreaTest, TheLoupeFollowsTheKeyboardCrossAndCanBeSwitchedOff)
