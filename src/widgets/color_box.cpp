@@ -105,14 +105,17 @@ void ColorBox::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
     const QColor fill = QColor::fromRgb(toRgb(m_color));
+    // The box paints opaque: past its edge as well, so that at a fractional scale no device pixel
+    // the edge passes through is left as it was.
+    const QRect whole = rect().adjusted(-1, -1, 1, 1);
     if (m_kind == Kind::Shape) {
-        painter.fillRect(rect(), palette().color(QPalette::WindowText));
+        painter.fillRect(whole, palette().color(QPalette::WindowText));
         painter.fillRect(rect().adjusted(1, 1, -1, -1), fill);
         return;
     }
     const QRect inner =
         rect().adjusted(kSunkenBorder, kSunkenBorder, -kSunkenBorder, -kSunkenBorder);
-    painter.fillRect(inner, fill);
+    painter.fillRect(whole, fill);
     QStyleOption option;
     option.initFrom(this);
     if (hasFocus() && option.state.testFlag(QStyle::State_KeyboardFocusChange)) {
