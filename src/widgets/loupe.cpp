@@ -126,7 +126,7 @@ bool Loupe::placeBeside(QPoint anchor)
     const QRect window = m_area->window()->frameGeometry();
     const QScreen* screen = QGuiApplication::screenAt(anchor);
     const QRect room = (screen ? screen : m_area->screen())->availableGeometry();
-    auto within = [&room](int at, int low, int high) {
+    auto within = [](int at, int low, int high) {
         return std::clamp(at, low, std::max(low, high));
     };
     const int y = within(anchor.y() - height() / 2, room.top(), room.bottom() + 1 - height());
