@@ -35,7 +35,7 @@ def options_item(item):
 
 def slot_item(item):
     def copy(app):
-        x, y = app.center("storage_0")
+        x, y = app.center("storage_1")
         e2e.run("xdotool", "mousemove", str(x), str(y), "click", "3")
         app.choose_in_popup(colors_e2e.SLOT_MENU, item)
     return copy
@@ -82,11 +82,15 @@ def run_checks(binary, display, workdir):
         os.makedirs(home)
         app = e2e.App(binary, display, home, env={"LANG": name, "LC_ALL": name})
 
+        # In slots 0 and 1: the menu of slot 1 has every item enabled, so that each shows as a
+        # line of text that the popup's items are counted by.
         def store_navy():
             e2e.set_color(app, NAVY)
             app.click("Command1")
-            e2e.wait_pixels("slot 0", [(app.center("storage_0"), NAVY)])
-        e2e.run_check(results, f"{name}: store {HEX} in slot 0", store_navy)
+            app.click("Command1")
+            e2e.wait_pixels("slots 0 and 1", [(app.center("storage_0"), NAVY),
+                                              (app.center("storage_1"), NAVY)])
+        e2e.run_check(results, f"{name}: store {HEX} in slots 0 and 1", store_navy)
 
         for describe, copy, expected in COPIES:
             def copy_and_paste_back():
