@@ -7,6 +7,7 @@
 #include <array>
 #include <cmath>
 #include <string>
+#include <vector>
 
 namespace velmora {
 namespace {
@@ -416,6 +417,25 @@ TEST(ColorText, WritesOklch)
 
 // What Velmora copies, pasted back, is the color it copied: every seventh color of the cube (the
 // figures themselves are checked on every color in color_spaces_test).
+TEST(ColorText, CssVariablesDeclareEachDistinctColorOnceInARootRule)
+{
+    struct Case
+    {
+        std::vector<ColorValue> colors;
+        const char* sheet;
+    };
+    const Case cases[] = {
+        {{0x00F8F5F3, 0x003C2B1A, 0x00000000},
+         ":root {\n  --color-100: #F3F5F8;\n  --color-200: #1A2B3C;\n  --color-300: #000000;\n}\n"},
+        // A scale of black: the current color and its shades are all black.
+        {{0x00808080, 0x00000000, 0x00000000, 0x00000000},
+         ":root {\n  --color-100: #808080;\n  --color-200: #000000;\n}\n"},
+        {{}, ":root {\n}\n"},
+    };
+    for (const Case& k : cases)
+        EXPECT_EQ(cssVariablesText(k.colors), k.sheet);
+}
+
 TEST(ColorText, ColorsComeBackFromTheirHslAndOklchCopies)
 {
     int failures = 0;

@@ -276,13 +276,8 @@ TEST_F(DetailsPanelTest, TintsAndShadesMakeAColorCurrentAndCopyAsCssVariables)
 
     QGuiApplication::clipboard()->clear();
     QTest::mouseClick(find<QPushButton>("details_copy_variables"), Qt::LeftButton);
-    QStringList lines;
-    const auto row = tintsAndShades(rgb(70, 130, 180), 2);
-    for (std::size_t i = 0; i < row.size(); ++i)
-        lines << QStringLiteral("--color-%1: %2;")
-                     .arg((i + 1) * 100)
-                     .arg(QString::fromStdString(hexColorText(row[i])));
-    EXPECT_EQ(QGuiApplication::clipboard()->text(), lines.join('\n'));
+    EXPECT_EQ(QGuiApplication::clipboard()->text(),
+              QString::fromStdString(cssVariablesText(tintsAndShades(rgb(70, 130, 180), 2))));
 
     // Its colors are the panel's to show: a color dropped on one would change nothing.
     EXPECT_FALSE(boxes[0]->acceptDrops());

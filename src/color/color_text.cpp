@@ -1,6 +1,7 @@
 #include "color_text.h"
 
 #include "css_names.h"
+#include "number_writer.h"
 #include "plain_text.h"
 
 #include <algorithm>
@@ -8,7 +9,6 @@
 #include <cctype>
 #include <charconv>
 #include <cmath>
-#include <cstdio>
 #include <numbers>
 #include <vector>
 
@@ -554,24 +554,11 @@ std::string hexColorText(ColorValue color)
 std::string cssRgbText(ColorValue color)
 {
     const auto [red, green, blue] = channelsOf(color);
-    return "rgb(" + std::to_string(red) + ", " + std::to_string(green) + ", " +
-           std::to_string(blue) + ")";
+    return "rgb(" + wholeNumberText(red) + ", " + wholeNumberText(green) + ", " +
+           wholeNumberText(blue) + ")";
 }
 
 namespace {
-
-std::string decimalText(double value, int decimals)
-{
-    std::array<char, 32> buffer{};
-    std::snprintf(buffer.data(), buffer.size(), "%.*f", decimals, value);
-    std::string text = buffer.data();
-    if (text.find('.') != std::string::npos) {
-        text.erase(text.find_last_not_of('0') + 1);
-        if (text.ends_with('.'))
-            text.pop_back();
-    }
-    return text == "-0" ? "0" : text;
-}
 
 double roundedTo(double value, int decimals)
 {
@@ -619,6 +606,20 @@ std::string cssOklchText(ColorValue color)
            decimalText(lch.hue, kOklchHueDecimals) + ")";
 }
 
+std::string cssVariablesText(std::span<const ColorValue> colors)
+{
+    std::vector<ColorValue> declared;
+    std::string sheet = ":root {\n";
+    for (const ColorValue color : colors) {
+        if (std::ranges::find(declared, color) != declared.end())
+            continue;
+        declared.push_back(color);
+        sheet += "  --color-" + wholeNumberText(std::int64_t(declared.size()) * 100) + ": " +
+                 hexColorText(color) + ";\n";
+    }
+    return sheet + "}\n";
+}
+
 double relativeLuminance(ColorValue color)
 {
     const auto [red, green, blue] = channelsOf(color);
@@ -648,10 +649,9 @@ double shownContrastRatio(double ratio)
 
 std::string contrastRatioText(double ratio)
 {
-    const auto hundredths = static_cast<long long>(std::floor(ratio * 100));
-    std::array<char, 32> text{};
-    std::snprintf(text.data(), text.size(), "%lld.%02lld:1", hundredths / 100, hundredths % 100);
-    return text.data();
+    const auto hundredths = static_cast<std::int64_t>(std::floor(ratio * 100));
+    const std::string cents = wholeNumberText(100 + hundredths % 100); // "107": ".07"
+    return wholeNumberText(hundredths / 100) + '.' + cents.substr(1) + ":1";
 }
 
 } // namespace velmora

@@ -8,6 +8,7 @@
 #include "color_spaces.h"
 #include "color_value.h"
 
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -85,6 +86,15 @@ struct ShownOklch
 };
 ShownOklch shownOklch(ColorValue color);
 std::string cssOklchText(ColorValue color); // "oklch(62.8% 0.25768 29.23)"
+
+// A style sheet that declares each distinct color of the list once, in the list's order, as a
+// custom property numbered in hundreds: the duplicates a scale gives (every shade of black is
+// black) would only be the same value under two names.
+//   :root {
+//     --color-100: #F3F5F8;
+//     --color-200: #D9DEE5;
+//   }
+std::string cssVariablesText(std::span<const ColorValue> colors);
 
 // WCAG 2.x: the relative luminance of an sRGB color (0 for black, 1 for white) and the contrast
 // ratio of two colors, from 1 (equal luminance) to 21 (black and white), in either order.

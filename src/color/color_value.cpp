@@ -1,5 +1,6 @@
 #include "color_value.h"
 
+#include "number_writer.h"
 #include "plain_text.h"
 
 #include <algorithm>
@@ -207,7 +208,7 @@ std::optional<Channel> readChannel(std::string_view text)
 
 std::string formatDecimal(std::int64_t value)
 {
-    return std::to_string(value);
+    return wholeNumberText(value);
 }
 
 std::optional<Channel> parseHexPair(std::string_view pair)

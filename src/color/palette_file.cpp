@@ -1,6 +1,7 @@
 #include "palette_file.h"
 
 #include "color_text.h"
+#include "number_writer.h"
 #include "plain_text.h"
 
 #include <algorithm>
@@ -143,7 +144,7 @@ std::string writeGimpPalette(std::span<const ColorValue> colors, std::span<const
         const auto [red, green, blue] = channelsOf(color);
         const std::string name = i < names.size() ? oneLine(names[i]) : std::string();
         const std::string_view shown = trimmed(name, kBlanks);
-        out += std::to_string(red) + ' ' + std::to_string(green) + ' ' + std::to_string(blue) +
+        out += wholeNumberText(red) + ' ' + wholeNumberText(green) + ' ' + wholeNumberText(blue) +
                '\t' + (shown.empty() ? hexDigits(color) : std::string(shown)) + '\n';
     }
     return out;

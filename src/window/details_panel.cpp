@@ -6,6 +6,7 @@
 #include "color/color_text.h"
 #include "color/css_names.h"
 #include "color_editor.h"
+#include "decimal_spin_box.h"
 #include "widgets/color_box.h"
 #include "widgets/color_mime.h"
 #include "widgets/draw_surface.h"
@@ -210,7 +211,7 @@ void DetailsPanel::addSpace(QGridLayout* grid, int row, const QString& title,
     grid->addWidget(caption, row, 0);
     static constexpr std::array<const char*, 3> kSpaceNames = {"hsv", "hsl", "oklch"};
     for (std::size_t i = 0; i < 3; ++i) {
-        auto* spin = new QDoubleSpinBox(this);
+        auto* spin = new DecimalSpinBox(this);
         spin->setObjectName(QStringLiteral("details_%1_%2").arg(kSpaceNames[row]).arg(i));
         spin->setAccessibleName(names[i]);
         spin->setToolTip(names[i]);
@@ -501,15 +502,13 @@ void DetailsPanel::showScale(ColorValue color)
         m_scale[i]->setColor(row[i]);
 }
 
-// "--color-100: #F3F5F8;" a line each, lightest first.
+// The tints and shades, lightest first, as a style sheet that declares them.
 void DetailsPanel::copyVariables()
 {
-    QStringList lines;
-    for (std::size_t i = 0; i < m_scale.size(); ++i)
-        lines << QStringLiteral("--color-%1: %2;")
-                     .arg((i + 1) * 100)
-                     .arg(toQString(hexColorText(m_scale[i]->color())));
-    copyToClipboard(lines.join(u'\n'), std::nullopt);
+    std::vector<ColorValue> colors;
+    for (const ColorBox* box : m_scale)
+        colors.push_back(box->color());
+    copyToClipboard(toQString(cssVariablesText(colors)), std::nullopt);
 }
 
 } // namespace velmora

@@ -15,8 +15,8 @@
 - Options / "Color details" opened from the menu, then "color: navy;" pasted into the hex field
   from the X clipboard: the panel beside the window reads "navy" and its OKLCH figures, and shows
   navy on the screen; its lightest tint dragged onto a slot is stored there.
-- Started with LANG=de_DE.UTF-8 (as a German desktop starts it, with no glibc locale needed),
-  the window reads German: "Datei" in the menu bar.
+- Started with LANG=de_DE.UTF-8 (as a German desktop starts it, in the locale the build makes
+  for the tests, named by LOCPATH), the window reads German: "Datei" in the menu bar.
 
 It runs itself again inside `dbus-run-session`, so that nothing reaches the user's session bus
 or screen reader, and uses the display, process and screenshot helpers of e2e_test.py.
