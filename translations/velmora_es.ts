@@ -51,7 +51,7 @@
     </message>
     <message>
         <source>Drop</source>
-        <translation>Soltado</translation>
+        <translation>Arrastre</translation>
     </message>
     <message>
         <source>Stored Color Click</source>
@@ -387,7 +387,7 @@
     </message>
     <message>
         <source>Cell size:</source>
-        <translation>Celda:</translation>
+        <translation>Tamaño:</translation>
     </message>
 </context>
 <context>
@@ -669,7 +669,7 @@
     </message>
     <message>
         <source>it unpacks to more than 64 MB</source>
-        <translation>descomprimido ocupa más de 64 MB</translation>
+        <translation>una vez descomprimido ocupa más de 64 MB</translation>
     </message>
     <message>
         <source>its data is damaged</source>
@@ -794,7 +794,7 @@
     </message>
     <message>
         <source>Drop on Stored Color</source>
-        <translation>Soltado en un color almacenado</translation>
+        <translation>Arrastre a un color almacenado</translation>
     </message>
     <message>
         <source>Load Stored Colors</source>

@@ -387,7 +387,7 @@
     </message>
     <message>
         <source>Cell size:</source>
-        <translation>Cella:</translation>
+        <translation>Misura:</translation>
     </message>
 </context>
 <context>
@@ -669,7 +669,7 @@
     </message>
     <message>
         <source>it unpacks to more than 64 MB</source>
-        <translation>decompresso supera 64 MB</translation>
+        <translation>una volta decompresso supera 64 MB</translation>
     </message>
     <message>
         <source>its data is damaged</source>

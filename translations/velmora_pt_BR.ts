@@ -47,11 +47,11 @@
     </message>
     <message>
         <source>Paste</source>
-        <translation>Colagem</translation>
+        <translation>Colar</translation>
     </message>
     <message>
         <source>Drop</source>
-        <translation>Soltura</translation>
+        <translation>Soltar</translation>
     </message>
     <message>
         <source>Stored Color Click</source>
@@ -387,7 +387,7 @@
     </message>
     <message>
         <source>Cell size:</source>
-        <translation>Célula:</translation>
+        <translation>Tamanho:</translation>
     </message>
 </context>
 <context>
@@ -653,7 +653,7 @@
     </message>
     <message>
         <source>Unsupported image format</source>
-        <translation>Formato de imagem sem suporte</translation>
+        <translation>Formato de imagem não suportado</translation>
     </message>
     <message>
         <source>Choose a cell size for the mosaic first.</source>
@@ -669,7 +669,7 @@
     </message>
     <message>
         <source>it unpacks to more than 64 MB</source>
-        <translation>descompactado, passa de 64 MB</translation>
+        <translation>descompactado, ocupa mais de 64 MB</translation>
     </message>
     <message>
         <source>its data is damaged</source>
@@ -794,7 +794,7 @@
     </message>
     <message>
         <source>Drop on Stored Color</source>
-        <translation>Soltura em cor armazenada</translation>
+        <translation>Soltar em cor armazenada</translation>
     </message>
     <message>
         <source>Load Stored Colors</source>
