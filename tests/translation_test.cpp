@@ -132,6 +132,23 @@ TEST_P(Catalogue, EveryTranslationIsFinishedWithItsPlaceholdersAndAccessKey)
     }
 }
 
+// The slot's own menu and the details panel each hold all the access keys of their context, so
+// those must differ within it (the window's menus are checked on the window below).
+TEST_P(Catalogue, AccessKeysDifferInTheSlotMenuAndTheDetailsPanel)
+{
+    for (const char* context : {"velmora::StoredColors", "velmora::DetailsPanel"}) {
+        QSet<QKeySequence> keys;
+        for (const Message& m : readCatalogue(cataloguePath(language()))) {
+            const QKeySequence key = QKeySequence::mnemonic(m.translation);
+            if (m.context != QLatin1String(context) || key.isEmpty())
+                continue;
+            EXPECT_FALSE(keys.contains(key)) << where(m) << ": " << m.translation.toStdString();
+            keys.insert(key);
+        }
+        EXPECT_FALSE(keys.isEmpty()) << context;
+    }
+}
+
 // While texts are being added, a text of the sources that the catalogue lacks is listed and the
 // test skipped; ./dev test sets VELMORA_STRICT_TRANSLATIONS, and there it fails.
 TEST_P(Catalogue, EveryTextOfTheSourcesHasAFinishedTranslation)
