@@ -24,7 +24,7 @@
     <name>velmora::ColorBox</name>
     <message>
         <source>empty</source>
-        <translation>vacía</translation>
+        <translation>vacío</translation>
     </message>
 </context>
 <context>

@@ -24,7 +24,7 @@
     <name>velmora::ColorBox</name>
     <message>
         <source>empty</source>
-        <translation>vuota</translation>
+        <translation>vuoto</translation>
     </message>
 </context>
 <context>

@@ -24,7 +24,7 @@
     <name>velmora::ColorBox</name>
     <message>
         <source>empty</source>
-        <translation>vazio</translation>
+        <translation>vazia</translation>
     </message>
 </context>
 <context>
