@@ -410,13 +410,16 @@ TEST(CatalogueCheck, TakesEveryCatalogueThatIsWhole)
     }
 }
 
-TEST(CatalogueCheck, RefusesWhatWouldMakeQtReadOutsideIt)
+TEST(CatalogueCheck, RefusesADamagedCatalogue)
 {
     const QByteArray whole = compiledCatalogue("de");
     const qsizetype hashes = blockData(whole, 0x42);
     const qsizetype messages = blockData(whole, 0x69);
     // The first message's first field is its translation: a tag byte, then its length.
     ASSERT_EQ(whole[messages], 3);
+    QByteArray badRules = whole;
+    badRules[blockData(whole, 0x88)] = 0; // no comparison
+
     const std::pair<const char*, QByteArray> damaged[] = {
         {"nothing", {}},
         {"the magic number alone", qmMagic},
@@ -428,6 +431,7 @@ TEST(CatalogueCheck, RefusesWhatWouldMakeQtReadOutsideIt)
         {"a block naming further catalogues to load",
          whole + QByteArray::fromHex("960000000400000000")},
         {"a block of an unknown kind", whole + QByteArray::fromHex("550000000178")},
+        {"plural rules that QTranslator refuses", badRules},
     };
     for (const auto& [what, bytes] : damaged)
         EXPECT_FALSE(catalogueIsWhole(bytes)) << what;

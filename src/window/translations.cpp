@@ -152,6 +152,27 @@ bool contextsAreWhole(QByteArrayView contexts)
     return true;
 }
 
+// The plural rules: conditions (an operator byte and its operand, two for "between") joined by
+// "and", "or" and "next rule" bytes. QTranslator refuses any other rules as it loads them.
+bool numerusRulesAreWhole(QByteArrayView rules)
+{
+    enum : quint8 { Equal = 1, Between = 4, OperatorMask = 7, And = 0xfd, Or = 0xfe, Next = 0xff };
+    Reader reader(rules);
+    for (;;) {
+        quint8 condition = 0;
+        quint8 joint = 0;
+        if (!reader.read(condition) || (condition & 0x80) != 0)
+            return false;
+        if (const quint8 op = condition & OperatorMask;
+            op < Equal || op > Between || !reader.skip(op == Between ? 2 : 1))
+            return false;
+        if (reader.atEnd())
+            return true;
+        if (!reader.read(joint) || (joint != And && joint != Or && joint != Next))
+            return false;
+    }
+}
+
 // A translator that holds the bytes it was loaded from: QTranslator reads them in place.
 class HeldCatalogue : public QTranslator
 {
@@ -226,7 +247,7 @@ bool catalogueIsWhole(QByteArrayView qm)
         case Contexts:
         case Hashes:
         case Messages:
-        case NumerusRules: // QTranslator checks the rules itself as it loads them
+        case NumerusRules:
         case Language:
             blocks[tag] = block;
             break;
@@ -237,7 +258,8 @@ bool catalogueIsWhole(QByteArrayView qm)
     if (!blocks.count(Hashes) || !blocks.count(Messages) || !blocks.count(Language))
         return false;
     return hashesAreWhole(blocks[Hashes], blocks[Messages]) &&
-           (!blocks.count(Contexts) || contextsAreWhole(blocks[Contexts]));
+           (!blocks.count(Contexts) || contextsAreWhole(blocks[Contexts])) &&
+           (!blocks.count(NumerusRules) || numerusRulesAreWhole(blocks[NumerusRules]));
 }
 
 void installTranslations()
