@@ -545,10 +545,6 @@
         <translation>colores almacenados.gpl</translation>
     </message>
     <message>
-        <source>GIMP palette (*.gpl);;All files (*)</source>
-        <translation>Paleta de GIMP (*.gpl);;Todos los archivos (*)</translation>
-    </message>
-    <message>
         <source>Load stored colors</source>
         <translation>Cargar colores almacenados</translation>
     </message>
@@ -583,6 +579,14 @@
     <message>
         <source>Color &amp;details</source>
         <translation>&amp;Detalles del color</translation>
+    </message>
+    <message>
+        <source>All palettes (%1)</source>
+        <translation>Todas las paletas (%1)</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation>Todos los archivos (*)</translation>
     </message>
 </context>
 <context>
@@ -679,6 +683,82 @@
         <source>it holds more than %1 scans, which no JPEG encoder writes</source>
         <translation>contiene más de %1 barridos, algo que ningún codificador JPEG escribe</translation>
     </message>
+    <message>
+        <source>GIMP palette</source>
+        <translation>Paleta de GIMP</translation>
+    </message>
+    <message>
+        <source>Adobe Swatch Exchange</source>
+        <translation>Adobe Swatch Exchange</translation>
+    </message>
+    <message>
+        <source>Adobe Color swatches</source>
+        <translation>Muestras de Adobe Color</translation>
+    </message>
+    <message>
+        <source>CSS custom properties</source>
+        <translation>Propiedades personalizadas de CSS</translation>
+    </message>
+    <message>
+        <source>Design tokens</source>
+        <translation>Tokens de diseño</translation>
+    </message>
+    <message>
+        <source>Hex list</source>
+        <translation>Lista hexadecimal</translation>
+    </message>
+    <message>
+        <source>LibreOffice palette</source>
+        <translation>Paleta de LibreOffice</translation>
+    </message>
+    <message>
+        <source>Paint.NET palette</source>
+        <translation>Paleta de Paint.NET</translation>
+    </message>
+    <message>
+        <source>is not a color in hex digits</source>
+        <translation>no es un color en dígitos hexadecimales</translation>
+    </message>
+    <message>
+        <source>is cut short: the file ends before it does</source>
+        <translation>está truncada: el archivo termina antes que ella</translation>
+    </message>
+    <message>
+        <source>gives a length that does not fit the file</source>
+        <translation>indica una longitud que no cabe en el archivo</translation>
+    </message>
+    <message>
+        <source>is in a color model this format does not have</source>
+        <translation>está en un modelo de color que este formato no tiene</translation>
+    </message>
+    <message>
+        <source>holds no color Velmora can read</source>
+        <translation>no contiene ningún color que Velmora pueda leer</translation>
+    </message>
+    <message>
+        <source>is not well-formed</source>
+        <translation>no está bien formada</translation>
+    </message>
+    <message>
+        <source>it holds no color</source>
+        <translation>no contiene ningún color</translation>
+    </message>
+    <message>
+        <source>it is not a file of the kind &quot;%1&quot;</source>
+        <translation>no es un archivo del tipo «%1»</translation>
+    </message>
+    <message>
+        <source>its header %1</source>
+        <translation>su cabecera %1</translation>
+    </message>
+    <message>
+        <source>line %1 %2</source>
+        <translation>la línea %1 %2</translation>
+    </message>
+    <message>
+        <source>entry %1 %2</source>
+        <translation>la entrada %1 %2</translation>
+    </message>
 </context>
 <context>
     <name>velmora::SavedColors</name>
@@ -773,10 +853,6 @@
         <translation>No se pudieron cargar los colores almacenados de «%1»: %2.</translation>
     </message>
     <message>
-        <source>Could not load stored colors from &quot;%1&quot;: line %2 %3.</source>
-        <translation>No se pudieron cargar los colores almacenados de «%1»: la línea %2 %3.</translation>
-    </message>
-    <message>
         <source>Only the first %1 of the %2 colors in &quot;%3&quot; were loaded, as there are %1 slots.</source>
         <translation>Solo se cargaron los primeros %1 de los %2 colores de «%3», ya que hay %1 casillas.</translation>
     </message>
@@ -843,6 +919,10 @@
     <message>
         <source>Clear Stored Color</source>
         <translation>Vaciado del color almacenado</translation>
+    </message>
+    <message>
+        <source>The colors were saved in &quot;%1&quot;, but not their names: %2 files hold none.</source>
+        <translation>Los colores se guardaron en «%1», pero no sus nombres: los archivos de tipo %2 no guardan nombres.</translation>
     </message>
 </context>
 </TS>

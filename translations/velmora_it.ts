@@ -545,10 +545,6 @@
         <translation>colori memorizzati.gpl</translation>
     </message>
     <message>
-        <source>GIMP palette (*.gpl);;All files (*)</source>
-        <translation>Tavolozza GIMP (*.gpl);;Tutti i file (*)</translation>
-    </message>
-    <message>
         <source>Load stored colors</source>
         <translation>Carica colori memorizzati</translation>
     </message>
@@ -583,6 +579,14 @@
     <message>
         <source>Color &amp;details</source>
         <translation>&amp;Dettagli colore</translation>
+    </message>
+    <message>
+        <source>All palettes (%1)</source>
+        <translation>Tutte le tavolozze (%1)</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation>Tutti i file (*)</translation>
     </message>
 </context>
 <context>
@@ -679,6 +683,82 @@
         <source>it holds more than %1 scans, which no JPEG encoder writes</source>
         <translation>contiene più di %1 scansioni, cosa che nessun codificatore JPEG scrive</translation>
     </message>
+    <message>
+        <source>GIMP palette</source>
+        <translation>Tavolozza GIMP</translation>
+    </message>
+    <message>
+        <source>Adobe Swatch Exchange</source>
+        <translation>Adobe Swatch Exchange</translation>
+    </message>
+    <message>
+        <source>Adobe Color swatches</source>
+        <translation>Campioni Adobe Color</translation>
+    </message>
+    <message>
+        <source>CSS custom properties</source>
+        <translation>Proprietà personalizzate CSS</translation>
+    </message>
+    <message>
+        <source>Design tokens</source>
+        <translation>Design token</translation>
+    </message>
+    <message>
+        <source>Hex list</source>
+        <translation>Elenco esadecimale</translation>
+    </message>
+    <message>
+        <source>LibreOffice palette</source>
+        <translation>Tavolozza LibreOffice</translation>
+    </message>
+    <message>
+        <source>Paint.NET palette</source>
+        <translation>Tavolozza Paint.NET</translation>
+    </message>
+    <message>
+        <source>is not a color in hex digits</source>
+        <translation>non è un colore in cifre esadecimali</translation>
+    </message>
+    <message>
+        <source>is cut short: the file ends before it does</source>
+        <translation>è troncata: il file finisce prima di essa</translation>
+    </message>
+    <message>
+        <source>gives a length that does not fit the file</source>
+        <translation>indica una lunghezza che non rientra nel file</translation>
+    </message>
+    <message>
+        <source>is in a color model this format does not have</source>
+        <translation>è in un modello di colore che questo formato non prevede</translation>
+    </message>
+    <message>
+        <source>holds no color Velmora can read</source>
+        <translation>non contiene alcun colore che Velmora sappia leggere</translation>
+    </message>
+    <message>
+        <source>is not well-formed</source>
+        <translation>non è ben formata</translation>
+    </message>
+    <message>
+        <source>it holds no color</source>
+        <translation>non contiene alcun colore</translation>
+    </message>
+    <message>
+        <source>it is not a file of the kind &quot;%1&quot;</source>
+        <translation>non è un file del tipo «%1»</translation>
+    </message>
+    <message>
+        <source>its header %1</source>
+        <translation>la sua intestazione %1</translation>
+    </message>
+    <message>
+        <source>line %1 %2</source>
+        <translation>la riga %1 %2</translation>
+    </message>
+    <message>
+        <source>entry %1 %2</source>
+        <translation>la voce %1 %2</translation>
+    </message>
 </context>
 <context>
     <name>velmora::SavedColors</name>
@@ -773,10 +853,6 @@
         <translation>Impossibile caricare i colori memorizzati da «%1»: %2.</translation>
     </message>
     <message>
-        <source>Could not load stored colors from &quot;%1&quot;: line %2 %3.</source>
-        <translation>Impossibile caricare i colori memorizzati da «%1»: la riga %2 %3.</translation>
-    </message>
-    <message>
         <source>Only the first %1 of the %2 colors in &quot;%3&quot; were loaded, as there are %1 slots.</source>
         <translation>Sono stati caricati solo i primi %1 dei %2 colori di «%3», perché le caselle sono %1.</translation>
     </message>
@@ -843,6 +919,10 @@
     <message>
         <source>Clear Stored Color</source>
         <translation>Svuotamento del colore memorizzato</translation>
+    </message>
+    <message>
+        <source>The colors were saved in &quot;%1&quot;, but not their names: %2 files hold none.</source>
+        <translation>I colori sono stati salvati in «%1», ma non i loro nomi: i file di tipo %2 non ne contengono.</translation>
     </message>
 </context>
 </TS>

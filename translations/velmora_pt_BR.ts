@@ -545,10 +545,6 @@
         <translation>cores armazenadas.gpl</translation>
     </message>
     <message>
-        <source>GIMP palette (*.gpl);;All files (*)</source>
-        <translation>Paleta do GIMP (*.gpl);;Todos os arquivos (*)</translation>
-    </message>
-    <message>
         <source>Load stored colors</source>
         <translation>Carregar cores armazenadas</translation>
     </message>
@@ -583,6 +579,14 @@
     <message>
         <source>Color &amp;details</source>
         <translation>&amp;Detalhes da cor</translation>
+    </message>
+    <message>
+        <source>All palettes (%1)</source>
+        <translation>Todas as paletas (%1)</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation>Todos os arquivos (*)</translation>
     </message>
 </context>
 <context>
@@ -679,6 +683,82 @@
         <source>it holds more than %1 scans, which no JPEG encoder writes</source>
         <translation>contém mais de %1 varreduras, o que nenhum codificador JPEG grava</translation>
     </message>
+    <message>
+        <source>GIMP palette</source>
+        <translation>Paleta do GIMP</translation>
+    </message>
+    <message>
+        <source>Adobe Swatch Exchange</source>
+        <translation>Adobe Swatch Exchange</translation>
+    </message>
+    <message>
+        <source>Adobe Color swatches</source>
+        <translation>Amostras do Adobe Color</translation>
+    </message>
+    <message>
+        <source>CSS custom properties</source>
+        <translation>Propriedades personalizadas CSS</translation>
+    </message>
+    <message>
+        <source>Design tokens</source>
+        <translation>Tokens de design</translation>
+    </message>
+    <message>
+        <source>Hex list</source>
+        <translation>Lista hexadecimal</translation>
+    </message>
+    <message>
+        <source>LibreOffice palette</source>
+        <translation>Paleta do LibreOffice</translation>
+    </message>
+    <message>
+        <source>Paint.NET palette</source>
+        <translation>Paleta do Paint.NET</translation>
+    </message>
+    <message>
+        <source>is not a color in hex digits</source>
+        <translation>não é uma cor em dígitos hexadecimais</translation>
+    </message>
+    <message>
+        <source>is cut short: the file ends before it does</source>
+        <translation>termina cedo demais: o arquivo acaba antes</translation>
+    </message>
+    <message>
+        <source>gives a length that does not fit the file</source>
+        <translation>informa um comprimento que não cabe no arquivo</translation>
+    </message>
+    <message>
+        <source>is in a color model this format does not have</source>
+        <translation>usa um modelo de cor que este formato não tem</translation>
+    </message>
+    <message>
+        <source>holds no color Velmora can read</source>
+        <translation>não contém nenhuma cor que o Velmora consiga ler</translation>
+    </message>
+    <message>
+        <source>is not well-formed</source>
+        <translation>tem erros de formato</translation>
+    </message>
+    <message>
+        <source>it holds no color</source>
+        <translation>não contém nenhuma cor</translation>
+    </message>
+    <message>
+        <source>it is not a file of the kind &quot;%1&quot;</source>
+        <translation>não é um arquivo do tipo “%1”</translation>
+    </message>
+    <message>
+        <source>its header %1</source>
+        <translation>o cabeçalho %1</translation>
+    </message>
+    <message>
+        <source>line %1 %2</source>
+        <translation>a linha %1 %2</translation>
+    </message>
+    <message>
+        <source>entry %1 %2</source>
+        <translation>a entrada %1 %2</translation>
+    </message>
 </context>
 <context>
     <name>velmora::SavedColors</name>
@@ -773,10 +853,6 @@
         <translation>Não foi possível carregar as cores armazenadas de “%1”: %2.</translation>
     </message>
     <message>
-        <source>Could not load stored colors from &quot;%1&quot;: line %2 %3.</source>
-        <translation>Não foi possível carregar as cores armazenadas de “%1”: a linha %2 %3.</translation>
-    </message>
-    <message>
         <source>Only the first %1 of the %2 colors in &quot;%3&quot; were loaded, as there are %1 slots.</source>
         <translation>Apenas as primeiras %1 das %2 cores de “%3” foram carregadas, pois há %1 espaços.</translation>
     </message>
@@ -843,6 +919,10 @@
     <message>
         <source>Clear Stored Color</source>
         <translation>Limpeza da cor armazenada</translation>
+    </message>
+    <message>
+        <source>The colors were saved in &quot;%1&quot;, but not their names: %2 files hold none.</source>
+        <translation>As cores foram salvas em “%1”, mas não os nomes delas: arquivos do tipo %2 não guardam nomes.</translation>
     </message>
 </context>
 </TS>
