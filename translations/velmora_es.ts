@@ -759,6 +759,22 @@
         <source>entry %1 %2</source>
         <translation>la entrada %1 %2</translation>
     </message>
+    <message>
+        <source>This desktop does not let Velmora read colors from the screen.</source>
+        <translation>Este escritorio no permite que Velmora lea colores de la pantalla.</translation>
+    </message>
+    <message>
+        <source>The desktop could not pick a color from the screen.</source>
+        <translation>El escritorio no pudo capturar un color de la pantalla.</translation>
+    </message>
+    <message>
+        <source>The desktop&apos;s color picker gave an answer without a color, so nothing was changed.</source>
+        <translation>El selector de color del escritorio respondió sin un color, así que no se cambió nada.</translation>
+    </message>
+    <message>
+        <source>The desktop&apos;s color picker did not answer for two minutes, so the pick was cancelled.</source>
+        <translation>El selector de color del escritorio no respondió en dos minutos, así que se canceló la captura.</translation>
+    </message>
 </context>
 <context>
     <name>velmora::SavedColors</name>
@@ -797,25 +813,6 @@
     <message>
         <source>the setting %1 is wrong</source>
         <translation>el ajuste %1 es incorrecto</translation>
-    </message>
-</context>
-<context>
-    <name>velmora::ScreenPicker</name>
-    <message>
-        <source>The desktop&apos;s color picker did not answer for two minutes, so the pick was cancelled.</source>
-        <translation>El selector de color del escritorio no respondió en dos minutos, así que se canceló la captura.</translation>
-    </message>
-    <message>
-        <source>This desktop does not let Velmora read colors from the screen.</source>
-        <translation>Este escritorio no permite que Velmora lea colores de la pantalla.</translation>
-    </message>
-    <message>
-        <source>The desktop could not pick a color from the screen.</source>
-        <translation>El escritorio no pudo capturar un color de la pantalla.</translation>
-    </message>
-    <message>
-        <source>The desktop&apos;s color picker gave an answer without a color, so nothing was changed.</source>
-        <translation>El selector de color del escritorio respondió sin un color, así que no se cambió nada.</translation>
     </message>
 </context>
 <context>

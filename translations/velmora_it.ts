@@ -759,6 +759,22 @@
         <source>entry %1 %2</source>
         <translation>la voce %1 %2</translation>
     </message>
+    <message>
+        <source>This desktop does not let Velmora read colors from the screen.</source>
+        <translation>Questo desktop non permette a Velmora di leggere i colori dallo schermo.</translation>
+    </message>
+    <message>
+        <source>The desktop could not pick a color from the screen.</source>
+        <translation>Il desktop non ha potuto prelevare un colore dallo schermo.</translation>
+    </message>
+    <message>
+        <source>The desktop&apos;s color picker gave an answer without a color, so nothing was changed.</source>
+        <translation>Il selettore di colore del desktop ha risposto senza un colore, quindi non è stato cambiato nulla.</translation>
+    </message>
+    <message>
+        <source>The desktop&apos;s color picker did not answer for two minutes, so the pick was cancelled.</source>
+        <translation>Il selettore di colore del desktop non ha risposto per due minuti, quindi il prelievo è stato annullato.</translation>
+    </message>
 </context>
 <context>
     <name>velmora::SavedColors</name>
@@ -797,25 +813,6 @@
     <message>
         <source>the setting %1 is wrong</source>
         <translation>l&apos;impostazione %1 è errata</translation>
-    </message>
-</context>
-<context>
-    <name>velmora::ScreenPicker</name>
-    <message>
-        <source>The desktop&apos;s color picker did not answer for two minutes, so the pick was cancelled.</source>
-        <translation>Il selettore di colore del desktop non ha risposto per due minuti, quindi il prelievo è stato annullato.</translation>
-    </message>
-    <message>
-        <source>This desktop does not let Velmora read colors from the screen.</source>
-        <translation>Questo desktop non permette a Velmora di leggere i colori dallo schermo.</translation>
-    </message>
-    <message>
-        <source>The desktop could not pick a color from the screen.</source>
-        <translation>Il desktop non ha potuto prelevare un colore dallo schermo.</translation>
-    </message>
-    <message>
-        <source>The desktop&apos;s color picker gave an answer without a color, so nothing was changed.</source>
-        <translation>Il selettore di colore del desktop ha risposto senza un colore, quindi non è stato cambiato nulla.</translation>
     </message>
 </context>
 <context>

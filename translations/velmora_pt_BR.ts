@@ -759,6 +759,22 @@
         <source>entry %1 %2</source>
         <translation>a entrada %1 %2</translation>
     </message>
+    <message>
+        <source>This desktop does not let Velmora read colors from the screen.</source>
+        <translation>Esta área de trabalho não permite que o Velmora leia cores da tela.</translation>
+    </message>
+    <message>
+        <source>The desktop could not pick a color from the screen.</source>
+        <translation>A área de trabalho não conseguiu capturar uma cor da tela.</translation>
+    </message>
+    <message>
+        <source>The desktop&apos;s color picker gave an answer without a color, so nothing was changed.</source>
+        <translation>O seletor de cores da área de trabalho respondeu sem uma cor, então nada foi alterado.</translation>
+    </message>
+    <message>
+        <source>The desktop&apos;s color picker did not answer for two minutes, so the pick was cancelled.</source>
+        <translation>O seletor de cores da área de trabalho não respondeu por dois minutos, então a captura foi cancelada.</translation>
+    </message>
 </context>
 <context>
     <name>velmora::SavedColors</name>
@@ -797,25 +813,6 @@
     <message>
         <source>the setting %1 is wrong</source>
         <translation>a configuração %1 está errada</translation>
-    </message>
-</context>
-<context>
-    <name>velmora::ScreenPicker</name>
-    <message>
-        <source>The desktop&apos;s color picker did not answer for two minutes, so the pick was cancelled.</source>
-        <translation>O seletor de cores da área de trabalho não respondeu por dois minutos, então a captura foi cancelada.</translation>
-    </message>
-    <message>
-        <source>This desktop does not let Velmora read colors from the screen.</source>
-        <translation>Esta área de trabalho não permite que o Velmora leia cores da tela.</translation>
-    </message>
-    <message>
-        <source>The desktop could not pick a color from the screen.</source>
-        <translation>A área de trabalho não conseguiu capturar uma cor da tela.</translation>
-    </message>
-    <message>
-        <source>The desktop&apos;s color picker gave an answer without a color, so nothing was changed.</source>
-        <translation>O seletor de cores da área de trabalho respondeu sem uma cor, então nada foi alterado.</translation>
     </message>
 </context>
 <context>
