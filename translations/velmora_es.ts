@@ -275,14 +275,6 @@
         <translation>Velmora no pudo leer su configuración guardada (%1), así que el color de fondo, la marca «#» y las demás opciones empiezan de cero; el archivo guardado se conservó como %2.</translation>
     </message>
     <message>
-        <source>Velmora could not save its settings to %1: they would be larger than 1 MB.</source>
-        <translation>Velmora no pudo guardar su configuración en %1: ocuparía más de 1 MB.</translation>
-    </message>
-    <message>
-        <source>Velmora could not save its settings: the folder %1 cannot be made.</source>
-        <translation>Velmora no pudo guardar su configuración: no se puede crear la carpeta %1.</translation>
-    </message>
-    <message>
         <source>line %1 is not key=value</source>
         <translation>la línea %1 no es clave=valor</translation>
     </message>
@@ -297,6 +289,14 @@
     <message>
         <source>%1 of %2</source>
         <translation>%1 de %2</translation>
+    </message>
+    <message>
+        <source>The background color, the &quot;#&quot; mark and the other options stay as they are in the window but are not kept for the next start, since the folder %1 cannot be read and written (%2).</source>
+        <translation>El color de fondo, la marca «#» y las demás opciones se quedan como están en la ventana, pero no se conservan para el próximo inicio, ya que la carpeta %1 no se puede leer ni escribir (%2).</translation>
+    </message>
+    <message>
+        <source>The background color, the &quot;#&quot; mark and the other options stay as they are in the window but are not kept for the next start, since %1 cannot be saved in the folder %2 (%3).</source>
+        <translation>El color de fondo, la marca «#» y las demás opciones se quedan como están en la ventana, pero no se conservan para el próximo inicio, ya que %1 no se puede guardar en la carpeta %2 (%3).</translation>
     </message>
 </context>
 <context>
@@ -775,6 +775,10 @@
         <source>The desktop&apos;s color picker did not answer for two minutes, so the pick was cancelled.</source>
         <translation>El selector de color del escritorio no respondió en dos minutos, así que se canceló la captura.</translation>
     </message>
+    <message>
+        <source>it would be larger than %1 MB</source>
+        <translation>ocuparía más de %1 MB</translation>
+    </message>
 </context>
 <context>
     <name>velmora::SavedColors</name>
@@ -785,10 +789,6 @@
     <message>
         <source>Velmora could not read its saved stored colors (%1), so it starts with white slots; the saved file was kept as %2.</source>
         <translation>Velmora no pudo leer sus colores almacenados (%1), así que empieza con casillas blancas; el archivo guardado se conservó como %2.</translation>
-    </message>
-    <message>
-        <source>Velmora could not save the stored colors: the folder %1 cannot be made.</source>
-        <translation>Velmora no pudo guardar los colores almacenados: no se puede crear la carpeta %1.</translation>
     </message>
     <message>
         <source>%1 cannot be read: %2</source>
@@ -813,6 +813,14 @@
     <message>
         <source>the setting %1 is wrong</source>
         <translation>el ajuste %1 es incorrecto</translation>
+    </message>
+    <message>
+        <source>The stored colors stay as they are in the window but are not kept for the next start, since the folder %1 cannot be read and written (%2).</source>
+        <translation>Los colores almacenados se quedan como están en la ventana, pero no se conservan para el próximo inicio, ya que la carpeta %1 no se puede leer ni escribir (%2).</translation>
+    </message>
+    <message>
+        <source>The stored colors stay as they are in the window but are not kept for the next start, since %1 cannot be saved in the folder %2 (%3).</source>
+        <translation>Los colores almacenados se quedan como están en la ventana, pero no se conservan para el próximo inicio, ya que %1 no se puede guardar en la carpeta %2 (%3).</translation>
     </message>
 </context>
 <context>
@@ -920,6 +928,18 @@
     <message>
         <source>The colors were saved in &quot;%1&quot;, but not their names: %2 files hold none.</source>
         <translation>Los colores se guardaron en «%1», pero no sus nombres: los archivos de tipo %2 no guardan nombres.</translation>
+    </message>
+    <message>
+        <source>Move Stored Color</source>
+        <translation>Traslado del color almacenado</translation>
+    </message>
+    <message>
+        <source>Move to the &amp;previous slot</source>
+        <translation>Mover a la casilla an&amp;terior</translation>
+    </message>
+    <message>
+        <source>Move to the ne&amp;xt slot</source>
+        <translation>Mover a la casilla si&amp;guiente</translation>
     </message>
 </context>
 </TS>

@@ -275,14 +275,6 @@
         <translation>Velmora non ha potuto leggere le sue impostazioni salvate (%1), quindi il colore di sfondo, il segno «#» e le altre opzioni ripartono da zero; il file salvato è stato conservato come %2.</translation>
     </message>
     <message>
-        <source>Velmora could not save its settings to %1: they would be larger than 1 MB.</source>
-        <translation>Velmora non ha potuto salvare le sue impostazioni in %1: supererebbero 1 MB.</translation>
-    </message>
-    <message>
-        <source>Velmora could not save its settings: the folder %1 cannot be made.</source>
-        <translation>Velmora non ha potuto salvare le sue impostazioni: non è possibile creare la cartella %1.</translation>
-    </message>
-    <message>
         <source>line %1 is not key=value</source>
         <translation>la riga %1 non è chiave=valore</translation>
     </message>
@@ -297,6 +289,14 @@
     <message>
         <source>%1 of %2</source>
         <translation>%1 di %2</translation>
+    </message>
+    <message>
+        <source>The background color, the &quot;#&quot; mark and the other options stay as they are in the window but are not kept for the next start, since the folder %1 cannot be read and written (%2).</source>
+        <translation>Il colore di sfondo, il segno «#» e le altre opzioni restano come sono nella finestra, ma non vengono conservati per il prossimo avvio, perché la cartella %1 non può essere letta né scritta (%2).</translation>
+    </message>
+    <message>
+        <source>The background color, the &quot;#&quot; mark and the other options stay as they are in the window but are not kept for the next start, since %1 cannot be saved in the folder %2 (%3).</source>
+        <translation>Il colore di sfondo, il segno «#» e le altre opzioni restano come sono nella finestra, ma non vengono conservati per il prossimo avvio, perché %1 non può essere salvato nella cartella %2 (%3).</translation>
     </message>
 </context>
 <context>
@@ -775,6 +775,10 @@
         <source>The desktop&apos;s color picker did not answer for two minutes, so the pick was cancelled.</source>
         <translation>Il selettore di colore del desktop non ha risposto per due minuti, quindi il prelievo è stato annullato.</translation>
     </message>
+    <message>
+        <source>it would be larger than %1 MB</source>
+        <translation>supererebbe %1 MB</translation>
+    </message>
 </context>
 <context>
     <name>velmora::SavedColors</name>
@@ -785,10 +789,6 @@
     <message>
         <source>Velmora could not read its saved stored colors (%1), so it starts with white slots; the saved file was kept as %2.</source>
         <translation>Velmora non ha potuto leggere i suoi colori memorizzati (%1), quindi parte con caselle bianche; il file salvato è stato conservato come %2.</translation>
-    </message>
-    <message>
-        <source>Velmora could not save the stored colors: the folder %1 cannot be made.</source>
-        <translation>Velmora non ha potuto salvare i colori memorizzati: non è possibile creare la cartella %1.</translation>
     </message>
     <message>
         <source>%1 cannot be read: %2</source>
@@ -813,6 +813,14 @@
     <message>
         <source>the setting %1 is wrong</source>
         <translation>l&apos;impostazione %1 è errata</translation>
+    </message>
+    <message>
+        <source>The stored colors stay as they are in the window but are not kept for the next start, since the folder %1 cannot be read and written (%2).</source>
+        <translation>I colori memorizzati restano come sono nella finestra, ma non vengono conservati per il prossimo avvio, perché la cartella %1 non può essere letta né scritta (%2).</translation>
+    </message>
+    <message>
+        <source>The stored colors stay as they are in the window but are not kept for the next start, since %1 cannot be saved in the folder %2 (%3).</source>
+        <translation>I colori memorizzati restano come sono nella finestra, ma non vengono conservati per il prossimo avvio, perché %1 non può essere salvato nella cartella %2 (%3).</translation>
     </message>
 </context>
 <context>
@@ -920,6 +928,18 @@
     <message>
         <source>The colors were saved in &quot;%1&quot;, but not their names: %2 files hold none.</source>
         <translation>I colori sono stati salvati in «%1», ma non i loro nomi: i file di tipo %2 non ne contengono.</translation>
+    </message>
+    <message>
+        <source>Move Stored Color</source>
+        <translation>Spostamento del colore memorizzato</translation>
+    </message>
+    <message>
+        <source>Move to the &amp;previous slot</source>
+        <translation>Sposta nella casella &amp;precedente</translation>
+    </message>
+    <message>
+        <source>Move to the ne&amp;xt slot</source>
+        <translation>Sposta nella casella s&amp;uccessiva</translation>
     </message>
 </context>
 </TS>

@@ -275,14 +275,6 @@
         <translation>O Velmora não conseguiu ler suas configurações salvas (%1), então a cor de fundo, a marca “#” e as demais opções recomeçam do zero; o arquivo salvo foi mantido como %2.</translation>
     </message>
     <message>
-        <source>Velmora could not save its settings to %1: they would be larger than 1 MB.</source>
-        <translation>O Velmora não conseguiu salvar suas configurações em %1: elas ocupariam mais de 1 MB.</translation>
-    </message>
-    <message>
-        <source>Velmora could not save its settings: the folder %1 cannot be made.</source>
-        <translation>O Velmora não conseguiu salvar suas configurações: não é possível criar a pasta %1.</translation>
-    </message>
-    <message>
         <source>line %1 is not key=value</source>
         <translation>a linha %1 não é chave=valor</translation>
     </message>
@@ -297,6 +289,14 @@
     <message>
         <source>%1 of %2</source>
         <translation>%1 de %2</translation>
+    </message>
+    <message>
+        <source>The background color, the &quot;#&quot; mark and the other options stay as they are in the window but are not kept for the next start, since the folder %1 cannot be read and written (%2).</source>
+        <translation>A cor de fundo, a marca “#” e as demais opções ficam como estão na janela, mas não são mantidas para a próxima inicialização, pois a pasta %1 não pode ser lida nem gravada (%2).</translation>
+    </message>
+    <message>
+        <source>The background color, the &quot;#&quot; mark and the other options stay as they are in the window but are not kept for the next start, since %1 cannot be saved in the folder %2 (%3).</source>
+        <translation>A cor de fundo, a marca “#” e as demais opções ficam como estão na janela, mas não são mantidas para a próxima inicialização, pois %1 não pode ser salvo na pasta %2 (%3).</translation>
     </message>
 </context>
 <context>
@@ -775,6 +775,10 @@
         <source>The desktop&apos;s color picker did not answer for two minutes, so the pick was cancelled.</source>
         <translation>O seletor de cores da área de trabalho não respondeu por dois minutos, então a captura foi cancelada.</translation>
     </message>
+    <message>
+        <source>it would be larger than %1 MB</source>
+        <translation>ocuparia mais de %1 MB</translation>
+    </message>
 </context>
 <context>
     <name>velmora::SavedColors</name>
@@ -785,10 +789,6 @@
     <message>
         <source>Velmora could not read its saved stored colors (%1), so it starts with white slots; the saved file was kept as %2.</source>
         <translation>O Velmora não conseguiu ler suas cores armazenadas (%1), então começa com espaços brancos; o arquivo salvo foi mantido como %2.</translation>
-    </message>
-    <message>
-        <source>Velmora could not save the stored colors: the folder %1 cannot be made.</source>
-        <translation>O Velmora não conseguiu salvar as cores armazenadas: não é possível criar a pasta %1.</translation>
     </message>
     <message>
         <source>%1 cannot be read: %2</source>
@@ -813,6 +813,14 @@
     <message>
         <source>the setting %1 is wrong</source>
         <translation>a configuração %1 está errada</translation>
+    </message>
+    <message>
+        <source>The stored colors stay as they are in the window but are not kept for the next start, since the folder %1 cannot be read and written (%2).</source>
+        <translation>As cores armazenadas ficam como estão na janela, mas não são mantidas para a próxima inicialização, pois a pasta %1 não pode ser lida nem gravada (%2).</translation>
+    </message>
+    <message>
+        <source>The stored colors stay as they are in the window but are not kept for the next start, since %1 cannot be saved in the folder %2 (%3).</source>
+        <translation>As cores armazenadas ficam como estão na janela, mas não são mantidas para a próxima inicialização, pois %1 não pode ser salvo na pasta %2 (%3).</translation>
     </message>
 </context>
 <context>
@@ -920,6 +928,18 @@
     <message>
         <source>The colors were saved in &quot;%1&quot;, but not their names: %2 files hold none.</source>
         <translation>As cores foram salvas em “%1”, mas não os nomes delas: arquivos do tipo %2 não guardam nomes.</translation>
+    </message>
+    <message>
+        <source>Move Stored Color</source>
+        <translation>Movimentação da cor armazenada</translation>
+    </message>
+    <message>
+        <source>Move to the &amp;previous slot</source>
+        <translation>Mover para o espaço an&amp;terior</translation>
+    </message>
+    <message>
+        <source>Move to the ne&amp;xt slot</source>
+        <translation>Mover para o &amp;próximo espaço</translation>
     </message>
 </context>
 </TS>
