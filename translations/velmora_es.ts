@@ -67,6 +67,25 @@
     </message>
 </context>
 <context>
+    <name>velmora::ColorFieldInput</name>
+    <message>
+        <source>“%1” is fully transparent, and Velmora has no transparency: the color stays as it was.</source>
+        <translation>«%1» es totalmente transparente, y Velmora no admite transparencia: el color se queda como estaba.</translation>
+    </message>
+    <message>
+        <source>Velmora has no transparency: the alpha of %1% was dropped.</source>
+        <translation>Velmora no admite transparencia: se descartó el alfa del %1 %.</translation>
+    </message>
+    <message>
+        <source>There is no text to read a color from.</source>
+        <translation>No hay ningún texto del que leer un color.</translation>
+    </message>
+    <message>
+        <source>Could not read “%1” as a color.</source>
+        <translation>No se pudo leer «%1» como un color.</translation>
+    </message>
+</context>
+<context>
     <name>velmora::DetailsPanel</name>
     <message>
         <source>Color details</source>
@@ -588,6 +607,10 @@
         <source>All files (*)</source>
         <translation>Todos los archivos (*)</translation>
     </message>
+    <message>
+        <source>&amp;Paste colors into stored colors</source>
+        <translation>&amp;Pegar colores en los colores almacenados</translation>
+    </message>
 </context>
 <context>
     <name>velmora::Messages</name>
@@ -779,6 +802,18 @@
         <source>it would be larger than %1 MB</source>
         <translation>ocuparía más de %1 MB</translation>
     </message>
+    <message>
+        <source>The desktop&apos;s color picker gave a color outside the range 0 to 1, so nothing was changed.</source>
+        <translation>El selector de color del escritorio dio un color fuera del intervalo de 0 a 1, así que no se cambió nada.</translation>
+    </message>
+    <message>
+        <source>The desktop&apos;s color picker stopped before it answered, so the pick was cancelled.</source>
+        <translation>El selector de color del escritorio se detuvo antes de responder, así que se canceló la captura.</translation>
+    </message>
+    <message>
+        <source>The desktop&apos;s color picker answered with the error %1, so nothing was changed.</source>
+        <translation>El selector de color del escritorio respondió con el error %1, así que no se cambió nada.</translation>
+    </message>
 </context>
 <context>
     <name>velmora::SavedColors</name>
@@ -940,6 +975,22 @@
     <message>
         <source>Move to the ne&amp;xt slot</source>
         <translation>Mover a la casilla si&amp;guiente</translation>
+    </message>
+    <message>
+        <source>The clipboard holds no color to store.</source>
+        <translation>El portapapeles no contiene ningún color que almacenar.</translation>
+    </message>
+    <message>
+        <source>Paste Colors into Stored Colors</source>
+        <translation>Pegado de colores en los colores almacenados</translation>
+    </message>
+    <message>
+        <source>%1 colors stored from the clipboard; %2 more were left out, as there are %3 slots.</source>
+        <translation>%1 colores almacenados del portapapeles; se omitieron %2 más, ya que hay %3 casillas.</translation>
+    </message>
+    <message>
+        <source>Colors stored from the clipboard: %1.</source>
+        <translation>Colores almacenados del portapapeles: %1.</translation>
     </message>
 </context>
 </TS>

@@ -67,6 +67,25 @@
     </message>
 </context>
 <context>
+    <name>velmora::ColorFieldInput</name>
+    <message>
+        <source>“%1” is fully transparent, and Velmora has no transparency: the color stays as it was.</source>
+        <translation>«%1» è completamente trasparente, e Velmora non gestisce la trasparenza: il colore resta com&apos;era.</translation>
+    </message>
+    <message>
+        <source>Velmora has no transparency: the alpha of %1% was dropped.</source>
+        <translation>Velmora non gestisce la trasparenza: l&apos;alfa del %1% è stato scartato.</translation>
+    </message>
+    <message>
+        <source>There is no text to read a color from.</source>
+        <translation>Non c&apos;è alcun testo da cui leggere un colore.</translation>
+    </message>
+    <message>
+        <source>Could not read “%1” as a color.</source>
+        <translation>Impossibile leggere «%1» come colore.</translation>
+    </message>
+</context>
+<context>
     <name>velmora::DetailsPanel</name>
     <message>
         <source>Color details</source>
@@ -588,6 +607,10 @@
         <source>All files (*)</source>
         <translation>Tutti i file (*)</translation>
     </message>
+    <message>
+        <source>&amp;Paste colors into stored colors</source>
+        <translation>&amp;Incolla colori nei colori memorizzati</translation>
+    </message>
 </context>
 <context>
     <name>velmora::Messages</name>
@@ -779,6 +802,18 @@
         <source>it would be larger than %1 MB</source>
         <translation>supererebbe %1 MB</translation>
     </message>
+    <message>
+        <source>The desktop&apos;s color picker gave a color outside the range 0 to 1, so nothing was changed.</source>
+        <translation>Il selettore di colore del desktop ha dato un colore fuori dall&apos;intervallo da 0 a 1, quindi non è stato cambiato nulla.</translation>
+    </message>
+    <message>
+        <source>The desktop&apos;s color picker stopped before it answered, so the pick was cancelled.</source>
+        <translation>Il selettore di colore del desktop si è fermato prima di rispondere, quindi il prelievo è stato annullato.</translation>
+    </message>
+    <message>
+        <source>The desktop&apos;s color picker answered with the error %1, so nothing was changed.</source>
+        <translation>Il selettore di colore del desktop ha risposto con l&apos;errore %1, quindi non è stato cambiato nulla.</translation>
+    </message>
 </context>
 <context>
     <name>velmora::SavedColors</name>
@@ -940,6 +975,22 @@
     <message>
         <source>Move to the ne&amp;xt slot</source>
         <translation>Sposta nella casella s&amp;uccessiva</translation>
+    </message>
+    <message>
+        <source>The clipboard holds no color to store.</source>
+        <translation>Gli appunti non contengono alcun colore da memorizzare.</translation>
+    </message>
+    <message>
+        <source>Paste Colors into Stored Colors</source>
+        <translation>Incolla colori nei colori memorizzati</translation>
+    </message>
+    <message>
+        <source>%1 colors stored from the clipboard; %2 more were left out, as there are %3 slots.</source>
+        <translation>%1 colori memorizzati dagli appunti; altri %2 sono stati tralasciati, perché le caselle sono %3.</translation>
+    </message>
+    <message>
+        <source>Colors stored from the clipboard: %1.</source>
+        <translation>Colori memorizzati dagli appunti: %1.</translation>
     </message>
 </context>
 </TS>

@@ -67,6 +67,25 @@
     </message>
 </context>
 <context>
+    <name>velmora::ColorFieldInput</name>
+    <message>
+        <source>“%1” is fully transparent, and Velmora has no transparency: the color stays as it was.</source>
+        <translation>“%1” é totalmente transparente, e o Velmora não tem transparência: a cor fica como estava.</translation>
+    </message>
+    <message>
+        <source>Velmora has no transparency: the alpha of %1% was dropped.</source>
+        <translation>O Velmora não tem transparência: o alfa de %1% foi descartado.</translation>
+    </message>
+    <message>
+        <source>There is no text to read a color from.</source>
+        <translation>Não há texto de onde ler uma cor.</translation>
+    </message>
+    <message>
+        <source>Could not read “%1” as a color.</source>
+        <translation>Não foi possível ler “%1” como uma cor.</translation>
+    </message>
+</context>
+<context>
     <name>velmora::DetailsPanel</name>
     <message>
         <source>Color details</source>
@@ -588,6 +607,10 @@
         <source>All files (*)</source>
         <translation>Todos os arquivos (*)</translation>
     </message>
+    <message>
+        <source>&amp;Paste colors into stored colors</source>
+        <translation>&amp;Colar cores nas cores armazenadas</translation>
+    </message>
 </context>
 <context>
     <name>velmora::Messages</name>
@@ -779,6 +802,18 @@
         <source>it would be larger than %1 MB</source>
         <translation>ocuparia mais de %1 MB</translation>
     </message>
+    <message>
+        <source>The desktop&apos;s color picker gave a color outside the range 0 to 1, so nothing was changed.</source>
+        <translation>O seletor de cores da área de trabalho deu uma cor fora do intervalo de 0 a 1, então nada foi alterado.</translation>
+    </message>
+    <message>
+        <source>The desktop&apos;s color picker stopped before it answered, so the pick was cancelled.</source>
+        <translation>O seletor de cores da área de trabalho parou antes de responder, então a captura foi cancelada.</translation>
+    </message>
+    <message>
+        <source>The desktop&apos;s color picker answered with the error %1, so nothing was changed.</source>
+        <translation>O seletor de cores da área de trabalho respondeu com o erro %1, então nada foi alterado.</translation>
+    </message>
 </context>
 <context>
     <name>velmora::SavedColors</name>
@@ -940,6 +975,22 @@
     <message>
         <source>Move to the ne&amp;xt slot</source>
         <translation>Mover para o &amp;próximo espaço</translation>
+    </message>
+    <message>
+        <source>The clipboard holds no color to store.</source>
+        <translation>A área de transferência não contém nenhuma cor para armazenar.</translation>
+    </message>
+    <message>
+        <source>Paste Colors into Stored Colors</source>
+        <translation>Colar cores nas cores armazenadas</translation>
+    </message>
+    <message>
+        <source>%1 colors stored from the clipboard; %2 more were left out, as there are %3 slots.</source>
+        <translation>%1 cores armazenadas da área de transferência; outras %2 foram deixadas de fora, pois há %3 espaços.</translation>
+    </message>
+    <message>
+        <source>Colors stored from the clipboard: %1.</source>
+        <translation>Cores armazenadas da área de transferência: %1.</translation>
     </message>
 </context>
 </TS>
