@@ -695,10 +695,6 @@
         <translation>sus datos no se pueden descomprimir</translation>
     </message>
     <message>
-        <source>it unpacks to more than 64 MB</source>
-        <translation>una vez descomprimido ocupa más de 64 MB</translation>
-    </message>
-    <message>
         <source>its data is damaged</source>
         <translation>sus datos están dañados</translation>
     </message>
@@ -813,6 +809,18 @@
     <message>
         <source>The desktop&apos;s color picker answered with the error %1, so nothing was changed.</source>
         <translation>El selector de color del escritorio respondió con el error %1, así que no se cambió nada.</translation>
+    </message>
+    <message>
+        <source>it unpacks to more than %1 MB</source>
+        <translation>una vez descomprimida ocupa más de %1 MB</translation>
+    </message>
+    <message>
+        <source>it holds more than %L1 elements</source>
+        <translation>contiene más de %L1 elementos</translation>
+    </message>
+    <message>
+        <source>it holds more than %L1 characters of text</source>
+        <translation>contiene más de %L1 caracteres de texto</translation>
     </message>
 </context>
 <context>

@@ -695,10 +695,6 @@
         <translation>i suoi dati non possono essere decompressi</translation>
     </message>
     <message>
-        <source>it unpacks to more than 64 MB</source>
-        <translation>una volta decompresso supera 64 MB</translation>
-    </message>
-    <message>
         <source>its data is damaged</source>
         <translation>i suoi dati sono danneggiati</translation>
     </message>
@@ -813,6 +809,18 @@
     <message>
         <source>The desktop&apos;s color picker answered with the error %1, so nothing was changed.</source>
         <translation>Il selettore di colore del desktop ha risposto con l&apos;errore %1, quindi non è stato cambiato nulla.</translation>
+    </message>
+    <message>
+        <source>it unpacks to more than %1 MB</source>
+        <translation>una volta decompressa supera %1 MB</translation>
+    </message>
+    <message>
+        <source>it holds more than %L1 elements</source>
+        <translation>contiene più di %L1 elementi</translation>
+    </message>
+    <message>
+        <source>it holds more than %L1 characters of text</source>
+        <translation>contiene più di %L1 caratteri di testo</translation>
     </message>
 </context>
 <context>

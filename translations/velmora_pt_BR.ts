@@ -695,10 +695,6 @@
         <translation>seus dados não podem ser descompactados</translation>
     </message>
     <message>
-        <source>it unpacks to more than 64 MB</source>
-        <translation>descompactado, ocupa mais de 64 MB</translation>
-    </message>
-    <message>
         <source>its data is damaged</source>
         <translation>seus dados estão danificados</translation>
     </message>
@@ -813,6 +809,18 @@
     <message>
         <source>The desktop&apos;s color picker answered with the error %1, so nothing was changed.</source>
         <translation>O seletor de cores da área de trabalho respondeu com o erro %1, então nada foi alterado.</translation>
+    </message>
+    <message>
+        <source>it unpacks to more than %1 MB</source>
+        <translation>descompactada, ocupa mais de %1 MB</translation>
+    </message>
+    <message>
+        <source>it holds more than %L1 elements</source>
+        <translation>contém mais de %L1 elementos</translation>
+    </message>
+    <message>
+        <source>it holds more than %L1 characters of text</source>
+        <translation>contém mais de %L1 caracteres de texto</translation>
     </message>
 </context>
 <context>
