@@ -252,8 +252,8 @@
         <translation>el color actual lo alcanza</translation>
     </message>
     <message>
-        <source>none of this hue and chroma</source>
-        <translation>ninguno de este tono y croma</translation>
+        <source>no color does on this background</source>
+        <translation>ningún color lo alcanza sobre este fondo</translation>
     </message>
 </context>
 <context>
@@ -610,6 +610,26 @@
     <message>
         <source>&amp;Paste colors into stored colors</source>
         <translation>&amp;Pegar colores en los colores almacenados</translation>
+    </message>
+    <message>
+        <source>Store the picture&apos;s &amp;main colors...</source>
+        <translation>Almacenar los colores principales de la i&amp;magen...</translation>
+    </message>
+    <message>
+        <source>Store the Picture&apos;s Main Colors</source>
+        <translation>Almacenar los colores principales de la imagen</translation>
+    </message>
+    <message>
+        <source>How many main colors to store, from the next slot on:</source>
+        <translation>Cuántos colores principales almacenar, a partir de la casilla siguiente:</translation>
+    </message>
+    <message>
+        <source>near %1</source>
+        <translation>cercano a %1</translation>
+    </message>
+    <message>
+        <source>Store Main Colors</source>
+        <translation>Almacenamiento de los colores principales</translation>
     </message>
 </context>
 <context>
@@ -999,6 +1019,40 @@
     <message>
         <source>Colors stored from the clipboard: %1.</source>
         <translation>Colores almacenados del portapapeles: %1.</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::StoredColorsList</name>
+    <message>
+        <source>Stored colors</source>
+        <translation>Colores almacenados</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::StoredColorsModel</name>
+    <message>
+        <source>%1. empty</source>
+        <translation>%1. vacía</translation>
+    </message>
+    <message>
+        <source>%1. %2</source>
+        <translation>%1. %2</translation>
+    </message>
+    <message>
+        <source>%1. %2  %3</source>
+        <translation>%1. %2  %3</translation>
+    </message>
+    <message>
+        <source>Stored color %1, empty</source>
+        <translation>Color almacenado %1, vacío</translation>
+    </message>
+    <message>
+        <source>Stored color %1, %2</source>
+        <translation>Color almacenado %1, %2</translation>
+    </message>
+    <message>
+        <source>Stored color %1, %2, %3</source>
+        <translation>Color almacenado %1, %2, %3</translation>
     </message>
 </context>
 </TS>

@@ -252,8 +252,8 @@
         <translation>il colore attuale lo raggiunge</translation>
     </message>
     <message>
-        <source>none of this hue and chroma</source>
-        <translation>nessuno di questa tonalità e croma</translation>
+        <source>no color does on this background</source>
+        <translation>nessun colore lo raggiunge su questo sfondo</translation>
     </message>
 </context>
 <context>
@@ -610,6 +610,26 @@
     <message>
         <source>&amp;Paste colors into stored colors</source>
         <translation>&amp;Incolla colori nei colori memorizzati</translation>
+    </message>
+    <message>
+        <source>Store the picture&apos;s &amp;main colors...</source>
+        <translation>Memorizza i colori principali dell&apos;i&amp;mmagine...</translation>
+    </message>
+    <message>
+        <source>Store the Picture&apos;s Main Colors</source>
+        <translation>Memorizza i colori principali dell&apos;immagine</translation>
+    </message>
+    <message>
+        <source>How many main colors to store, from the next slot on:</source>
+        <translation>Quanti colori principali memorizzare, a partire dalla casella successiva:</translation>
+    </message>
+    <message>
+        <source>near %1</source>
+        <translation>vicino a %1</translation>
+    </message>
+    <message>
+        <source>Store Main Colors</source>
+        <translation>Memorizzazione dei colori principali</translation>
     </message>
 </context>
 <context>
@@ -999,6 +1019,40 @@
     <message>
         <source>Colors stored from the clipboard: %1.</source>
         <translation>Colori memorizzati dagli appunti: %1.</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::StoredColorsList</name>
+    <message>
+        <source>Stored colors</source>
+        <translation>Colori memorizzati</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::StoredColorsModel</name>
+    <message>
+        <source>%1. empty</source>
+        <translation>%1. vuota</translation>
+    </message>
+    <message>
+        <source>%1. %2</source>
+        <translation>%1. %2</translation>
+    </message>
+    <message>
+        <source>%1. %2  %3</source>
+        <translation>%1. %2  %3</translation>
+    </message>
+    <message>
+        <source>Stored color %1, empty</source>
+        <translation>Colore memorizzato %1, vuoto</translation>
+    </message>
+    <message>
+        <source>Stored color %1, %2</source>
+        <translation>Colore memorizzato %1, %2</translation>
+    </message>
+    <message>
+        <source>Stored color %1, %2, %3</source>
+        <translation>Colore memorizzato %1, %2, %3</translation>
     </message>
 </context>
 </TS>

@@ -252,8 +252,8 @@
         <translation>a cor atual atinge</translation>
     </message>
     <message>
-        <source>none of this hue and chroma</source>
-        <translation>nenhuma deste matiz e croma</translation>
+        <source>no color does on this background</source>
+        <translation>nenhuma cor atinge neste fundo</translation>
     </message>
 </context>
 <context>
@@ -610,6 +610,26 @@
     <message>
         <source>&amp;Paste colors into stored colors</source>
         <translation>&amp;Colar cores nas cores armazenadas</translation>
+    </message>
+    <message>
+        <source>Store the picture&apos;s &amp;main colors...</source>
+        <translation>Armazenar as cores principais da i&amp;magem...</translation>
+    </message>
+    <message>
+        <source>Store the Picture&apos;s Main Colors</source>
+        <translation>Armazenar as cores principais da imagem</translation>
+    </message>
+    <message>
+        <source>How many main colors to store, from the next slot on:</source>
+        <translation>Quantas cores principais armazenar, a partir do próximo espaço:</translation>
+    </message>
+    <message>
+        <source>near %1</source>
+        <translation>próximo de %1</translation>
+    </message>
+    <message>
+        <source>Store Main Colors</source>
+        <translation>Armazenamento das cores principais</translation>
     </message>
 </context>
 <context>
@@ -999,6 +1019,40 @@
     <message>
         <source>Colors stored from the clipboard: %1.</source>
         <translation>Cores armazenadas da área de transferência: %1.</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::StoredColorsList</name>
+    <message>
+        <source>Stored colors</source>
+        <translation>Cores armazenadas</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::StoredColorsModel</name>
+    <message>
+        <source>%1. empty</source>
+        <translation>%1. vazio</translation>
+    </message>
+    <message>
+        <source>%1. %2</source>
+        <translation>%1. %2</translation>
+    </message>
+    <message>
+        <source>%1. %2  %3</source>
+        <translation>%1. %2  %3</translation>
+    </message>
+    <message>
+        <source>Stored color %1, empty</source>
+        <translation>Cor armazenada %1, vazia</translation>
+    </message>
+    <message>
+        <source>Stored color %1, %2</source>
+        <translation>Cor armazenada %1, %2</translation>
+    </message>
+    <message>
+        <source>Stored color %1, %2, %3</source>
+        <translation>Cor armazenada %1, %2, %3</translation>
     </message>
 </context>
 </TS>
