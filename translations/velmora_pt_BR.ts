@@ -631,6 +631,10 @@
         <source>Store Main Colors</source>
         <translation>Armazenamento das cores principais</translation>
     </message>
+    <message>
+        <source>Stored colors</source>
+        <translation>Cores armazenadas</translation>
+    </message>
 </context>
 <context>
     <name>velmora::Messages</name>
@@ -1041,18 +1045,6 @@
     <message>
         <source>%1. %2  %3</source>
         <translation>%1. %2  %3</translation>
-    </message>
-    <message>
-        <source>Stored color %1, empty</source>
-        <translation>Cor armazenada %1, vazia</translation>
-    </message>
-    <message>
-        <source>Stored color %1, %2</source>
-        <translation>Cor armazenada %1, %2</translation>
-    </message>
-    <message>
-        <source>Stored color %1, %2, %3</source>
-        <translation>Cor armazenada %1, %2, %3</translation>
     </message>
 </context>
 </TS>
