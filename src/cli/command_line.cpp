@@ -10,9 +10,8 @@ namespace velmora {
 
 namespace {
 
-const char* const kTextOnlyArguments[] = {"-h",        "-?",         "--help",    "--help-all",
-                                          "-v",        "--version",  "--convert", "--contrast",
-                                          "--palette"};
+const char* const kTextOnlyArguments[] = {
+    "-h", "-?", "--help", "--help-all", "-v", "--version", "--convert", "--contrast", "--palette"};
 
 CommandLineOptions addOptions(QCommandLineParser& parser)
 {
@@ -42,9 +41,9 @@ CommandLineOptions addOptions(QCommandLineParser& parser)
          CommandLine::tr("Write the palette file IN as OUT, each in the format its extension "
                          "names (.gpl: GIMP palette).")},
     };
-    for (const QCommandLineOption* option : {&options.pick, &options.format, &options.copy,
-                                             &options.convert, &options.to, &options.contrast,
-                                             &options.palette})
+    for (const QCommandLineOption* option :
+         {&options.pick, &options.format, &options.copy, &options.convert, &options.to,
+          &options.contrast, &options.palette})
         parser.addOption(*option);
     return options;
 }

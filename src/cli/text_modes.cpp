@@ -54,8 +54,7 @@ private:
 
 // Calls take(line, number) for each line of standard input, without its line break; a line
 // longer than kLongestLine comes as its first kLongestLine + 1 bytes.
-template <typename Take>
-void forEachInputLine(Take take)
+template <typename Take> void forEachInputLine(Take take)
 {
     std::string line;
     long long number = 0;
