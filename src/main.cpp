@@ -51,6 +51,9 @@ std::unique_ptr<QCoreApplication> createApplication(velmora::Mode mode, int& arg
         return std::make_unique<QCoreApplication>(argc, argv);
     if (noDisplayToShowOn(argc, argv))
         return nullptr;
+    // Qt ends the program where it cannot reach an X display; a pick says so and fails.
+    if (mode == velmora::Mode::Pick && !velmora::displayReachableForPick())
+        return nullptr;
     return std::make_unique<QApplication>(argc, argv);
 }
 
@@ -97,11 +100,15 @@ int main(int argc, char* argv[])
         // An application without a window, so that the sentence is in the user's language.
         const QCoreApplication textOnly(argc, argv);
         velmora::installTranslations();
+        if (mode == velmora::Mode::Pick) {
+            velmora::tellError(velmora::noDisplayToPickOn());
+            return velmora::kExitFailed;
+        }
         std::fprintf(stderr, "%s\n",
                      qPrintable(QCoreApplication::translate(
                          "main", "Velmora needs a display to show its window on, and neither "
                                  "DISPLAY nor WAYLAND_DISPLAY is set.")));
-        return mode == velmora::Mode::Pick ? velmora::kExitFailed : EXIT_FAILURE;
+        return EXIT_FAILURE;
     }
     velmora::installTranslations();
 
