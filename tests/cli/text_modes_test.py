@@ -91,7 +91,7 @@ class Convert(unittest.TestCase):
         self.assertEqual((run.returncode, run.stdout), (1, "#000080\n#FFFFFF\n"))
         self.assertEqual(run.stderr, '"#12345" is no color text that Velmora reads.\n')
 
-    def test_an_endless_line_costs_no_memory_and_is_refused(self):
+    def test_an_endless_line_is_refused_and_the_next_still_prints(self):
         run = velmora("--convert", stdin="#" * 5_000_000 + "\nnavy\n")
         self.assertEqual((run.returncode, run.stdout), (1, "#000080\n"))
         self.assertIn("Line 1 of the standard input", run.stderr)
