@@ -119,6 +119,10 @@ int main(int argc, char* argv[])
         return velmora::runPickMode(commandLine);
     QCommandLineParser& parser = commandLine.parser();
     parser.process(*app);
+    if (const QString misuse = commandLine.misuse(); !misuse.isEmpty()) {
+        velmora::tellError(misuse);
+        return EXIT_FAILURE;
+    }
     const QStringList pictures = parser.positionalArguments();
     if (pictures.size() > 1) {
         std::fprintf(stderr, "%s\n",

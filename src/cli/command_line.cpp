@@ -82,6 +82,11 @@ QString CommandLine::parseForMode(const QStringList& arguments)
 {
     if (!m_parser.parse(arguments))
         return m_parser.errorText();
+    return misuse();
+}
+
+QString CommandLine::misuse() const
+{
     const CommandLineOptions& o = m_options;
     int modes = 0;
     for (const QCommandLineOption* mode : {&o.pick, &o.convert, &o.contrast, &o.palette})

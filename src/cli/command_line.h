@@ -47,6 +47,9 @@ public:
     // Parses the arguments for a mode without the window. Returns the sentence that says how
     // they are misused, or an empty text.
     QString parseForMode(const QStringList& arguments);
+    // How the options parsed are misused (a mode's option without its mode, two modes, a form
+    // Velmora does not write, arguments a mode does not take), or an empty text.
+    QString misuse() const;
 
 private:
     QCommandLineParser m_parser;

@@ -20,11 +20,13 @@ namespace velmora {
 
 namespace {
 
-// As "Copy to clipboard" writes hex: with the "#" mark the window keeps.
+// As "Copy to clipboard" writes hex: with the "#" mark the window keeps. Settings that cannot
+// be read are set aside as the window sets them aside, and said.
 bool hashMarkKept()
 {
     KeptSettings settings;
-    settings.keep(KeptSettings::defaultPath());
+    if (const QString problem = settings.keep(KeptSettings::defaultPath()); !problem.isEmpty())
+        tellError(problem);
     return SavedColors::includesHashMark(settings);
 }
 

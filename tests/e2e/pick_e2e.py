@@ -180,6 +180,12 @@ def x11_checks(binary, workdir):
             expect(f"no display {extra}", (run.returncode, run.stdout, run.stderr),
                    (2, "", sentence + "\n"))
 
+    @check("the window refuses a mode's option without its mode, before it shows")
+    def _():
+        run = subprocess.run([binary, "--to", "hex"], env=env, capture_output=True, text=True,
+                             timeout=20, check=False)
+        expect("--to alone", (run.returncode, run.stderr), (1, "--to goes with --convert.\n"))
+
     return results
 
 
