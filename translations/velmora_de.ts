@@ -104,10 +104,6 @@
         <translation>Das WCAG-2-Kontrastverhältnis zweier Farben und seine AA- und AAA-Urteile ausgeben.</translation>
     </message>
     <message>
-        <source>Write the palette file IN as OUT, each in the format its extension names (.gpl: GIMP palette).</source>
-        <translation>Die Palettendatei IN als OUT schreiben, jede im Format, das ihre Endung nennt (.gpl: GIMP-Palette).</translation>
-    </message>
-    <message>
         <source>A small color tool: set a color by numbers, hex digits or sliders, store colors and pick them from pictures. Without the window:
   velmora --pick [--format FORMAT] [--copy]
   velmora --convert [--to FORMAT] [TEXT...]
@@ -176,8 +172,8 @@
         <translation>Die Palette „%1“ konnte nicht gelesen werden: %2.</translation>
     </message>
     <message>
-        <source>Could not read the palette &quot;%1&quot;: line %2 %3.</source>
-        <translation>Die Palette „%1“ konnte nicht gelesen werden: Zeile %2 %3.</translation>
+        <source>Write the palette file IN as OUT, each in the format its extension names, a GIMP palette where it names none.</source>
+        <translation>Die Palettendatei IN als OUT schreiben, jede im Format, das ihre Endung nennt, als GIMP-Palette, wo sie keines nennt.</translation>
     </message>
 </context>
 <context>

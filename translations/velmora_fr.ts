@@ -104,10 +104,6 @@
         <translation>Afficher le rapport de contraste WCAG 2 de deux couleurs et ses verdicts AA et AAA.</translation>
     </message>
     <message>
-        <source>Write the palette file IN as OUT, each in the format its extension names (.gpl: GIMP palette).</source>
-        <translation>Écrire le fichier de palette IN sous OUT, chacun au format que nomme son extension (.gpl&#xa0;: palette GIMP).</translation>
-    </message>
-    <message>
         <source>A small color tool: set a color by numbers, hex digits or sliders, store colors and pick them from pictures. Without the window:
   velmora --pick [--format FORMAT] [--copy]
   velmora --convert [--to FORMAT] [TEXT...]
@@ -176,8 +172,8 @@
         <translation>Impossible de lire la palette «&#xa0;%1&#xa0;»&#xa0;: %2.</translation>
     </message>
     <message>
-        <source>Could not read the palette &quot;%1&quot;: line %2 %3.</source>
-        <translation>Impossible de lire la palette «&#xa0;%1&#xa0;»&#xa0;: la ligne %2 %3.</translation>
+        <source>Write the palette file IN as OUT, each in the format its extension names, a GIMP palette where it names none.</source>
+        <translation>Écrire le fichier de palette IN sous OUT, chacun au format que nomme son extension, en palette GIMP là où elle n&apos;en nomme aucun.</translation>
     </message>
 </context>
 <context>

@@ -39,7 +39,7 @@ CommandLineOptions addOptions(QCommandLineParser& parser)
                          "verdicts.")},
         {QStringLiteral("palette"),
          CommandLine::tr("Write the palette file IN as OUT, each in the format its extension "
-                         "names (.gpl: GIMP palette).")},
+                         "names, a GIMP palette where it names none.")},
     };
     for (const QCommandLineOption* option :
          {&options.pick, &options.format, &options.copy, &options.convert, &options.to,

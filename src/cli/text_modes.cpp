@@ -2,12 +2,14 @@
 
 #include "color/color_text.h"
 #include "command_line.h"
-#include "files/palette_files.h"
+#include "files/file_access.h"
+#include "palettes/palette_formats.h"
 #include "window/messages.h"
 #include "window/stored_colors.h"
 
 #include <QFileInfo>
 
+#include <algorithm>
 #include <cstdio>
 #include <string>
 #include <string_view>
@@ -136,30 +138,39 @@ int printContrast(const QString& first, const QString& second)
 
 int convertPalette(const QString& in, const QString& out)
 {
-    const PaletteFileRead read = readPaletteFile(in);
     const QString inName = QFileInfo(in).fileName();
-    if (read.file.failed()) {
+    const FileRead file = readRegularFile(in, kLargestPaletteFile);
+    if (file.problem.failed()) {
         tellError(CommandLine::tr("Could not read the palette \"%1\": %2.")
-                      .arg(inName, Messages::fileReason(read.file)));
+                      .arg(inName, Messages::fileReason(file.problem)));
         return kExitRefused;
     }
-    if (read.palette.badLine != 0) {
-        tellError(CommandLine::tr("Could not read the palette \"%1\": line %2 %3.")
-                      .arg(inName)
-                      .arg(read.palette.badLine)
-                      .arg(Messages::paletteLine(read.palette.problem)));
+    const PaletteFormat inFormat = formatFor(in);
+    const PaletteReading reading = readPalette(inFormat, file.bytes);
+    if (reading.fault != PaletteFault::None) {
+        tellError(CommandLine::tr("Could not read the palette \"%1\": %2.")
+                      .arg(inName, Messages::paletteFault(inFormat, reading.fault, reading.where)));
         return kExitRefused;
     }
     // Names cut as the window cuts them when it loads a palette.
     std::vector<std::string> names;
-    for (const std::string& name : read.palette.names)
+    for (const std::string& name : reading.entries.names)
         names.push_back(paletteName(name).toStdString());
-    const FileProblem written = writePaletteFile(out, read.palette.colors, names,
-                                                 QFileInfo(out).completeBaseName().toStdString());
-    if (written.failed()) {
+    const PaletteFormat outFormat = formatFor(out);
+    const QByteArray bytes = writePalette(outFormat, reading.entries.colors, names,
+                                          QFileInfo(out).completeBaseName().toStdString());
+    if (const FileProblem written = writeFileAtomically(out, bytes); written.failed()) {
         tellError(Messages::saveFailed(out, written));
         return kExitFailed;
     }
+    const bool named =
+        std::any_of(names.begin(), names.end(), [](const std::string& n) { return !n.empty(); });
+    if (named && !paletteKeepsNames(outFormat))
+        // The window's own sentence for a save that leaves the names behind.
+        tellError(QCoreApplication::translate("velmora::StoredColors",
+                                              "The colors were saved in \"%1\", but not their "
+                                              "names: %2 files hold none.")
+                      .arg(QFileInfo(out).fileName(), Messages::paletteFormatName(outFormat)));
     return kExitDone;
 }
 

@@ -17,8 +17,10 @@ int convertColors(const QStringList& texts, ColorForm form);
 // The WCAG 2.x ratio of the two colors, cut to two decimals, then its four verdicts.
 int printContrast(const QString& first, const QString& second);
 
-// The palette read from in, as the window's "Load Stored Colors..." reads it, written to out as
-// "Save stored colors to file..." writes one, titled after out.
+// The palette read from in and written to out, each in the format its extension names (a GIMP
+// palette where it names none), as the window's File menu takes them: at most
+// kLargestPaletteFile bytes read, names cut as a load cuts them, out titled after its name and
+// replaced whole. Every color is kept, however many.
 int convertPalette(const QString& in, const QString& out);
 
 } // namespace velmora

@@ -176,6 +176,41 @@ class Palette(unittest.TestCase):
         self.assertEqual(run.returncode, 0, run.stderr)
         self.assertEqual(self.read("again.gpl"), WRITTEN.format(title="again"))
 
+    def test_through_every_format_and_back(self):
+        source = self.write("sea.gpl", HAND_MADE)
+        # There and back to a GIMP palette: every color in its place; the binary and XML formats
+        # keep every name as it was (style sheets and tokens write names as their syntax has
+        # them, and name the colors that had none).
+        for extension in ("ase", "aco", "soc", "css", "json"):
+            with self.subTest(extension=extension):
+                there = self.path(f"copy.{extension}")
+                run = velmora("--palette", source, there)
+                self.assertEqual((run.returncode, run.stderr), (0, ""))
+                run = velmora("--palette", there, self.path("copy.gpl"))
+                self.assertEqual((run.returncode, run.stderr), (0, ""))
+                back = self.read("copy.gpl")
+                self.assertEqual([line.split("\t")[0] for line in back.splitlines()[3:]],
+                                 ["0 0 128", "26 43 60", "255 255 255"])
+                if extension in ("ase", "aco", "soc"):
+                    self.assertEqual(back, WRITTEN.format(title="copy"))
+        # Formats without names: the colors, and the window's note that the names stayed behind.
+        for extension, kind in (("hex", "Hex list"), ("txt", "Paint.NET palette")):
+            with self.subTest(extension=extension):
+                run = velmora("--palette", source, self.path(f"colors.{extension}"))
+                self.assertEqual(run.returncode, 0)
+                self.assertEqual(run.stderr, f'The colors were saved in "colors.{extension}", but '
+                                             f'not their names: {kind} files hold none.\n')
+                run = velmora("--palette", self.path(f"colors.{extension}"), self.path("back.gpl"))
+                self.assertEqual(run.returncode, 0, run.stderr)
+                self.assertEqual(self.read("back.gpl").splitlines()[3:],
+                                 ["0 0 128\t000080", "26 43 60\t1A2B3C", "255 255 255\tFFFFFF"])
+
+    def test_a_file_of_another_format_is_refused_by_its_reader(self):
+        run = velmora("--palette", self.write("fake.ase", "GIMP Palette\n"), self.path("o.gpl"))
+        self.assertEqual(run.returncode, 1)
+        self.assertEqual(run.stderr, 'Could not read the palette "fake.ase": it is not a file of '
+                                     'the kind "Adobe Swatch Exchange".\n')
+
     def test_every_color_is_kept_and_long_names_are_cut_as_the_window_cuts_them(self):
         colors = [f"{i} {i} {i}\tgrey {i}" for i in range(40)] + ["1 2 3\t" + "ä" * 300]
         source = self.write("big.gpl", "GIMP Palette\n" + "\n".join(colors) + "\n")
