@@ -158,7 +158,8 @@ def x11_checks(binary, workdir):
                b"".join((v * 257).to_bytes(2, sys.byteorder) for v in (r, g, b, 255)))
         # In the foreground, so that it ends with this script.
         taker = e2e.start(["xclip", "-quiet", "-selection", "clipboard", "-i"],
-                          stdin=subprocess.PIPE, stdout=subprocess.DEVNULL)
+                          stdin=subprocess.PIPE, stdout=subprocess.DEVNULL,
+                          stderr=subprocess.DEVNULL)
         taker.stdin.write(b"taken over")
         taker.stdin.close()
         status, rest, err = picker.end()
