@@ -132,7 +132,11 @@ int runTextOnlyMode(CommandLine& commandLine)
     }
     if (parser.isSet(o.contrast))
         return printContrast(arguments[0], arguments[1]);
-    return convertPalette(arguments[0], arguments[1]);
+    if (parser.isSet(o.palette))
+        return convertPalette(arguments[0], arguments[1]);
+    // --help-all, which only process() prints, and then ends the program.
+    parser.process(QCoreApplication::arguments());
+    parser.showHelp();
 }
 
 void tellError(const QString& sentence)

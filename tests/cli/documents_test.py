@@ -59,6 +59,15 @@ class ManPage(unittest.TestCase):
             self.assertIn(f'"Velmora {version}"', page.readline())
 
 
+class Help(unittest.TestCase):
+    def test_help_all_adds_the_options_of_qt(self):
+        plain, everything = run(BINARY, "--help"), run(BINARY, "--help-all")
+        self.assertEqual((plain.returncode, everything.returncode), (0, 0))
+        self.assertIn("--convert", everything.stdout)
+        self.assertIn("--qmljsdebugger", everything.stdout)
+        self.assertNotIn("--qmljsdebugger", plain.stdout)
+
+
 class Completions(unittest.TestCase):
     def test_bash(self):
         script = f"""
