@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """The manual page and the shell completions against the real binary's --help: the page renders
-with `man -l` without a warning and names every option --help lists; each shell's completion
-loads in that shell and offers the options and the forms.
+with `man -l` without a warning and names every option --help lists; each shell completes with
+its completion, in that shell, the options and the forms.
 
 Usage: documents_test.py <path to the velmora binary>
 """
@@ -107,13 +107,32 @@ class Completions(unittest.TestCase):
                               "--contrast", "--palette"}, offered)
 
     def test_zsh(self):
-        checked = run("zsh", "-n", os.path.join(COMPLETIONS, "_velmora"))
-        self.assertEqual((checked.returncode, checked.stderr), (0, ""))
-        with open(os.path.join(COMPLETIONS, "_velmora"), encoding="utf-8") as f:
-            text = f.read()
-        for option in help_options_long():
-            with self.subTest(option=option):
-                self.assertRegex(text, rf"(?<![\w-]){re.escape(option)}(?![\w-])")
+        # zsh completes only in its line editor: an interactive zsh on a pseudo-terminal of its
+        # own (zpty), a Tab typed after each line, read until the line is drawn again below the
+        # list.
+        script = r"""
+            zmodload zsh/zpty
+            zpty z 'zsh -f -i'
+            zpty -w z "PS1='> '; fpath=($1 \$fpath); autoload -Uz compinit; compinit -u -D"
+            zpty -w z 'setopt nobeep; LISTMAX=1000; print RE""ADY'
+            zpty -r z out '*READY*'
+            zpty -w -n z "$2"$'\t'
+            zpty -r z out "*${2% }*${2% }*"
+            print -r -- "$out"
+            zpty -d z
+        """
+
+        def offered(line):
+            out = run("zsh", "-f", "-c", script, "zsh", COMPLETIONS, line).stdout
+            if line.rstrip() not in out:
+                raise AssertionError("zsh did not complete: " + out)
+            text = re.sub(r"\x1b\[[0-9;?]*[A-Za-z]|.\x08|\r", "", out)
+            typed = line.rstrip()
+            listed = text.split(typed, 1)[1].rsplit(typed, 1)[0]
+            return sorted(re.findall(r"(?m)(?:^|\s)(--?[\w-]+|[a-z]+)(?=\s|$)", listed))
+
+        self.assertEqual(offered("velmora --pick --format "), FORMS)
+        self.assertLessEqual(set(help_options_long()), set(offered("velmora --")))
 
 
 def help_options_long():
