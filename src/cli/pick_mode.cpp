@@ -57,6 +57,31 @@ bool onX11()
            (platform.isEmpty() && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"));
 }
 
+struct PickOutput
+{
+    ColorForm form;
+    bool withHashMark;
+    bool copy; // --copy: the color offered on the clipboard too
+};
+
+// The color printed (and offered), and the exit status once the program may end.
+void endPick(std::optional<ColorValue> color, const PickOutput& output, bool failed)
+{
+    if (!color) {
+        QCoreApplication::exit(failed ? kExitFailed : kExitRefused);
+        return;
+    }
+    const std::string text = colorInForm(*color, output.form, output.withHashMark);
+    if (!printLine(text)) {
+        tellError(CommandLine::tr("Could not write to standard output."));
+        QCoreApplication::exit(kExitFailed);
+    } else if (output.copy) {
+        offerUntilTakenOver(text, *color);
+    } else {
+        QCoreApplication::exit(kExitDone);
+    }
+}
+
 } // namespace
 
 bool displayReachableForPick()
@@ -89,8 +114,7 @@ int runPickMode(CommandLine& commandLine)
     const CommandLineOptions& o = commandLine.options();
     const QString formName = parser.value(o.format);
     const ColorForm form = formName.isEmpty() ? ColorForm::Hex : *colorFormNamed(formName);
-    const bool copy = parser.isSet(o.copy);
-    const bool withHashMark = form != ColorForm::Hex || hashMarkKept();
+    const PickOutput output{form, form != ColorForm::Hex || hashMarkKept(), parser.isSet(o.copy)};
 
     ScreenPicker picker;
     bool failed = false;
@@ -99,21 +123,7 @@ int runPickMode(CommandLine& commandLine)
         failed = true;
     });
     QObject::connect(&picker, &ScreenPicker::finished, &picker,
-                     [&](std::optional<ColorValue> color) {
-                         if (!color) {
-                             QCoreApplication::exit(failed ? kExitFailed : kExitRefused);
-                             return;
-                         }
-                         const std::string text = colorInForm(*color, form, withHashMark);
-                         if (!printLine(text)) {
-                             tellError(CommandLine::tr("Could not write to standard output."));
-                             QCoreApplication::exit(kExitFailed);
-                         } else if (copy) {
-                             offerUntilTakenOver(text, *color);
-                         } else {
-                             QCoreApplication::exit(kExitDone);
-                         }
-                     });
+                     [&](std::optional<ColorValue> color) { endPick(color, output, failed); });
     // Once the event loop runs, which carries the grab's and the portal's events.
     QTimer::singleShot(0, &picker, &ScreenPicker::start);
     return QApplication::exec();
