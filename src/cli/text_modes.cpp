@@ -23,11 +23,15 @@ namespace {
 // stream without line breaks costs no memory.
 constexpr std::size_t kLongestLine = 4096;
 
-// A text for a sentence, cut where it would make the sentence run on.
+// A text for a sentence, cut where it would make the sentence run on. Control characters are
+// shown as replacement characters: an escape sequence would otherwise drive the terminal.
 QString shownText(std::string_view text)
 {
     constexpr qsizetype kShown = 60;
     QString shown = QString::fromUtf8(text.data(), qsizetype(text.size()));
+    for (QChar& c : shown)
+        if (c.category() == QChar::Other_Control)
+            c = QChar::ReplacementCharacter;
     if (shown.size() > kShown)
         shown = shown.left(kShown) + QChar(0x2026);
     return shown;

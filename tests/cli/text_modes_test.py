@@ -91,6 +91,12 @@ class Convert(unittest.TestCase):
         self.assertEqual((run.returncode, run.stdout), (1, "#000080\n#FFFFFF\n"))
         self.assertEqual(run.stderr, '"#12345" is no color text that Velmora reads.\n')
 
+    def test_a_bad_line_cannot_drive_the_terminal(self):
+        run = velmora("--convert", stdin="\x1b]2;owned\x07red\n")
+        self.assertEqual(run.returncode, 1)
+        self.assertEqual(run.stderr, 'Line 1 of the standard input, "\ufffd]2;owned\ufffdred", is no '
+                                     'color text that Velmora reads.\n')
+
     def test_an_endless_line_is_refused_and_the_next_still_prints(self):
         run = velmora("--convert", stdin="#" * 5_000_000 + "\nnavy\n")
         self.assertEqual((run.returncode, run.stdout), (1, "#000080\n"))
