@@ -20,7 +20,8 @@ BINARY = None
 # One color in every form Velmora reads, and what each form writes for it.
 READ_AS_1A2B3C = ["#1A2B3C", "1a2b3c", "0x1A2B3C", "rgb(26, 43, 60)", "rgb(26 43 60 / 50%)",
                   "hsl(210, 39.5%, 16.9%)", "oklch(28.26% 0.03883 249.34)", "(26,43,60)",
-                  "26 43 60", "color: #1a2b3c;", "  #1A2B3C\t"]
+                  "26 43 60", "color: #1a2b3c;", "  #1A2B3C\t",
+                  "color(srgb 0.10196 0.16863 0.23529)"]
 WRITTEN_1A2B3C = {"hex": "#1A2B3C", "rgb": "rgb(26, 43, 60)", "hsl": "hsl(210, 39.5%, 16.9%)",
                   "oklch": "oklch(28.26% 0.03883 249.34)", "triple": "(26,43,60)"}
 WRITTEN_NAVY = {"hex": "#000080", "rgb": "rgb(0, 0, 128)", "hsl": "hsl(240, 100%, 25.1%)",
@@ -87,9 +88,11 @@ class Convert(unittest.TestCase):
             'reads.'])
 
     def test_a_bad_argument_is_named(self):
-        run = velmora("--convert", "navy", "#12345", "white")
+        # A fully transparent color shows no color, so the window takes none from it either.
+        run = velmora("--convert", "navy", "#12345", "white", "transparent")
         self.assertEqual((run.returncode, run.stdout), (1, "#000080\n#FFFFFF\n"))
-        self.assertEqual(run.stderr, '"#12345" is no color text that Velmora reads.\n')
+        self.assertEqual(run.stderr, '"#12345" is no color text that Velmora reads.\n'
+                                     '"transparent" is no color text that Velmora reads.\n')
 
     def test_a_bad_line_cannot_drive_the_terminal(self):
         run = velmora("--convert", stdin="\x1b]2;owned\x07red\n")
