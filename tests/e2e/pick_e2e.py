@@ -27,18 +27,18 @@ import e2e_test as e2e  # noqa: E402
 
 ROOT_TILE = 256
 PICK_FORMS = [
-    # the form, what it prints for (x, y, 0x34)
+    # the form, what it prints for (x, y, 0x3C)
     ("hex", lambda r, g, b: "#%02X%02X%02X" % (r, g, b)),
     ("rgb", lambda r, g, b: f"rgb({r}, {g}, {b})"),
     ("triple", lambda r, g, b: f"({r},{g},{b})"),
 ]
-# A known pixel and its hsl() text, worked out by hand from the formulas.
-HSL_PIXELS = {(26, 43, 52): "hsl(200.8, 33.3%, 15.3%)"}
+# The pixel #1A2B3C in the two forms whose figures take working out, as the README gives them.
+PIXEL_1A2B3C = {"hsl": "hsl(210, 39.5%, 16.9%)", "oklch": "oklch(28.26% 0.03883 249.34)"}
 NAVY = (0x12, 0x34, 0x56)
 
 
 def root_color(x, y):
-    return (x % ROOT_TILE, y % ROOT_TILE, 0x34)
+    return (x % ROOT_TILE, y % ROOT_TILE, 0x3C)
 
 
 class Picker:
@@ -113,9 +113,9 @@ def x11_checks(binary, workdir):
             status, out, err = pick_at(binary, env, x, y, "--format", form).end()
             expect(f"--format {form} at ({x}, {y})", (status, out, err),
                    (0, written(*root_color(x, y)) + "\n", ""))
-        for rgb, text in HSL_PIXELS.items():
-            status, out, _ = pick_at(binary, env, rgb[0], rgb[1], "--format", "hsl").end()
-            expect("--format hsl", (status, out), (0, text + "\n"))
+        for form, text in PIXEL_1A2B3C.items():
+            status, out, _ = pick_at(binary, env, 0x1A, 0x2B, "--format", form).end()
+            expect(f"--format {form} at #1A2B3C", (status, out), (0, text + "\n"))
 
     @check("hex follows the kept '#' mark: without it, six digits alone")
     def _():
