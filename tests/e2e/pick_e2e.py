@@ -8,7 +8,7 @@ and application/x-color stay on the X clipboard for another client (xclip), and 
 ends once xclip takes the clipboard over; without a display it fails in one sentence.
 
 With --wayland: on weston with the real xdg-desktop-portal front end and Debian's test backend
-(set up as wayland_e2e.py sets them up): #123456 printed, a cancel (1, nothing printed), the
+(set up as wayland_e2e.py sets them up): #123456 printed, under XWayland too, a cancel (1, nothing printed), the
 portal's refusal and no portal at all (2, one sentence), and --copy read with wl-paste until
 wl-copy takes the clipboard over.
 
@@ -207,12 +207,16 @@ def wayland_checks(binary, display, workdir):
     def pick(*args):
         return Picker(binary, env, *args)
 
-    @check("through the real portal: #123456 printed, status 0")
+    @check("through the real portal, on Wayland and under XWayland: #123456 printed, status 0")
     def _():
         session.answer_with(0, NAVY)
         expect("picked", pick().end(), (0, "#123456\n", ""))
         session.answer_with(0, NAVY)
         expect("picked as rgb", pick("--format", "rgb").end(), (0, "rgb(18, 52, 86)\n", ""))
+        # Under XWayland an X11 grab would read black: the portal picks there too.
+        session.answer_with(0, NAVY)
+        xwayland = dict(env, QT_QPA_PLATFORM="xcb", DISPLAY=session.xwayland)
+        expect("picked under XWayland", Picker(binary, xwayland).end(), (0, "#123456\n", ""))
 
     @check("cancelled in the portal: status 1, nothing printed; refused: status 2, one sentence")
     def _():
