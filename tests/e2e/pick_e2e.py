@@ -8,9 +8,9 @@ and application/x-color stay on the X clipboard for another client (xclip), and 
 ends once xclip takes the clipboard over; without a display it fails in one sentence.
 
 With --wayland: on weston with the real xdg-desktop-portal front end and Debian's test backend
-(set up as wayland_e2e.py sets them up): #123456 printed, under XWayland too, a cancel (1, nothing printed), the
-portal's refusal and no portal at all (2, one sentence), and --copy read with wl-paste until
-wl-copy takes the clipboard over.
+(set up as wayland_e2e.py sets them up): #123456 printed, under XWayland too, a cancel (1,
+nothing printed), the portal's refusal and no portal at all (2, one sentence), and --copy read
+with wl-paste until wl-copy takes the clipboard over.
 
 Usage: pick_e2e.py [--wayland] <path to the velmora binary>
 Exit codes: 0 all checks passed, 1 a check failed, 77 no X server could be started or (with
