@@ -1,3 +1,5 @@
+#include "cli/command_line.h"
+#include "cli/pick_mode.h"
 #include "window/appearance.h"
 #include "window/main_window.h"
 #include "window/translations.h"
@@ -41,17 +43,16 @@ QByteArray pictureName(int argc, char* argv[], const QString& argument)
     return name.startsWith('/') ? name : QFile::encodeName(QDir::currentPath()) + '/' + name;
 }
 
-// --help and --version only print: they need no display, so answer them without one. Null when
-// the window would have no display to show on.
-std::unique_ptr<QCoreApplication> createApplication(int& argc, char* argv[])
+// The modes that only print need no display, so they run without one. Null when the window or
+// the screen pick would have no display to show on.
+std::unique_ptr<QCoreApplication> createApplication(velmora::Mode mode, int& argc, char* argv[])
 {
-    for (int i = 1; i < argc; ++i) {
-        for (const char* textOnly : {"-h", "-?", "--help", "--help-all", "-v", "--version"}) {
-            if (std::strcmp(argv[i], textOnly) == 0)
-                return std::make_unique<QCoreApplication>(argc, argv);
-        }
-    }
+    if (mode == velmora::Mode::TextOnly)
+        return std::make_unique<QCoreApplication>(argc, argv);
     if (noDisplayToShowOn(argc, argv))
+        return nullptr;
+    // Qt ends the program where it cannot reach an X display; a pick says so and fails.
+    if (mode == velmora::Mode::Pick && !velmora::displayReachableForPick())
         return nullptr;
     return std::make_unique<QApplication>(argc, argv);
 }
@@ -93,11 +94,16 @@ int main(int argc, char* argv[])
 {
     QCoreApplication::setApplicationName(QStringLiteral("Velmora"));
     QCoreApplication::setApplicationVersion(QStringLiteral(VELMORA_VERSION));
-    const std::unique_ptr<QCoreApplication> app = createApplication(argc, argv);
+    const velmora::Mode mode = velmora::requestedMode(argc, argv);
+    const std::unique_ptr<QCoreApplication> app = createApplication(mode, argc, argv);
     if (!app) {
         // An application without a window, so that the sentence is in the user's language.
         const QCoreApplication textOnly(argc, argv);
         velmora::installTranslations();
+        if (mode == velmora::Mode::Pick) {
+            velmora::tellError(velmora::noDisplayToPickOn());
+            return velmora::kExitFailed;
+        }
         std::fprintf(stderr, "%s\n",
                      qPrintable(QCoreApplication::translate(
                          "main", "Velmora needs a display to show its window on, and neither "
@@ -106,27 +112,17 @@ int main(int argc, char* argv[])
     }
     velmora::installTranslations();
 
-    QCommandLineParser parser;
-    parser.setApplicationDescription(
-        QCoreApplication::translate("main", "A small color tool: set a color by numbers, hex "
-                                            "digits or sliders, store colors and pick them from "
-                                            "pictures."));
-    const QCommandLineOption help = parser.addHelpOption();
-    const QCommandLineOption version = parser.addVersionOption();
-    parser.addPositionalArgument(
-        QStringLiteral("picture"),
-        QCoreApplication::translate("main", "A picture to show in the image selector."),
-        QStringLiteral("[PICTURE]"));
-    if (!qobject_cast<QGuiApplication*>(app.get())) {
-        // Without a window Qt leaves its own options (-platform xcb ...) in the arguments, so
-        // they are no errors here.
-        parser.parse(app->arguments());
-        if (parser.isSet(version))
-            parser.showVersion();
-        if (parser.isSet(help))
-            parser.showHelp();
-    }
+    velmora::CommandLine commandLine;
+    if (mode == velmora::Mode::TextOnly)
+        return velmora::runTextOnlyMode(commandLine);
+    if (mode == velmora::Mode::Pick)
+        return velmora::runPickMode(commandLine);
+    QCommandLineParser& parser = commandLine.parser();
     parser.process(*app);
+    if (const QString misuse = commandLine.misuse(); !misuse.isEmpty()) {
+        velmora::tellError(misuse);
+        return EXIT_FAILURE;
+    }
     const QStringList pictures = parser.positionalArguments();
     if (pictures.size() > 1) {
         std::fprintf(stderr, "%s\n",

@@ -4,14 +4,6 @@
 <context>
     <name>main</name>
     <message>
-        <source>A small color tool: set a color by numbers, hex digits or sliders, store colors and pick them from pictures.</source>
-        <translation>Ein kleines Farbwerkzeug: Farben über Zahlen, Hexadezimalziffern oder Schieberegler einstellen, Farben speichern und aus Bildern aufnehmen.</translation>
-    </message>
-    <message>
-        <source>A picture to show in the image selector.</source>
-        <translation>Ein Bild, das die Bildauswahl zeigen soll.</translation>
-    </message>
-    <message>
         <source>Velmora: Give at most one picture (see --help).</source>
         <translation>Velmora: Geben Sie höchstens ein Bild an (siehe --help).</translation>
     </message>
@@ -83,6 +75,105 @@
     <message>
         <source>Could not read “%1” as a color.</source>
         <translation>„%1“ ließ sich nicht als Farbe lesen.</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::CommandLine</name>
+    <message>
+        <source>Pick a color from the screen without the window, and print it.</source>
+        <translation>Eine Farbe ohne das Fenster vom Bildschirm aufnehmen und ausgeben.</translation>
+    </message>
+    <message>
+        <source>The form --pick prints the color in: %1 (hex unless given).</source>
+        <translation>Die Form, in der --pick die Farbe ausgibt: %1 (ohne Angabe hex).</translation>
+    </message>
+    <message>
+        <source>With --pick: also put the color on the clipboard, and stay until another program takes the clipboard over.</source>
+        <translation>Mit --pick: die Farbe auch in die Zwischenablage legen und bleiben, bis ein anderes Programm die Zwischenablage übernimmt.</translation>
+    </message>
+    <message>
+        <source>Print each color text given, or each line of standard input (-), in another form.</source>
+        <translation>Jeden angegebenen Farbtext oder jede Zeile der Standardeingabe (-) in einer anderen Form ausgeben.</translation>
+    </message>
+    <message>
+        <source>The form --convert prints the colors in: %1 (hex unless given).</source>
+        <translation>Die Form, in der --convert die Farben ausgibt: %1 (ohne Angabe hex).</translation>
+    </message>
+    <message>
+        <source>Print the WCAG 2 contrast ratio of two colors and its AA and AAA verdicts.</source>
+        <translation>Das WCAG-2-Kontrastverhältnis zweier Farben und seine AA- und AAA-Urteile ausgeben.</translation>
+    </message>
+    <message>
+        <source>A small color tool: set a color by numbers, hex digits or sliders, store colors and pick them from pictures. Without the window:
+  velmora --pick [--format FORMAT] [--copy]
+  velmora --convert [--to FORMAT] [TEXT...]
+  velmora --contrast COLOR COLOR
+  velmora --palette IN OUT</source>
+        <translation>Ein kleines Farbwerkzeug: Farben über Zahlen, Hexadezimalziffern oder Schieberegler einstellen, Farben speichern und aus Bildern aufnehmen. Ohne das Fenster:
+  velmora --pick [--format FORMAT] [--copy]
+  velmora --convert [--to FORMAT] [TEXT...]
+  velmora --contrast COLOR COLOR
+  velmora --palette IN OUT</translation>
+    </message>
+    <message>
+        <source>A picture to show in the image selector.</source>
+        <translation>Ein Bild, das die Bildauswahl zeigen soll.</translation>
+    </message>
+    <message>
+        <source>Give one of --pick, --convert, --contrast and --palette.</source>
+        <translation>Geben Sie nur eine der Optionen --pick, --convert, --contrast und --palette an.</translation>
+    </message>
+    <message>
+        <source>--format and --copy go with --pick.</source>
+        <translation>--format und --copy gehören zu --pick.</translation>
+    </message>
+    <message>
+        <source>--to goes with --convert.</source>
+        <translation>--to gehört zu --convert.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is no form Velmora writes: give one of %2.</source>
+        <translation>„%1“ ist keine Form, die Velmora schreibt: Geben Sie eine von %2 an.</translation>
+    </message>
+    <message>
+        <source>--pick takes no arguments.</source>
+        <translation>--pick nimmt keine Argumente.</translation>
+    </message>
+    <message>
+        <source>--contrast takes two colors.</source>
+        <translation>--contrast nimmt zwei Farben.</translation>
+    </message>
+    <message>
+        <source>--palette takes two file names, IN and OUT.</source>
+        <translation>--palette nimmt zwei Dateinamen, IN und OUT.</translation>
+    </message>
+    <message>
+        <source>Velmora needs a display to pick a color from, and neither DISPLAY nor WAYLAND_DISPLAY is set.</source>
+        <translation>Velmora braucht einen Bildschirm, um eine Farbe davon aufzunehmen, und weder DISPLAY noch WAYLAND_DISPLAY ist gesetzt.</translation>
+    </message>
+    <message>
+        <source>Velmora cannot reach the display &quot;%1&quot; to pick a color from.</source>
+        <translation>Velmora erreicht den Bildschirm „%1“ nicht, um eine Farbe davon aufzunehmen.</translation>
+    </message>
+    <message>
+        <source>Could not write to standard output.</source>
+        <translation>Die Standardausgabe konnte nicht geschrieben werden.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is no color text that Velmora reads.</source>
+        <translation>„%1“ ist kein Farbtext, den Velmora liest.</translation>
+    </message>
+    <message>
+        <source>Line %1 of the standard input, &quot;%2&quot;, is no color text that Velmora reads.</source>
+        <translation>Zeile %1 der Standardeingabe, „%2“, ist kein Farbtext, den Velmora liest.</translation>
+    </message>
+    <message>
+        <source>Could not read the palette &quot;%1&quot;: %2.</source>
+        <translation>Die Palette „%1“ konnte nicht gelesen werden: %2.</translation>
+    </message>
+    <message>
+        <source>Write the palette file IN as OUT, each in the format its extension names, a GIMP palette where it names none.</source>
+        <translation>Die Palettendatei IN als OUT schreiben, jede im Format, das ihre Endung nennt, als GIMP-Palette, wo sie keines nennt.</translation>
     </message>
 </context>
 <context>

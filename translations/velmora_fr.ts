@@ -4,14 +4,6 @@
 <context>
     <name>main</name>
     <message>
-        <source>A small color tool: set a color by numbers, hex digits or sliders, store colors and pick them from pictures.</source>
-        <translation>Un petit outil de couleur&#xa0;: réglez une couleur par des nombres, des chiffres hexadécimaux ou des curseurs, mémorisez des couleurs et prélevez-les dans des images.</translation>
-    </message>
-    <message>
-        <source>A picture to show in the image selector.</source>
-        <translation>Une image à afficher dans le sélecteur d&apos;image.</translation>
-    </message>
-    <message>
         <source>Velmora: Give at most one picture (see --help).</source>
         <translation>Velmora&#xa0;: indiquez au plus une image (voir --help).</translation>
     </message>
@@ -83,6 +75,105 @@
     <message>
         <source>Could not read “%1” as a color.</source>
         <translation>Impossible de lire «&#xa0;%1&#xa0;» comme une couleur.</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::CommandLine</name>
+    <message>
+        <source>Pick a color from the screen without the window, and print it.</source>
+        <translation>Prélever une couleur à l&apos;écran sans la fenêtre, et l&apos;afficher.</translation>
+    </message>
+    <message>
+        <source>The form --pick prints the color in: %1 (hex unless given).</source>
+        <translation>La forme dans laquelle --pick affiche la couleur&#xa0;: %1 (hex par défaut).</translation>
+    </message>
+    <message>
+        <source>With --pick: also put the color on the clipboard, and stay until another program takes the clipboard over.</source>
+        <translation>Avec --pick&#xa0;: mettre aussi la couleur dans le presse-papiers, et rester jusqu&apos;à ce qu&apos;un autre programme reprenne le presse-papiers.</translation>
+    </message>
+    <message>
+        <source>Print each color text given, or each line of standard input (-), in another form.</source>
+        <translation>Afficher chaque texte de couleur donné, ou chaque ligne de l&apos;entrée standard (-), sous une autre forme.</translation>
+    </message>
+    <message>
+        <source>The form --convert prints the colors in: %1 (hex unless given).</source>
+        <translation>La forme dans laquelle --convert affiche les couleurs&#xa0;: %1 (hex par défaut).</translation>
+    </message>
+    <message>
+        <source>Print the WCAG 2 contrast ratio of two colors and its AA and AAA verdicts.</source>
+        <translation>Afficher le rapport de contraste WCAG 2 de deux couleurs et ses verdicts AA et AAA.</translation>
+    </message>
+    <message>
+        <source>A small color tool: set a color by numbers, hex digits or sliders, store colors and pick them from pictures. Without the window:
+  velmora --pick [--format FORMAT] [--copy]
+  velmora --convert [--to FORMAT] [TEXT...]
+  velmora --contrast COLOR COLOR
+  velmora --palette IN OUT</source>
+        <translation>Un petit outil de couleur&#xa0;: réglez une couleur par des nombres, des chiffres hexadécimaux ou des curseurs, mémorisez des couleurs et prélevez-les dans des images. Sans la fenêtre&#xa0;:
+  velmora --pick [--format FORMAT] [--copy]
+  velmora --convert [--to FORMAT] [TEXT...]
+  velmora --contrast COLOR COLOR
+  velmora --palette IN OUT</translation>
+    </message>
+    <message>
+        <source>A picture to show in the image selector.</source>
+        <translation>Une image à afficher dans le sélecteur d&apos;image.</translation>
+    </message>
+    <message>
+        <source>Give one of --pick, --convert, --contrast and --palette.</source>
+        <translation>Donnez une seule des options --pick, --convert, --contrast et --palette.</translation>
+    </message>
+    <message>
+        <source>--format and --copy go with --pick.</source>
+        <translation>--format et --copy vont avec --pick.</translation>
+    </message>
+    <message>
+        <source>--to goes with --convert.</source>
+        <translation>--to va avec --convert.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is no form Velmora writes: give one of %2.</source>
+        <translation>«&#xa0;%1&#xa0;» n&apos;est pas une forme que Velmora écrit&#xa0;: donnez l&apos;une de %2.</translation>
+    </message>
+    <message>
+        <source>--pick takes no arguments.</source>
+        <translation>--pick ne prend pas d&apos;arguments.</translation>
+    </message>
+    <message>
+        <source>--contrast takes two colors.</source>
+        <translation>--contrast prend deux couleurs.</translation>
+    </message>
+    <message>
+        <source>--palette takes two file names, IN and OUT.</source>
+        <translation>--palette prend deux noms de fichier, IN et OUT.</translation>
+    </message>
+    <message>
+        <source>Velmora needs a display to pick a color from, and neither DISPLAY nor WAYLAND_DISPLAY is set.</source>
+        <translation>Velmora a besoin d&apos;un écran pour y prélever une couleur, et ni DISPLAY ni WAYLAND_DISPLAY n&apos;est défini.</translation>
+    </message>
+    <message>
+        <source>Velmora cannot reach the display &quot;%1&quot; to pick a color from.</source>
+        <translation>Velmora ne peut pas joindre l&apos;écran «&#xa0;%1&#xa0;» pour y prélever une couleur.</translation>
+    </message>
+    <message>
+        <source>Could not write to standard output.</source>
+        <translation>Impossible d&apos;écrire sur la sortie standard.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is no color text that Velmora reads.</source>
+        <translation>«&#xa0;%1&#xa0;» n&apos;est pas un texte de couleur que Velmora lit.</translation>
+    </message>
+    <message>
+        <source>Line %1 of the standard input, &quot;%2&quot;, is no color text that Velmora reads.</source>
+        <translation>La ligne %1 de l&apos;entrée standard, «&#xa0;%2&#xa0;», n&apos;est pas un texte de couleur que Velmora lit.</translation>
+    </message>
+    <message>
+        <source>Could not read the palette &quot;%1&quot;: %2.</source>
+        <translation>Impossible de lire la palette «&#xa0;%1&#xa0;»&#xa0;: %2.</translation>
+    </message>
+    <message>
+        <source>Write the palette file IN as OUT, each in the format its extension names, a GIMP palette where it names none.</source>
+        <translation>Écrire le fichier de palette IN sous OUT, chacun au format que nomme son extension, en palette GIMP là où elle n&apos;en nomme aucun.</translation>
     </message>
 </context>
 <context>

@@ -558,6 +558,12 @@ std::string cssRgbText(ColorValue color)
            wholeNumberText(blue) + ")";
 }
 
+std::string tripleText(ColorValue color)
+{
+    const auto [red, green, blue] = channelsOf(color);
+    return "(" + formatDecimal(red) + "," + formatDecimal(green) + "," + formatDecimal(blue) + ")";
+}
+
 namespace {
 
 double roundedTo(double value, int decimals)

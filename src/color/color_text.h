@@ -51,6 +51,7 @@ bool isSixHexDigits(std::string_view text);
 std::string hexDigits(ColorValue color);    // "1A2B3C"
 std::string hexColorText(ColorValue color); // "#1A2B3C"
 std::string cssRgbText(ColorValue color);   // "rgb(26, 43, 60)"
+std::string tripleText(ColorValue color);   // "(26,43,60)"
 
 // HSL and OKLCH as shown and copied: rounded to the fewest decimals with which every 8-bit color
 // read back from its text is that color again.

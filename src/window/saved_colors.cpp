@@ -165,6 +165,11 @@ QString SavedColors::defaultPalettePath()
            QStringLiteral("/stored colors.gpl");
 }
 
+bool SavedColors::includesHashMark(const KeptSettings& settings)
+{
+    return settings.text(kIncludeHashKey) != QLatin1String("false");
+}
+
 SavedColors::SavedColors(StoredColors& stored, QAction* includeHashAction, KeptSettings& settings,
                          QString palettePath, QObject* parent)
     : QObject(parent), m_stored(stored), m_includeHash(includeHashAction), m_settings(settings),

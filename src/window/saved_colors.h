@@ -30,6 +30,8 @@ class SavedColors : public QObject
 public:
     // "stored colors.gpl" under QStandardPaths::AppDataLocation: a GIMP palette of all 32 slots.
     static QString defaultPalettePath();
+    // Whether the "#" check mark the settings keep is set (it is where they keep none).
+    static bool includesHashMark(const KeptSettings& settings);
 
     // The settings hold which slots are stored, the cursor, the background and the "#" mark.
     SavedColors(StoredColors& stored, QAction* includeHashAction, KeptSettings& settings,

@@ -29,9 +29,6 @@ namespace velmora {
 
 namespace {
 
-// A palette of our own is a few hundred bytes; anything this large is not one.
-constexpr qint64 kLargestPaletteFile = 16 * 1024 * 1024;
-
 constexpr ColorValue kStartBackground = 0x00FF8080;
 
 QString displayName(const QString& path)
@@ -62,8 +59,6 @@ private:
 
 } // namespace
 
-// The format a file is read or written in: the one its extension names, else the one the
-// dialog's filter chose, else a GIMP palette, as every file was before there were others.
 PaletteFormat formatFor(const QString& path, std::optional<PaletteFormat> chosen)
 {
     return paletteFormatOfName(path).value_or(chosen.value_or(PaletteFormat::Gimp));

@@ -23,6 +23,13 @@ class QUndoStack;
 
 namespace velmora {
 
+// A palette of our own is a few hundred bytes; a palette file this large is not one.
+inline constexpr qint64 kLargestPaletteFile = 16 * 1024 * 1024;
+
+// The format a file is read or written in: the one its extension names, else the one the
+// dialog's filter chose, else a GIMP palette, as every file was before there were others.
+PaletteFormat formatFor(const QString& path, std::optional<PaletteFormat> chosen = {});
+
 // Longer names are cut to this many characters as a palette is read, so that every palette
 // the slots can hold is a small file.
 inline constexpr int kLongestColorName = 255;
