@@ -21,8 +21,6 @@ EXPECTED_FILES = [
     "usr/share/icons/hicolor/32x32/apps/org.velmora.Velmora.png",
     "usr/share/icons/hicolor/48x48/apps/org.velmora.Velmora.png",
     "usr/share/icons/hicolor/scalable/apps/org.velmora.Velmora.svg",
-    "usr/share/velmora/translations/velmora_de.qm",
-    "usr/share/velmora/translations/velmora_fr.qm",
     "usr/share/man/man1/velmora.1.gz",
     "usr/share/bash-completion/completions/velmora",
     "usr/share/zsh/vendor-completions/_velmora",
@@ -80,6 +78,11 @@ class Package(unittest.TestCase):
         self.assertEqual((version.returncode, version.stdout), (0, "Velmora 0.1.0\n"))
         converted = run(binary, "--convert", "--to", "rgb", "navy", env=env)
         self.assertEqual((converted.returncode, converted.stdout), (0, "rgb(0, 0, 128)\n"))
+        # The translations are part of the program itself.
+        german = {k: v for k, v in env.items() if not k.startswith("LC_") and k != "LANGUAGE"}
+        german["LANG"] = "de_DE.UTF-8"
+        helped = run(binary, "--help", env=german)
+        self.assertIn("Farbwerkzeug", helped.stdout)
 
     def test_the_desktop_entry_validates(self):
         entry = os.path.join(self.root, "usr/share/applications/org.velmora.Velmora.desktop")
