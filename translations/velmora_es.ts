@@ -4,14 +4,6 @@
 <context>
     <name>main</name>
     <message>
-        <source>A small color tool: set a color by numbers, hex digits or sliders, store colors and pick them from pictures.</source>
-        <translation>Una pequeña herramienta de color: ajuste un color con números, dígitos hexadecimales o controles deslizantes, almacene colores y captúrelos de imágenes.</translation>
-    </message>
-    <message>
-        <source>A picture to show in the image selector.</source>
-        <translation>Una imagen para mostrar en el selector de imagen.</translation>
-    </message>
-    <message>
         <source>Velmora: Give at most one picture (see --help).</source>
         <translation>Velmora: indique como máximo una imagen (vea --help).</translation>
     </message>
@@ -83,6 +75,105 @@
     <message>
         <source>Could not read “%1” as a color.</source>
         <translation>No se pudo leer «%1» como un color.</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::CommandLine</name>
+    <message>
+        <source>Pick a color from the screen without the window, and print it.</source>
+        <translation>Captura un color de la pantalla sin abrir la ventana y lo escribe en la salida estándar.</translation>
+    </message>
+    <message>
+        <source>The form --pick prints the color in: %1 (hex unless given).</source>
+        <translation>El formato en que --pick escribe el color: %1 (hex si no se indica).</translation>
+    </message>
+    <message>
+        <source>With --pick: also put the color on the clipboard, and stay until another program takes the clipboard over.</source>
+        <translation>Con --pick: además pone el color en el portapapeles y sigue en ejecución hasta que otro programa toma el control del portapapeles.</translation>
+    </message>
+    <message>
+        <source>Print each color text given, or each line of standard input (-), in another form.</source>
+        <translation>Escribe en otro formato cada texto de color indicado, o cada línea de la entrada estándar (-).</translation>
+    </message>
+    <message>
+        <source>The form --convert prints the colors in: %1 (hex unless given).</source>
+        <translation>El formato en que --convert escribe los colores: %1 (hex si no se indica).</translation>
+    </message>
+    <message>
+        <source>Print the WCAG 2 contrast ratio of two colors and its AA and AAA verdicts.</source>
+        <translation>Escribe la relación de contraste WCAG 2 de dos colores y si se superan los niveles AA y AAA.</translation>
+    </message>
+    <message>
+        <source>Write the palette file IN as OUT, each in the format its extension names, a GIMP palette where it names none.</source>
+        <translation>Escribe el archivo de paleta IN como OUT, cada uno en el formato que indica su extensión, o como paleta de GIMP si no indica ninguno.</translation>
+    </message>
+    <message>
+        <source>A small color tool: set a color by numbers, hex digits or sliders, store colors and pick them from pictures. Without the window:
+  velmora --pick [--format FORMAT] [--copy]
+  velmora --convert [--to FORMAT] [TEXT...]
+  velmora --contrast COLOR COLOR
+  velmora --palette IN OUT</source>
+        <translation>Una pequeña herramienta de color: ajuste un color con números, dígitos hexadecimales o controles deslizantes, almacene colores y captúrelos de imágenes. Sin la ventana:
+  velmora --pick [--format FORMAT] [--copy]
+  velmora --convert [--to FORMAT] [TEXT...]
+  velmora --contrast COLOR COLOR
+  velmora --palette IN OUT</translation>
+    </message>
+    <message>
+        <source>A picture to show in the image selector.</source>
+        <translation>Una imagen para mostrar en el selector de imagen.</translation>
+    </message>
+    <message>
+        <source>Give one of --pick, --convert, --contrast and --palette.</source>
+        <translation>Indique solo una de las opciones --pick, --convert, --contrast y --palette.</translation>
+    </message>
+    <message>
+        <source>--format and --copy go with --pick.</source>
+        <translation>--format y --copy solo se usan con --pick.</translation>
+    </message>
+    <message>
+        <source>--to goes with --convert.</source>
+        <translation>--to solo se usa con --convert.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is no form Velmora writes: give one of %2.</source>
+        <translation>«%1» no es un formato que Velmora escriba: indique uno de estos: %2.</translation>
+    </message>
+    <message>
+        <source>--pick takes no arguments.</source>
+        <translation>--pick no admite argumentos.</translation>
+    </message>
+    <message>
+        <source>--contrast takes two colors.</source>
+        <translation>--contrast requiere dos colores.</translation>
+    </message>
+    <message>
+        <source>--palette takes two file names, IN and OUT.</source>
+        <translation>--palette requiere dos nombres de archivo, IN y OUT.</translation>
+    </message>
+    <message>
+        <source>Could not write to standard output.</source>
+        <translation>No se pudo escribir en la salida estándar.</translation>
+    </message>
+    <message>
+        <source>Velmora needs a display to pick a color from, and neither DISPLAY nor WAYLAND_DISPLAY is set.</source>
+        <translation>Velmora necesita una pantalla de la que capturar un color, y no están definidas ni DISPLAY ni WAYLAND_DISPLAY.</translation>
+    </message>
+    <message>
+        <source>Velmora cannot reach the display &quot;%1&quot; to pick a color from.</source>
+        <translation>Velmora no puede acceder a la pantalla «%1» para capturar un color.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is no color text that Velmora reads.</source>
+        <translation>«%1» no es un texto de color que Velmora pueda leer.</translation>
+    </message>
+    <message>
+        <source>Line %1 of the standard input, &quot;%2&quot;, is no color text that Velmora reads.</source>
+        <translation>La línea %1 de la entrada estándar, «%2», no es un texto de color que Velmora pueda leer.</translation>
+    </message>
+    <message>
+        <source>Could not read the palette &quot;%1&quot;: %2.</source>
+        <translation>No se pudo leer la paleta «%1»: %2.</translation>
     </message>
 </context>
 <context>

@@ -4,14 +4,6 @@
 <context>
     <name>main</name>
     <message>
-        <source>A small color tool: set a color by numbers, hex digits or sliders, store colors and pick them from pictures.</source>
-        <translation>Un piccolo strumento per i colori: imposta un colore con numeri, cifre esadecimali o cursori, memorizza colori e prelevali dalle immagini.</translation>
-    </message>
-    <message>
-        <source>A picture to show in the image selector.</source>
-        <translation>Un&apos;immagine da mostrare nel selettore immagine.</translation>
-    </message>
-    <message>
         <source>Velmora: Give at most one picture (see --help).</source>
         <translation>Velmora: indica al massimo un&apos;immagine (vedi --help).</translation>
     </message>
@@ -83,6 +75,105 @@
     <message>
         <source>Could not read “%1” as a color.</source>
         <translation>Impossibile leggere «%1» come colore.</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::CommandLine</name>
+    <message>
+        <source>Pick a color from the screen without the window, and print it.</source>
+        <translation>Preleva un colore dallo schermo senza aprire la finestra e lo scrive sullo standard output.</translation>
+    </message>
+    <message>
+        <source>The form --pick prints the color in: %1 (hex unless given).</source>
+        <translation>Il formato in cui --pick scrive il colore: %1 (hex se non indicato).</translation>
+    </message>
+    <message>
+        <source>With --pick: also put the color on the clipboard, and stay until another program takes the clipboard over.</source>
+        <translation>Con --pick: mette anche il colore negli appunti e resta in esecuzione finché un altro programma non prende il controllo degli appunti.</translation>
+    </message>
+    <message>
+        <source>Print each color text given, or each line of standard input (-), in another form.</source>
+        <translation>Scrive in un altro formato ogni testo di colore indicato, o ogni riga dello standard input (-).</translation>
+    </message>
+    <message>
+        <source>The form --convert prints the colors in: %1 (hex unless given).</source>
+        <translation>Il formato in cui --convert scrive i colori: %1 (hex se non indicato).</translation>
+    </message>
+    <message>
+        <source>Print the WCAG 2 contrast ratio of two colors and its AA and AAA verdicts.</source>
+        <translation>Scrive il rapporto di contrasto WCAG 2 di due colori e se i livelli AA e AAA sono superati.</translation>
+    </message>
+    <message>
+        <source>Write the palette file IN as OUT, each in the format its extension names, a GIMP palette where it names none.</source>
+        <translation>Scrive il file di tavolozza IN come OUT, ciascuno nel formato indicato dalla sua estensione, o come tavolozza GIMP se l&apos;estensione non ne indica alcuno.</translation>
+    </message>
+    <message>
+        <source>A small color tool: set a color by numbers, hex digits or sliders, store colors and pick them from pictures. Without the window:
+  velmora --pick [--format FORMAT] [--copy]
+  velmora --convert [--to FORMAT] [TEXT...]
+  velmora --contrast COLOR COLOR
+  velmora --palette IN OUT</source>
+        <translation>Un piccolo strumento per i colori: imposta un colore con numeri, cifre esadecimali o cursori, memorizza colori e prelevali dalle immagini. Senza la finestra:
+  velmora --pick [--format FORMAT] [--copy]
+  velmora --convert [--to FORMAT] [TEXT...]
+  velmora --contrast COLOR COLOR
+  velmora --palette IN OUT</translation>
+    </message>
+    <message>
+        <source>A picture to show in the image selector.</source>
+        <translation>Un&apos;immagine da mostrare nel selettore immagine.</translation>
+    </message>
+    <message>
+        <source>Give one of --pick, --convert, --contrast and --palette.</source>
+        <translation>Indica una sola delle opzioni --pick, --convert, --contrast e --palette.</translation>
+    </message>
+    <message>
+        <source>--format and --copy go with --pick.</source>
+        <translation>--format e --copy si usano solo con --pick.</translation>
+    </message>
+    <message>
+        <source>--to goes with --convert.</source>
+        <translation>--to si usa solo con --convert.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is no form Velmora writes: give one of %2.</source>
+        <translation>«%1» non è un formato che Velmora scrive: indicane uno tra %2.</translation>
+    </message>
+    <message>
+        <source>--pick takes no arguments.</source>
+        <translation>--pick non accetta argomenti.</translation>
+    </message>
+    <message>
+        <source>--contrast takes two colors.</source>
+        <translation>--contrast richiede due colori.</translation>
+    </message>
+    <message>
+        <source>--palette takes two file names, IN and OUT.</source>
+        <translation>--palette richiede due nomi di file, IN e OUT.</translation>
+    </message>
+    <message>
+        <source>Could not write to standard output.</source>
+        <translation>Impossibile scrivere sullo standard output.</translation>
+    </message>
+    <message>
+        <source>Velmora needs a display to pick a color from, and neither DISPLAY nor WAYLAND_DISPLAY is set.</source>
+        <translation>Velmora ha bisogno di uno schermo da cui prelevare un colore, e né DISPLAY né WAYLAND_DISPLAY sono impostati.</translation>
+    </message>
+    <message>
+        <source>Velmora cannot reach the display &quot;%1&quot; to pick a color from.</source>
+        <translation>Velmora non riesce a raggiungere lo schermo «%1» per prelevarne un colore.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is no color text that Velmora reads.</source>
+        <translation>«%1» non è un testo di colore che Velmora sappia leggere.</translation>
+    </message>
+    <message>
+        <source>Line %1 of the standard input, &quot;%2&quot;, is no color text that Velmora reads.</source>
+        <translation>La riga %1 dello standard input, «%2», non è un testo di colore che Velmora sappia leggere.</translation>
+    </message>
+    <message>
+        <source>Could not read the palette &quot;%1&quot;: %2.</source>
+        <translation>Impossibile leggere la tavolozza «%1»: %2.</translation>
     </message>
 </context>
 <context>

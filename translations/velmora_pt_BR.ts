@@ -4,14 +4,6 @@
 <context>
     <name>main</name>
     <message>
-        <source>A small color tool: set a color by numbers, hex digits or sliders, store colors and pick them from pictures.</source>
-        <translation>Uma pequena ferramenta de cores: defina uma cor por números, dígitos hexadecimais ou controles deslizantes, armazene cores e capture-as de imagens.</translation>
-    </message>
-    <message>
-        <source>A picture to show in the image selector.</source>
-        <translation>Uma imagem para mostrar no seletor de imagem.</translation>
-    </message>
-    <message>
         <source>Velmora: Give at most one picture (see --help).</source>
         <translation>Velmora: informe no máximo uma imagem (veja --help).</translation>
     </message>
@@ -83,6 +75,105 @@
     <message>
         <source>Could not read “%1” as a color.</source>
         <translation>Não foi possível ler “%1” como uma cor.</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::CommandLine</name>
+    <message>
+        <source>Pick a color from the screen without the window, and print it.</source>
+        <translation>Captura uma cor da tela sem abrir a janela e a escreve na saída padrão.</translation>
+    </message>
+    <message>
+        <source>The form --pick prints the color in: %1 (hex unless given).</source>
+        <translation>O formato em que --pick escreve a cor: %1 (hex se não for informado).</translation>
+    </message>
+    <message>
+        <source>With --pick: also put the color on the clipboard, and stay until another program takes the clipboard over.</source>
+        <translation>Com --pick: também coloca a cor na área de transferência e continua em execução até que outro programa assuma a área de transferência.</translation>
+    </message>
+    <message>
+        <source>Print each color text given, or each line of standard input (-), in another form.</source>
+        <translation>Escreve em outro formato cada texto de cor informado, ou cada linha da entrada padrão (-).</translation>
+    </message>
+    <message>
+        <source>The form --convert prints the colors in: %1 (hex unless given).</source>
+        <translation>O formato em que --convert escreve as cores: %1 (hex se não for informado).</translation>
+    </message>
+    <message>
+        <source>Print the WCAG 2 contrast ratio of two colors and its AA and AAA verdicts.</source>
+        <translation>Escreve a razão de contraste WCAG 2 de duas cores e se ela é aprovada nos níveis AA e AAA.</translation>
+    </message>
+    <message>
+        <source>Write the palette file IN as OUT, each in the format its extension names, a GIMP palette where it names none.</source>
+        <translation>Escreve o arquivo de paleta IN como OUT, cada um no formato indicado pela sua extensão, ou como paleta do GIMP quando a extensão não indicar nenhum.</translation>
+    </message>
+    <message>
+        <source>A small color tool: set a color by numbers, hex digits or sliders, store colors and pick them from pictures. Without the window:
+  velmora --pick [--format FORMAT] [--copy]
+  velmora --convert [--to FORMAT] [TEXT...]
+  velmora --contrast COLOR COLOR
+  velmora --palette IN OUT</source>
+        <translation>Uma pequena ferramenta de cores: defina uma cor por números, dígitos hexadecimais ou controles deslizantes, armazene cores e capture-as de imagens. Sem a janela:
+  velmora --pick [--format FORMAT] [--copy]
+  velmora --convert [--to FORMAT] [TEXT...]
+  velmora --contrast COLOR COLOR
+  velmora --palette IN OUT</translation>
+    </message>
+    <message>
+        <source>A picture to show in the image selector.</source>
+        <translation>Uma imagem para mostrar no seletor de imagem.</translation>
+    </message>
+    <message>
+        <source>Give one of --pick, --convert, --contrast and --palette.</source>
+        <translation>Informe apenas uma das opções --pick, --convert, --contrast e --palette.</translation>
+    </message>
+    <message>
+        <source>--format and --copy go with --pick.</source>
+        <translation>--format e --copy só são usados com --pick.</translation>
+    </message>
+    <message>
+        <source>--to goes with --convert.</source>
+        <translation>--to só é usado com --convert.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is no form Velmora writes: give one of %2.</source>
+        <translation>“%1” não é um formato que o Velmora escreve: informe um destes: %2.</translation>
+    </message>
+    <message>
+        <source>--pick takes no arguments.</source>
+        <translation>--pick não aceita argumentos.</translation>
+    </message>
+    <message>
+        <source>--contrast takes two colors.</source>
+        <translation>--contrast requer duas cores.</translation>
+    </message>
+    <message>
+        <source>--palette takes two file names, IN and OUT.</source>
+        <translation>--palette requer dois nomes de arquivo, IN e OUT.</translation>
+    </message>
+    <message>
+        <source>Could not write to standard output.</source>
+        <translation>Não foi possível escrever na saída padrão.</translation>
+    </message>
+    <message>
+        <source>Velmora needs a display to pick a color from, and neither DISPLAY nor WAYLAND_DISPLAY is set.</source>
+        <translation>O Velmora precisa de uma tela da qual capturar uma cor, e nem DISPLAY nem WAYLAND_DISPLAY está definido.</translation>
+    </message>
+    <message>
+        <source>Velmora cannot reach the display &quot;%1&quot; to pick a color from.</source>
+        <translation>O Velmora não consegue acessar a tela “%1” para capturar uma cor.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is no color text that Velmora reads.</source>
+        <translation>“%1” não é um texto de cor que o Velmora consiga ler.</translation>
+    </message>
+    <message>
+        <source>Line %1 of the standard input, &quot;%2&quot;, is no color text that Velmora reads.</source>
+        <translation>A linha %1 da entrada padrão, “%2”, não é um texto de cor que o Velmora consiga ler.</translation>
+    </message>
+    <message>
+        <source>Could not read the palette &quot;%1&quot;: %2.</source>
+        <translation>Não foi possível ler a paleta “%1”: %2.</translation>
     </message>
 </context>
 <context>
