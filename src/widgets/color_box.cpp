@@ -3,6 +3,7 @@
 #include "color/color_text.h"
 #include "widgets/color_mime.h"
 #include "widgets/draw_surface.h"
+#include "widgets/simulated_vision.h"
 
 #include <QApplication>
 #include <QDrag>
@@ -19,6 +20,8 @@ ColorBox::ColorBox(ColorValue color, Kind kind, QWidget* parent)
     : QAbstractButton(parent), m_color(color), m_kind(kind)
 {
     setFocusPolicy(kind == Kind::Shape ? Qt::NoFocus : Qt::StrongFocus);
+    connect(&SimulatedVision::instance(), &SimulatedVision::changed, this,
+            qOverload<>(&QWidget::update));
 }
 
 bool ColorBox::event(QEvent* event)
@@ -104,7 +107,8 @@ void ColorBox::setColorDragAndDrop(bool on)
 void ColorBox::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
-    const QColor fill = QColor::fromRgb(toRgb(m_color));
+    // As the simulated eye sees it; the box goes on holding (and dragging) the true color.
+    const QColor fill = QColor::fromRgb(toRgb(SimulatedVision::instance().shown(m_color)));
     // The box paints opaque: past its edge as well, so that at a fractional scale no device pixel
     // the edge passes through is left as it was.
     const QRect whole = rect().adjusted(-1, -1, 1, 1);

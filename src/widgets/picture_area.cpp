@@ -1,5 +1,7 @@
 #include "picture_area.h"
 
+#include "widgets/simulated_vision.h"
+
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -36,6 +38,8 @@ PictureArea::PictureArea(QSize innerSize, QWidget* parent)
     setFixedSize(innerSize + QSize(2 * kBorder, 2 * kBorder));
     setAttribute(Qt::WA_OpaquePaintEvent);
     setMouseTracking(true);
+    connect(&SimulatedVision::instance(), &SimulatedVision::changed, this,
+            qOverload<>(&QWidget::update));
 }
 
 void PictureArea::setKeyboardPicking(bool on)
@@ -197,7 +201,8 @@ QRect PictureArea::deviceSurface(const QTransform& toDevice) const
 void PictureArea::paintSurface(QPainter& painter, const QTransform& toDevice) const
 {
     const QRect target = deviceSurface(toDevice);
-    const QImage& shown = m_surface.shownImage();
+    // Picks read the surface itself, so only what is painted follows the simulation.
+    const QImage shown = SimulatedVision::instance().shown(m_surface.shownImage());
     if (target.size() == shown.size()) {
         painter.drawImage(target.topLeft(), shown);
         return;

@@ -65,7 +65,10 @@ private:
         case ColorStep::ScreenPick:
             return ColorEditor::tr("Screen Pick");
         case ColorStep::Details:
+        case ColorStep::DetailsSwatch:
             return ColorEditor::tr("Color Details");
+        case ColorStep::RecentColor:
+            return ColorEditor::tr("Recent Color Click");
         }
         return {};
     }
@@ -193,6 +196,7 @@ void ColorEditor::record(ColorStep step)
         return;
     m_history.push(new ColorChange(*this, m_recorded, now, step, m_gesture));
     m_recorded = now;
+    emit stepRecorded(now, step, m_gesture);
 }
 
 void ColorEditor::replay(ColorValue color)

@@ -22,8 +22,21 @@ namespace velmora {
 class PictureArea;
 class ColorBox;
 
-// How the current color was changed; each names its step in Edit / Undo and Redo.
-enum class ColorStep { Typing, Slider, Pick, Paste, Drop, StoredColor, ScreenPick, Details };
+// How the current color was changed; each names its step in Edit / Undo and Redo. Details is
+// an edit of a figure in the details panel, DetailsSwatch a click on one of its swatches, and
+// RecentColor a click on a color of the recent colors' row.
+enum class ColorStep {
+    Typing,
+    Slider,
+    Pick,
+    Paste,
+    Drop,
+    StoredColor,
+    ScreenPick,
+    Details,
+    DetailsSwatch,
+    RecentColor
+};
 
 class ColorEditor : public QObject
 {
@@ -71,6 +84,9 @@ public:
 signals:
     // Once at the end of every pass that got past the guard, with the color the views now show.
     void colorShown(ColorValue color);
+    // Each time a change enters the undo history, with the color it leaves. The changes of one
+    // step (the picks of one press) share a gesture number; the next step has another.
+    void stepRecorded(ColorValue color, ColorStep step, int gesture);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

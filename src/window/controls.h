@@ -73,6 +73,7 @@ struct Controls
     QAction* undoAction = nullptr;
     QAction* redoAction = nullptr;
     QAction* pasteColorsAction = nullptr;
+    QAction* clearRecentAction = nullptr;
     QAction* setBackgroundAction = nullptr;
     QAction* averageAction = nullptr;
     QAction* copyHexAction = nullptr;

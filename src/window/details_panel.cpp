@@ -333,6 +333,13 @@ QWidget* DetailsPanel::buildScale()
     return box;
 }
 
+void DetailsPanel::addSection(const QString& title, QWidget* content)
+{
+    auto* box = new QGroupBox(title);
+    (new QVBoxLayout(box))->addWidget(content);
+    addSection(box);
+}
+
 ColorBox* DetailsPanel::newSwatch(const QString& label)
 {
     auto* swatch = new ColorBox(kWhite, ColorBox::Kind::Clickable, this);
@@ -341,7 +348,7 @@ ColorBox* DetailsPanel::newSwatch(const QString& label)
     swatch->setColorDragAndDrop(true); // onto a slot or the swatch
     swatch->setAcceptDrops(false);     // its color is the panel's to show, not to be dropped on
     connect(swatch, &ColorBox::clicked, this,
-            [this, swatch] { m_editor.writeColor(swatch->color(), ColorStep::Details); });
+            [this, swatch] { m_editor.writeColor(swatch->color(), ColorStep::DetailsSwatch); });
     return swatch;
 }
 

@@ -56,6 +56,8 @@ public:
 
     // A part of the panel another controller owns (the stored colors as a list), below the rest.
     void addSection(QWidget* section);
+    // The same in a group box with the title.
+    void addSection(const QString& title, QWidget* content);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -4,6 +4,7 @@
 #include "clipboard_commands.h"
 #include "color/css_names.h"
 #include "color_editor.h"
+#include "color_history.h"
 #include "details_panel.h"
 #include "edit_keys.h"
 #include "files/dialog_folders.h"
@@ -17,6 +18,7 @@
 #include "stored_colors.h"
 #include "stored_colors_list.h"
 #include "widgets/frame_pacer.h"
+#include "vision_choice.h"
 #include "widgets/loupe.h"
 
 #include <QClipboard>
@@ -27,6 +29,7 @@
 #include <QGroupBox>
 #include <QGuiApplication>
 #include <QInputDialog>
+#include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QScreen>
@@ -269,6 +272,7 @@ void MainWindow::buildMenus()
     edit->addSeparator();
     m_c.pasteColorsAction = item(edit, "paste_colors", tr("&Paste colors into stored colors"),
                                  Qt::CTRL | Qt::SHIFT | Qt::Key_V);
+    m_c.clearRecentAction = item(edit, "clear_recent", tr("Clear recent c&olors"));
 
     QMenu* options = menuBar()->addMenu(tr("&Options"));
     options->setObjectName(QStringLiteral("options"));
@@ -486,6 +490,12 @@ void MainWindow::createControllers()
     m_details = new DetailsPanel(this, *m_editor, c.swatch, c.backgroundBand, c.detailsAction);
     connect(c.detailsAction, &QAction::toggled, this, &MainWindow::showDetails);
     m_details->addSection(storedColorsSection(*m_stored));
+    m_recent = new ColorHistory(*m_editor, *m_settings);
+    connect(c.clearRecentAction, &QAction::triggered, m_recent, &ColorHistory::clear);
+    m_details->addSection(tr("Recent colors"), m_recent);
+    m_vision = new VisionChoice(menuBar()->findChild<QMenu*>(QStringLiteral("options")), this,
+                                *m_stored, *m_settings);
+    m_details->addSection(tr("Color vision"), m_vision);
     m_selector = std::make_unique<ImageSelector>(ImageSelector::Widgets{
         .pictureArea = c.pictureArea,
         .rgbSpectrumOption = c.rgbSpectrumOption,

@@ -18,6 +18,7 @@ class QUndoStack;
 namespace velmora {
 
 class ClipboardCommands;
+class ColorHistory;
 class ColorEditor;
 class DetailsPanel;
 class EditKeys;
@@ -27,6 +28,7 @@ class KeptSettings;
 class SavedColors;
 class ScreenPicker;
 class StoredColors;
+class VisionChoice;
 
 class MainWindow : public QMainWindow
 {
@@ -45,6 +47,8 @@ public:
     QList<const KeptFile*> keptFiles() const;
     ScreenPicker& screenPicker() { return *m_picker; }
     DetailsPanel& detailsPanel() { return *m_details; } // Options / "Color details"
+    ColorHistory& recentColors() { return *m_recent; }
+    VisionChoice& visionChoice() { return *m_vision; }
     // What Edit / Undo and Redo go through: the stored colors, the background color and the
     // current color.
     QUndoStack& history() { return *m_history; }
@@ -118,6 +122,8 @@ private:
     std::unique_ptr<SavedColors> m_saved;
     DetailsPanel* m_details = nullptr; // a dock, owned as a child
     EditKeys* m_editKeys = nullptr;    // owned as a child
+    ColorHistory* m_recent = nullptr;  // shown in the details panel, which owns it
+    VisionChoice* m_vision = nullptr;  // shown in the details panel, which owns it
 };
 
 } // namespace velmora
