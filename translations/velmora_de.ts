@@ -22,6 +22,10 @@
 <context>
     <name>velmora::ColorEditor</name>
     <message>
+        <source>Recent Color Click</source>
+        <translation>Klick auf zuletzt gewählte Farbe</translation>
+    </message>
+    <message>
         <source>Current color</source>
         <translation>Aktuelle Farbe</translation>
     </message>
@@ -502,6 +506,18 @@
 </context>
 <context>
     <name>velmora::MainWindow</name>
+    <message>
+        <source>Color vision</source>
+        <translation>Farbsehen</translation>
+    </message>
+    <message>
+        <source>Recent colors</source>
+        <translation>Zuletzt gewählte Farben</translation>
+    </message>
+    <message>
+        <source>Clear recent c&amp;olors</source>
+        <translation>&amp;Zuletzt gewählte Farben leeren</translation>
+    </message>
     <message>
         <source>&amp;File</source>
         <translation>&amp;Datei</translation>
@@ -1136,6 +1152,96 @@
     <message>
         <source>%1. %2  %3</source>
         <translation>%1. %2  %3</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::ColorHistory</name>
+    <message>
+        <source>Recent color %1</source>
+        <translation>Zuletzt gewählte Farbe %1</translation>
+    </message>
+    <message>
+        <source>Recent colors</source>
+        <translation>Zuletzt gewählte Farben</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::VisionChoice</name>
+    <message>
+        <source>Stored colors hard to tell apart under this simulation: %1.</source>
+        <translation>Unter dieser Simulation schwer zu unterscheidende gespeicherte Farben: %1.</translation>
+    </message>
+    <message>
+        <source>No two stored colors look alike under this simulation.</source>
+        <translation>Unter dieser Simulation sehen keine zwei gespeicherten Farben gleich aus.</translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <translation>%1 und %2</translation>
+    </message>
+    <message>
+        <source>%1 (simulating %2)</source>
+        <translation>%1 (simuliert %2)</translation>
+    </message>
+    <message>
+        <source>Simulating %1 at severity %2: colors shown are not the true colors; picks and copies still give the true ones.</source>
+        <translation>Simuliert wird %1 mit Stärke %2: Die gezeigten Farben sind nicht die wahren Farben; Aufnehmen und Kopieren liefern weiterhin die wahren.</translation>
+    </message>
+    <message>
+        <source>No color-vision simulation: colors are shown as they are.</source>
+        <translation>Keine Simulation des Farbsehens: Die Farben werden gezeigt, wie sie sind.</translation>
+    </message>
+    <message>
+        <source>S&amp;everity:</source>
+        <translation>S&amp;tärke:</translation>
+    </message>
+    <message>
+        <source>Severity of the simulated deficiency</source>
+        <translation>Stärke der simulierten Farbsehschwäche</translation>
+    </message>
+    <message>
+        <source>&amp;Achromatopsia (no color)</source>
+        <translation>&amp;Achromatopsie (keine Farben)</translation>
+    </message>
+    <message>
+        <source>&amp;Tritanopia (no blue cones)</source>
+        <translation>&amp;Tritanopie (keine Blauzapfen)</translation>
+    </message>
+    <message>
+        <source>&amp;Deuteranopia (no green cones)</source>
+        <translation>&amp;Deuteranopie (keine Grünzapfen)</translation>
+    </message>
+    <message>
+        <source>&amp;Protanopia (no red cones)</source>
+        <translation>&amp;Protanopie (keine Rotzapfen)</translation>
+    </message>
+    <message>
+        <source>&amp;None</source>
+        <translation>&amp;Keine</translation>
+    </message>
+    <message>
+        <source>Simulate color &amp;vision</source>
+        <translation>Farbsehschwäche sim&amp;ulieren</translation>
+    </message>
+    <message>
+        <source>Achromatopsia</source>
+        <translation>Achromatopsie</translation>
+    </message>
+    <message>
+        <source>Tritanopia</source>
+        <translation>Tritanopie</translation>
+    </message>
+    <message>
+        <source>Deuteranopia</source>
+        <translation>Deuteranopie</translation>
+    </message>
+    <message>
+        <source>Protanopia</source>
+        <translation>Protanopie</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Keine</translation>
     </message>
 </context>
 </TS>

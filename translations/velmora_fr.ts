@@ -22,6 +22,10 @@
 <context>
     <name>velmora::ColorEditor</name>
     <message>
+        <source>Recent Color Click</source>
+        <translation>Clic sur une couleur récente</translation>
+    </message>
+    <message>
         <source>Current color</source>
         <translation>Couleur actuelle</translation>
     </message>
@@ -502,6 +506,18 @@
 </context>
 <context>
     <name>velmora::MainWindow</name>
+    <message>
+        <source>Color vision</source>
+        <translation>Vision des couleurs</translation>
+    </message>
+    <message>
+        <source>Recent colors</source>
+        <translation>Couleurs récentes</translation>
+    </message>
+    <message>
+        <source>Clear recent c&amp;olors</source>
+        <translation>&amp;Effacer les couleurs récentes</translation>
+    </message>
     <message>
         <source>&amp;File</source>
         <translation>&amp;Fichier</translation>
@@ -1136,6 +1152,96 @@
     <message>
         <source>%1. %2  %3</source>
         <translation>%1. %2  %3</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::ColorHistory</name>
+    <message>
+        <source>Recent color %1</source>
+        <translation>Couleur récente %1</translation>
+    </message>
+    <message>
+        <source>Recent colors</source>
+        <translation>Couleurs récentes</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::VisionChoice</name>
+    <message>
+        <source>Stored colors hard to tell apart under this simulation: %1.</source>
+        <translation>Couleurs mémorisées difficiles à distinguer avec cette simulation&#xa0;: %1.</translation>
+    </message>
+    <message>
+        <source>No two stored colors look alike under this simulation.</source>
+        <translation>Aucune paire de couleurs mémorisées ne se ressemble avec cette simulation.</translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <translation>%1 et %2</translation>
+    </message>
+    <message>
+        <source>%1 (simulating %2)</source>
+        <translation>%1 (simulation&#xa0;: %2)</translation>
+    </message>
+    <message>
+        <source>Simulating %1 at severity %2: colors shown are not the true colors; picks and copies still give the true ones.</source>
+        <translation>Simulation de la %1 avec une sévérité de %2&#xa0;: les couleurs montrées ne sont pas les vraies couleurs&#xa0;; prélèvements et copies donnent toujours les vraies.</translation>
+    </message>
+    <message>
+        <source>No color-vision simulation: colors are shown as they are.</source>
+        <translation>Aucune simulation de la vision des couleurs&#xa0;: les couleurs sont montrées telles qu’elles sont.</translation>
+    </message>
+    <message>
+        <source>S&amp;everity:</source>
+        <translation>S&amp;évérité&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Severity of the simulated deficiency</source>
+        <translation>Sévérité du trouble simulé</translation>
+    </message>
+    <message>
+        <source>&amp;Achromatopsia (no color)</source>
+        <translation>A&amp;chromatopsie (sans couleurs)</translation>
+    </message>
+    <message>
+        <source>&amp;Tritanopia (no blue cones)</source>
+        <translation>&amp;Tritanopie (sans cônes bleus)</translation>
+    </message>
+    <message>
+        <source>&amp;Deuteranopia (no green cones)</source>
+        <translation>&amp;Deutéranopie (sans cônes verts)</translation>
+    </message>
+    <message>
+        <source>&amp;Protanopia (no red cones)</source>
+        <translation>&amp;Protanopie (sans cônes rouges)</translation>
+    </message>
+    <message>
+        <source>&amp;None</source>
+        <translation>&amp;Aucune</translation>
+    </message>
+    <message>
+        <source>Simulate color &amp;vision</source>
+        <translation>Simuler la &amp;vision des couleurs</translation>
+    </message>
+    <message>
+        <source>Achromatopsia</source>
+        <translation>Achromatopsie</translation>
+    </message>
+    <message>
+        <source>Tritanopia</source>
+        <translation>Tritanopie</translation>
+    </message>
+    <message>
+        <source>Deuteranopia</source>
+        <translation>Deutéranopie</translation>
+    </message>
+    <message>
+        <source>Protanopia</source>
+        <translation>Protanopie</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Aucune</translation>
     </message>
 </context>
 </TS>
