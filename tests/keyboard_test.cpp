@@ -194,7 +194,10 @@ TEST(AccessKeys, AltAndTheLettersChooseEachItemWithoutTypingIntoTheField)
                 continue;
             SCOPED_TRACE(item->objectName().toStdString());
             const DialogCloser dialogs;
-            const QSignalSpy chosen(item, &QAction::triggered);
+            // An item that opens a list of its own is chosen through the last of its items.
+            QMenu* submenu = item->menu();
+            QAction* chosenItem = submenu ? submenu->actions().last() : item;
+            const QSignalSpy chosen(chosenItem, &QAction::triggered);
             for (const QAction* a : {entry, item})
                 ASSERT_FALSE(QKeySequence::mnemonic(a->text()).isEmpty()) << "no access key";
 
@@ -204,6 +207,11 @@ TEST(AccessKeys, AltAndTheLettersChooseEachItemWithoutTypingIntoTheField)
                     << "Alt+letter opened no list";
                 EXPECT_EQ(window->controls().redField->text(), "255") << "the letter was typed";
                 press(accessKey(item));
+                if (submenu) {
+                    ASSERT_TRUE(QTest::qWaitFor([submenu] { return submenu->isVisible(); }))
+                        << "the letter opened no list";
+                    press(accessKey(chosenItem));
+                }
                 EXPECT_FALSE(menu->isVisible());
             }
             EXPECT_EQ(chosen.count(), 1);

@@ -391,6 +391,7 @@ TEST_F(WindowLayout, MenusHoldTheTabledItems)
                                       " -",
                                       "paste_colors Paste colors into stored colors Alt+P "
                                       "Ctrl+Shift+V",
+                                      "clear_recent Clear recent colors Alt+O",
                                   }));
     EXPECT_EQ(listOf(entries[2]),
               (std::vector<std::string>{
@@ -406,6 +407,7 @@ TEST_F(WindowLayout, MenusHoldTheTabledItems)
                   "show_loupe Show a loupe over the picture Alt+L [checked]",
                   "color_details Color details Alt+D F3",
                   "pick_screen Pick a color from the screen Alt+P Ctrl+Shift+P",
+                  "simulate_vision Simulate color vision Alt+V",
               }));
 }
 

@@ -507,6 +507,10 @@
 <context>
     <name>velmora::MainWindow</name>
     <message>
+        <source>Harmonies</source>
+        <translation>Harmonien</translation>
+    </message>
+    <message>
         <source>Color vision</source>
         <translation>Farbsehen</translation>
     </message>
@@ -1242,6 +1246,61 @@
     <message>
         <source>None</source>
         <translation>Keine</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::HarmonySwatches</name>
+    <message>
+        <source>Store %1 Colors</source>
+        <translation>Farben „%1“ speichern</translation>
+    </message>
+    <message>
+        <source>Copy the %1 colors as CSS variables</source>
+        <translation>Die Farben „%1“ als CSS-Variablen kopieren</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Kopieren</translation>
+    </message>
+    <message>
+        <source>Store all %1 colors</source>
+        <translation>Alle Farben „%1“ speichern</translation>
+    </message>
+    <message>
+        <source>Store all</source>
+        <translation>Alle speichern</translation>
+    </message>
+    <message>
+        <source>%1 color %2</source>
+        <translation>%1, Farbe %2</translation>
+    </message>
+    <message>
+        <source>Angle of the analogous colors</source>
+        <translation>Winkel der analogen Farben</translation>
+    </message>
+    <message>
+        <source>Square</source>
+        <translation>Quadratisch</translation>
+    </message>
+    <message>
+        <source>Tetradic</source>
+        <translation>Tetradisch</translation>
+    </message>
+    <message>
+        <source>Split-complementary</source>
+        <translation>Geteilt komplementär</translation>
+    </message>
+    <message>
+        <source>Triadic</source>
+        <translation>Triadisch</translation>
+    </message>
+    <message>
+        <source>Analogous</source>
+        <translation>Analog</translation>
+    </message>
+    <message>
+        <source>Complementary</source>
+        <translation>Komplementär</translation>
     </message>
 </context>
 </TS>

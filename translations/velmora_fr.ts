@@ -507,6 +507,10 @@
 <context>
     <name>velmora::MainWindow</name>
     <message>
+        <source>Harmonies</source>
+        <translation>Harmonies</translation>
+    </message>
+    <message>
         <source>Color vision</source>
         <translation>Vision des couleurs</translation>
     </message>
@@ -1242,6 +1246,61 @@
     <message>
         <source>None</source>
         <translation>Aucune</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::HarmonySwatches</name>
+    <message>
+        <source>Store %1 Colors</source>
+        <translation>Mémoriser les couleurs «&#xa0;%1&#xa0;»</translation>
+    </message>
+    <message>
+        <source>Copy the %1 colors as CSS variables</source>
+        <translation>Copier les couleurs «&#xa0;%1&#xa0;» en variables CSS</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Copier</translation>
+    </message>
+    <message>
+        <source>Store all %1 colors</source>
+        <translation>Mémoriser toutes les couleurs «&#xa0;%1&#xa0;»</translation>
+    </message>
+    <message>
+        <source>Store all</source>
+        <translation>Tout mémoriser</translation>
+    </message>
+    <message>
+        <source>%1 color %2</source>
+        <translation>%1, couleur %2</translation>
+    </message>
+    <message>
+        <source>Angle of the analogous colors</source>
+        <translation>Angle des couleurs analogues</translation>
+    </message>
+    <message>
+        <source>Square</source>
+        <translation>Carré</translation>
+    </message>
+    <message>
+        <source>Tetradic</source>
+        <translation>Tétrade</translation>
+    </message>
+    <message>
+        <source>Split-complementary</source>
+        <translation>Complémentaires adjacentes</translation>
+    </message>
+    <message>
+        <source>Triadic</source>
+        <translation>Triade</translation>
+    </message>
+    <message>
+        <source>Analogous</source>
+        <translation>Analogues</translation>
+    </message>
+    <message>
+        <source>Complementary</source>
+        <translation>Complémentaires</translation>
     </message>
 </context>
 </TS>

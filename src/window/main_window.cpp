@@ -9,6 +9,7 @@
 #include "edit_keys.h"
 #include "files/dialog_folders.h"
 #include "files/kept_file.h"
+#include "harmony_swatches.h"
 #include "kept_settings.h"
 #include "layout.h"
 #include "messages.h"
@@ -493,6 +494,8 @@ void MainWindow::createControllers()
     m_recent = new ColorHistory(*m_editor, *m_settings);
     connect(c.clearRecentAction, &QAction::triggered, m_recent, &ColorHistory::clear);
     m_details->addSection(tr("Recent colors"), m_recent);
+    m_harmonies = new HarmonySwatches(*m_editor, c.swatch, *m_stored);
+    m_details->addSection(tr("Harmonies"), m_harmonies);
     m_vision = new VisionChoice(menuBar()->findChild<QMenu*>(QStringLiteral("options")), this,
                                 *m_stored, *m_settings);
     m_details->addSection(tr("Color vision"), m_vision);

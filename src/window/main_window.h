@@ -22,6 +22,7 @@ class ColorHistory;
 class ColorEditor;
 class DetailsPanel;
 class EditKeys;
+class HarmonySwatches;
 class ImageSelector;
 class KeptFile;
 class KeptSettings;
@@ -49,6 +50,7 @@ public:
     DetailsPanel& detailsPanel() { return *m_details; } // Options / "Color details"
     ColorHistory& recentColors() { return *m_recent; }
     VisionChoice& visionChoice() { return *m_vision; }
+    HarmonySwatches& harmonies() { return *m_harmonies; }
     // What Edit / Undo and Redo go through: the stored colors, the background color and the
     // current color.
     QUndoStack& history() { return *m_history; }
@@ -120,10 +122,11 @@ private:
     std::unique_ptr<ImageSelector> m_selector;
     std::unique_ptr<ScreenPicker> m_picker;
     std::unique_ptr<SavedColors> m_saved;
-    DetailsPanel* m_details = nullptr; // a dock, owned as a child
-    EditKeys* m_editKeys = nullptr;    // owned as a child
-    ColorHistory* m_recent = nullptr;  // shown in the details panel, which owns it
-    VisionChoice* m_vision = nullptr;  // shown in the details panel, which owns it
+    DetailsPanel* m_details = nullptr;      // a dock, owned as a child
+    EditKeys* m_editKeys = nullptr;         // owned as a child
+    ColorHistory* m_recent = nullptr;       // shown in the details panel, which owns it
+    VisionChoice* m_vision = nullptr;       // shown in the details panel, which owns it
+    HarmonySwatches* m_harmonies = nullptr; // shown in the details panel, which owns it
 };
 
 } // namespace velmora

@@ -50,6 +50,7 @@ VisionChoice::VisionChoice(QMenu* menu, QWidget* window, StoredColors& stored,
     setObjectName(QStringLiteral("vision"));
     QMenu* submenu = menu->addMenu(tr("Simulate color &vision"));
     submenu->setObjectName(QStringLiteral("simulate_vision"));
+    submenu->menuAction()->setObjectName(QStringLiteral("simulate_vision"));
     m_group = new QActionGroup(this);
     const std::array<QString, 5> captions = {
         tr("&None"), tr("&Protanopia (no red cones)"), tr("&Deuteranopia (no green cones)"),
