@@ -22,6 +22,10 @@
 <context>
     <name>velmora::ColorEditor</name>
     <message>
+        <source>Hue and Chroma</source>
+        <translation>Farbton und Buntheit</translation>
+    </message>
+    <message>
         <source>Recent Color Click</source>
         <translation>Klick auf zuletzt gewählte Farbe</translation>
     </message>
@@ -506,6 +510,10 @@
 </context>
 <context>
     <name>velmora::MainWindow</name>
+    <message>
+        <source>Hue and chroma</source>
+        <translation>Farbton und Buntheit</translation>
+    </message>
     <message>
         <source>Harmonies</source>
         <translation>Harmonien</translation>
@@ -1301,6 +1309,17 @@
     <message>
         <source>Complementary</source>
         <translation>Komplementär</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::HueChromaPlane</name>
+    <message>
+        <source>Left and Right turn the hue, Up and Down change the chroma, Page Up and Page Down the lightness</source>
+        <translation>Links und Rechts drehen den Farbton, Auf und Ab ändern die Buntheit, Bild auf und Bild ab die Helligkeit</translation>
+    </message>
+    <message>
+        <source>Hue and chroma plane: hue %1 degrees, chroma %2, lightness %3</source>
+        <translation>Ebene aus Farbton und Buntheit: Farbton %1 Grad, Buntheit %2, Helligkeit %3</translation>
     </message>
 </context>
 </TS>

@@ -22,6 +22,10 @@
 <context>
     <name>velmora::ColorEditor</name>
     <message>
+        <source>Hue and Chroma</source>
+        <translation>Teinte et chroma</translation>
+    </message>
+    <message>
         <source>Recent Color Click</source>
         <translation>Clic sur une couleur récente</translation>
     </message>
@@ -506,6 +510,10 @@
 </context>
 <context>
     <name>velmora::MainWindow</name>
+    <message>
+        <source>Hue and chroma</source>
+        <translation>Teinte et chroma</translation>
+    </message>
     <message>
         <source>Harmonies</source>
         <translation>Harmonies</translation>
@@ -1301,6 +1309,17 @@
     <message>
         <source>Complementary</source>
         <translation>Complémentaires</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::HueChromaPlane</name>
+    <message>
+        <source>Left and Right turn the hue, Up and Down change the chroma, Page Up and Page Down the lightness</source>
+        <translation>Gauche et Droite tournent la teinte, Haut et Bas changent le chroma, Page précédente et Page suivante la luminosité</translation>
+    </message>
+    <message>
+        <source>Hue and chroma plane: hue %1 degrees, chroma %2, lightness %3</source>
+        <translation>Plan teinte et chroma&#xa0;: teinte %1 degrés, chroma %2, luminosité %3</translation>
     </message>
 </context>
 </TS>

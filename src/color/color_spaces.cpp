@@ -346,6 +346,39 @@ Oklch toOklch(ColorValue color)
     return toOklch(toOklab(color));
 }
 
+bool insideSrgb(const Oklch& lch)
+{
+    // The way back from OKLCH leaves the faces of the cube (a channel of exactly 0 or 1) a few
+    // millionths off: far below an 8-bit step, yet past inGamut's tolerance.
+    constexpr double kTolerance = 1e-5;
+    const Srgb rgb = srgbOf(toOklab(lch));
+    for (double c : {rgb.red, rgb.green, rgb.blue})
+        if (c < -kTolerance || c > 1 + kTolerance)
+            return false;
+    return true;
+}
+
+double srgbChromaLimit(double lightness, double hue)
+{
+    // Near black a line of one hue in OKLab can leave the cube and come back into it, so the
+    // edge is sought from outside in: the greatest chroma inside, not the first one outside.
+    constexpr double kScanStep = 0.001, kMost = 0.4; // no sRGB color comes near 0.4
+    double inside = -1;
+    for (double chroma = kMost; chroma >= 0; chroma -= kScanStep)
+        if (insideSrgb({lightness, chroma, hue})) {
+            inside = chroma;
+            break;
+        }
+    if (inside < 0)
+        return 0;
+    double outside = inside + kScanStep;
+    while (outside - inside > 1e-7) {
+        const double middle = (inside + outside) / 2;
+        (insideSrgb({lightness, middle, hue}) ? inside : outside) = middle;
+    }
+    return inside;
+}
+
 Oklab toOklab(const Oklch& lch)
 {
     const double hue = lch.hue * kRadiansPerDegree;

@@ -87,6 +87,12 @@ Srgb srgbFromPredefined(PredefinedSpace space, double first, double second, doub
 Oklab toOklab(const Oklch& lch);
 Oklch toOklch(const Oklab& lab);
 
+// The greatest OKLCH chroma at this lightness and hue that sRGB holds, to 1e-7; 0 where not
+// even the grey is inside (a lightness past 0..1).
+double srgbChromaLimit(double lightness, double hue);
+// Whether sRGB holds the color before any rounding.
+bool insideSrgb(const Oklch& lch);
+
 // The distance of two colors in OKLab, the measure CSS Color 4 calls deltaEOK.
 double oklabDistance(const Oklab& x, const Oklab& y);
 

@@ -69,6 +69,8 @@ private:
             return ColorEditor::tr("Color Details");
         case ColorStep::RecentColor:
             return ColorEditor::tr("Recent Color Click");
+        case ColorStep::Plane:
+            return ColorEditor::tr("Hue and Chroma");
         }
         return {};
     }
@@ -214,8 +216,9 @@ void ColorEditor::changeAsOneStep(ColorStep step, const std::function<void()>& c
         change();
         return;
     }
-    // The picks of one press go on as one step; beginStepsOn marks where a new one begins.
-    const bool ownStep = step != ColorStep::Pick;
+    // The picks of one press go on as one step, and so do the moves of one drag on the plane;
+    // beginStepsOn marks where a new one begins.
+    const bool ownStep = step != ColorStep::Pick && step != ColorStep::Plane;
     if (ownStep)
         ++m_gesture;
     m_grouping = true;

@@ -23,8 +23,9 @@ class PictureArea;
 class ColorBox;
 
 // How the current color was changed; each names its step in Edit / Undo and Redo. Details is
-// an edit of a figure in the details panel, DetailsSwatch a click on one of its swatches, and
-// RecentColor a click on a color of the recent colors' row.
+// an edit of a figure in the details panel, DetailsSwatch a click on one of its swatches,
+// RecentColor a click on a color of the recent colors' row, and Plane a press and drag (or a
+// key) on the hue and chroma plane.
 enum class ColorStep {
     Typing,
     Slider,
@@ -35,7 +36,8 @@ enum class ColorStep {
     ScreenPick,
     Details,
     DetailsSwatch,
-    RecentColor
+    RecentColor,
+    Plane
 };
 
 class ColorEditor : public QObject

@@ -79,6 +79,7 @@ bool ColorHistory::enters(ColorStep step)
     case ColorStep::Slider:
     case ColorStep::Details:
     case ColorStep::RecentColor:
+    case ColorStep::Plane:
         return false;
     }
     return false;

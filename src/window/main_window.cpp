@@ -20,6 +20,7 @@
 #include "stored_colors_list.h"
 #include "widgets/frame_pacer.h"
 #include "vision_choice.h"
+#include "widgets/hue_chroma_plane.h"
 #include "widgets/loupe.h"
 
 #include <QClipboard>
@@ -496,6 +497,12 @@ void MainWindow::createControllers()
     m_details->addSection(tr("Recent colors"), m_recent);
     m_harmonies = new HarmonySwatches(*m_editor, c.swatch, *m_stored);
     m_details->addSection(tr("Harmonies"), m_harmonies);
+    m_plane = new HueChromaPlane;
+    connect(m_plane, &HueChromaPlane::colorChosen, m_editor.get(),
+            [this](ColorValue color) { m_editor->writeColor(color, ColorStep::Plane); });
+    connect(m_editor.get(), &ColorEditor::colorShown, m_plane, &HueChromaPlane::setColor);
+    m_editor->beginStepsOn(m_plane);
+    m_details->addSection(tr("Hue and chroma"), m_plane);
     m_vision = new VisionChoice(menuBar()->findChild<QMenu*>(QStringLiteral("options")), this,
                                 *m_stored, *m_settings);
     m_details->addSection(tr("Color vision"), m_vision);

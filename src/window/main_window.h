@@ -23,6 +23,7 @@ class ColorEditor;
 class DetailsPanel;
 class EditKeys;
 class HarmonySwatches;
+class HueChromaPlane;
 class ImageSelector;
 class KeptFile;
 class KeptSettings;
@@ -51,6 +52,7 @@ public:
     ColorHistory& recentColors() { return *m_recent; }
     VisionChoice& visionChoice() { return *m_vision; }
     HarmonySwatches& harmonies() { return *m_harmonies; }
+    HueChromaPlane& huePlane() { return *m_plane; }
     // What Edit / Undo and Redo go through: the stored colors, the background color and the
     // current color.
     QUndoStack& history() { return *m_history; }
@@ -127,6 +129,7 @@ private:
     ColorHistory* m_recent = nullptr;       // shown in the details panel, which owns it
     VisionChoice* m_vision = nullptr;       // shown in the details panel, which owns it
     HarmonySwatches* m_harmonies = nullptr; // shown in the details panel, which owns it
+    HueChromaPlane* m_plane = nullptr;      // shown in the details panel, which owns it
 };
 
 } // namespace velmora

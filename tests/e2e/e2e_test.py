@@ -52,6 +52,7 @@ OPTIONS_MENU = [
     "Show a loupe over the picture",
     "Color details",
     "Pick a color from the screen",
+    "Simulate color vision",
 ]
 FILE_MENU = [
     "Load Stored Colors...",
@@ -61,7 +62,7 @@ FILE_MENU = [
     "Exit",
 ]
 # Its items read "Undo Pick", "Redo Pick" and so on: named here by their first word.
-EDIT_MENU = ["Undo", "Redo", "Paste"]
+EDIT_MENU = ["Undo", "Redo", "Paste", "Clear"]
 MENUS = {"File": FILE_MENU, "Edit": EDIT_MENU, "Options": OPTIONS_MENU}
 MENU_TITLES = ["File", "Edit", "Options", "Help"]
 CELL_SIZES = ["2", "3", "4", "5", "10", "15", "20"]
