@@ -360,23 +360,37 @@ bool insideSrgb(const Oklch& lch)
 
 double srgbChromaLimit(double lightness, double hue)
 {
+    // Checked in linear light, where the cube's faces are the same and no transfer curve is
+    // paid: each column of the hue and chroma plane asks this a few hundred times.
+    const double radians = hue * kRadiansPerDegree;
+    const double a = std::cos(radians), b = std::sin(radians);
+    auto inside = [&](double chroma) {
+        Vector lms = times(kOklabToLms, {lightness, chroma * a, chroma * b});
+        for (double& c : lms)
+            c = c * c * c;
+        // The tolerances insideSrgb allows gamma-encoded, in linear light at each end.
+        for (double c : times(kLmsToLinear, lms))
+            if (c < -1e-6 || c > 1 + 2e-5)
+                return false;
+        return true;
+    };
     // Near black a line of one hue in OKLab can leave the cube and come back into it, so the
     // edge is sought from outside in: the greatest chroma inside, not the first one outside.
-    constexpr double kScanStep = 0.001, kMost = 0.4; // no sRGB color comes near 0.4
-    double inside = -1;
+    constexpr double kScanStep = 0.002, kMost = 0.34; // sRGB reaches about 0.32
+    double found = -1;
     for (double chroma = kMost; chroma >= 0; chroma -= kScanStep)
-        if (insideSrgb({lightness, chroma, hue})) {
-            inside = chroma;
+        if (inside(chroma)) {
+            found = chroma;
             break;
         }
-    if (inside < 0)
+    if (found < 0)
         return 0;
-    double outside = inside + kScanStep;
-    while (outside - inside > 1e-7) {
-        const double middle = (inside + outside) / 2;
-        (insideSrgb({lightness, middle, hue}) ? inside : outside) = middle;
+    double outside = found + kScanStep;
+    while (outside - found > 1e-7) {
+        const double middle = (found + outside) / 2;
+        (inside(middle) ? found : outside) = middle;
     }
-    return inside;
+    return found;
 }
 
 Oklab toOklab(const Oklch& lch)
