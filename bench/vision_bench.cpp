@@ -72,8 +72,8 @@ void BM_PlaneDragMove(benchmark::State& state)
     for (auto _ : state) {
         x = (x + 7) % HueChromaPlane::kPlaneWidth;
         const QPointF at = origin + QPoint(x, 60);
-        QMouseEvent move(QEvent::MouseMove, at, plane.mapToGlobal(at), Qt::NoButton,
-                         Qt::LeftButton, Qt::NoModifier);
+        QMouseEvent move(QEvent::MouseMove, at, plane.mapToGlobal(at), Qt::NoButton, Qt::LeftButton,
+                         Qt::NoModifier);
         QCoreApplication::sendEvent(&plane, &move);
         QCoreApplication::processEvents();
     }

@@ -5,10 +5,12 @@
 #include "color/color_text.h"
 #include "test_support.h"
 #include "widgets/color_box.h"
+#include "widgets/draw_surface.h"
 #include "widgets/picture_area.h"
 #include "widgets/simulated_vision.h"
 #include "window/color_editor.h"
 #include "window/controls.h"
+#include "window/details_panel.h"
 #include "window/kept_settings.h"
 #include "window/main_window.h"
 #include "window/stored_colors.h"
@@ -117,6 +119,34 @@ TEST_F(SimulatedVisionTest, NamesTheStoredColorsItMakesHardToTellApart)
     window.storedColors().clearSlot(5);
     EXPECT_EQ(window.visionChoice().pairsLabel()->text(),
               QStringLiteral("No two stored colors look alike under this simulation."));
+}
+
+// The contrast samples show the simulated pair and the panel gives its ratio beside the true one.
+TEST_F(SimulatedVisionTest, TheContrastPanelGivesTheSimulatedRatio)
+{
+    ASSERT_TRUE(test::chooseMenuItem(window, c.detailsAction));
+    const ColorValue color = rgb(200, 40, 40), background = rgb(40, 140, 40);
+    c.backgroundBand->setColor(background);
+    window.editor().writeColor(color, ColorStep::Paste);
+    auto* sample = window.detailsPanel().findChild<QLabel*>(QStringLiteral("details_sample_0"));
+    auto* simulated =
+        window.detailsPanel().findChild<QLabel*>(QStringLiteral("details_simulated_ratio"));
+    ASSERT_TRUE(sample && simulated);
+    EXPECT_FALSE(simulated->isVisible());
+    choose(VisionDeficiency::Protanopia);
+    const VisionSimulation protanopia(VisionDeficiency::Protanopia, 1);
+    const ColorValue seenColor = protanopia.apply(color);
+    const ColorValue seenBackground = protanopia.apply(background);
+    EXPECT_EQ(sample->palette().color(QPalette::WindowText), QColor::fromRgb(toRgb(seenColor)));
+    EXPECT_EQ(sample->palette().color(QPalette::Window), QColor::fromRgb(toRgb(seenBackground)));
+    EXPECT_TRUE(simulated->isVisible());
+    EXPECT_EQ(simulated->text(),
+              QStringLiteral("As Protanopia sees it: %1:1")
+                  .arg(QLocale().toString(
+                      shownContrastRatio(contrastRatio(seenColor, seenBackground)), 'f', 2)));
+    choose(VisionDeficiency::None);
+    EXPECT_FALSE(simulated->isVisible());
+    EXPECT_EQ(sample->palette().color(QPalette::WindowText), QColor::fromRgb(toRgb(color)));
 }
 
 TEST(SimulatedVisionKept, TheChoiceComesBackInTheNextRun)

@@ -187,6 +187,10 @@
 <context>
     <name>velmora::DetailsPanel</name>
     <message>
+        <source>As %1 sees it: %2:1</source>
+        <translation>Mit %1 gesehen: %2:1</translation>
+    </message>
+    <message>
         <source>Color details</source>
         <translation>Farbdetails</translation>
     </message>

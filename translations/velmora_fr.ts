@@ -187,6 +187,10 @@
 <context>
     <name>velmora::DetailsPanel</name>
     <message>
+        <source>As %1 sees it: %2:1</source>
+        <translation>Vu avec %1&#xa0;: %2:1</translation>
+    </message>
+    <message>
         <source>Color details</source>
         <translation>Détails de la couleur</translation>
     </message>

@@ -11,6 +11,8 @@
 #include "widgets/color_mime.h"
 #include "widgets/draw_surface.h"
 #include "widgets/frame_pacer.h"
+#include "widgets/simulated_vision.h"
+#include "window/vision_choice.h"
 
 #include <QAction>
 #include <QClipboard>
@@ -150,6 +152,7 @@ DetailsPanel::DetailsPanel(QMainWindow* mainWindow, ColorEditor& editor, ColorBo
         }
     };
     connect(&m_editor, &ColorEditor::colorShown, this, follow);
+    connect(&SimulatedVision::instance(), &SimulatedVision::changed, this, follow);
     connect(m_backgroundBand, &ColorBox::colorChanged, this, follow);
 }
 
@@ -169,6 +172,15 @@ void DetailsPanel::freezeChangingTexts()
     for (int digit = 0; digit <= 9; ++digit) // 11.11 to 99.99: whichever digit is widest
         ratios << tr("Contrast ratio: %1:1").arg(QLocale().toString(digit * 11.11, 'f', 2));
     fixSizeForTexts(m_ratio, ratios);
+    QStringList simulatedRatios;
+    for (const VisionDeficiency deficiency :
+         {VisionDeficiency::Protanopia, VisionDeficiency::Deuteranopia,
+          VisionDeficiency::Tritanopia, VisionDeficiency::Achromatopsia})
+        for (int digit = 0; digit <= 9; ++digit)
+            simulatedRatios << tr("As %1 sees it: %2:1")
+                                   .arg(VisionChoice::deficiencyName(deficiency),
+                                        QLocale().toString(digit * 11.11, 'f', 2));
+    fixSizeForTexts(m_simulatedRatio, simulatedRatios);
     QStringList normal;
     QStringList large;
     for (const QString& aa : {tr("pass"), tr("fail")})
@@ -275,11 +287,14 @@ QWidget* DetailsPanel::buildContrast()
     }
     m_ratio = new QLabel(this);
     m_ratio->setObjectName(QStringLiteral("details_ratio"));
+    // The ratio of the two colors as the simulated eye sees them, while a simulation is on.
+    m_simulatedRatio = new QLabel(this);
+    m_simulatedRatio->setObjectName(QStringLiteral("details_simulated_ratio"));
     m_normalVerdicts = new QLabel(this);
     m_normalVerdicts->setObjectName(QStringLiteral("details_normal_verdicts"));
     m_largeVerdicts = new QLabel(this);
     m_largeVerdicts->setObjectName(QStringLiteral("details_large_verdicts"));
-    for (QLabel* label : {m_ratio, m_normalVerdicts, m_largeVerdicts})
+    for (QLabel* label : {m_ratio, m_simulatedRatio, m_normalVerdicts, m_largeVerdicts})
         layout->addWidget(label);
 
     auto* grid = new QGridLayout;
@@ -474,8 +489,20 @@ void DetailsPanel::showSpaces(ColorValue color)
 
 void DetailsPanel::showContrast(ColorValue color, ColorValue background)
 {
-    paintSample(m_samples[0], color, background);
-    paintSample(m_samples[1], background, color);
+    // The samples are there to be judged by eye, so they show what the simulation shows; the
+    // verdicts and the nearest passing colors stay those of the true colors.
+    const SimulatedVision& vision = SimulatedVision::instance();
+    const ColorValue seenColor = vision.shown(color);
+    const ColorValue seenBackground = vision.shown(background);
+    paintSample(m_samples[0], seenColor, seenBackground);
+    paintSample(m_samples[1], seenBackground, seenColor);
+    m_simulatedRatio->setVisible(vision.isOn());
+    if (vision.isOn())
+        m_simulatedRatio->setText(
+            tr("As %1 sees it: %2:1")
+                .arg(VisionChoice::deficiencyName(vision.deficiency()),
+                     QLocale().toString(
+                         shownContrastRatio(contrastRatio(seenColor, seenBackground)), 'f', 2)));
     const double ratio = contrastRatio(color, background);
     const ContrastVerdicts v = contrastVerdicts(ratio);
     auto verdict = [](bool pass) { return pass ? tr("pass") : tr("fail"); };

@@ -107,6 +107,7 @@ private:
     std::array<QLineEdit*, 4> m_cssTexts{}; // hex, rgb(), hsl(), oklch()
     std::array<QLabel*, 2> m_samples{};     // the color on the background, and the reverse
     QLabel* m_ratio = nullptr;
+    QLabel* m_simulatedRatio = nullptr;
     QLabel* m_normalVerdicts = nullptr;
     QLabel* m_largeVerdicts = nullptr;
     std::vector<PassingRow> m_passing;
