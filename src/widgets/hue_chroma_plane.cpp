@@ -56,9 +56,26 @@ void HueChromaPlane::setColor(ColorValue color)
     m_lch.chroma = lch.chroma;
     if (lch.chroma > 1e-4)
         m_lch.hue = lch.hue;
+    // Hidden with the panel, the plane only takes note: it is brought up to date when it shows.
+    if (isVisible())
+        refresh();
+    else
+        m_stale = true;
+}
+
+void HueChromaPlane::refresh()
+{
+    m_stale = false;
     paintStrip();
     describe();
     update();
+}
+
+void HueChromaPlane::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    if (m_stale)
+        refresh();
 }
 
 void HueChromaPlane::choose(const Oklch& lch)
@@ -68,9 +85,7 @@ void HueChromaPlane::choose(const Oklch& lch)
     m_lch.hue = std::fmod(std::fmod(m_lch.hue, 360.0) + 360.0, 360.0);
     m_lch.chroma = std::clamp(m_lch.chroma, 0.0, srgbChromaLimit(m_lch.lightness, m_lch.hue));
     m_chosenColor = fromOklch(m_lch);
-    paintStrip();
-    describe();
-    update();
+    refresh();
     // The editor writes the channels one by one and shows each pass: only the whole color
     // counts.
     m_choosing = true;

@@ -53,6 +53,7 @@ signals:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void showEvent(QShowEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
@@ -65,6 +66,7 @@ private:
     void paintPlane();
     void paintStrip();
     void describe();
+    void refresh();
 
     Oklch m_lch{1, 0, 0};
     ColorValue m_chosenColor = kWhite;
@@ -74,6 +76,7 @@ private:
     std::vector<int> m_edgeRows;
     Part m_dragging = Part::None;
     bool m_choosing = false;
+    bool m_stale = false; // a color came while hidden
 };
 
 } // namespace velmora
