@@ -78,8 +78,6 @@ TEST(SrgbChromaLimit, HoldsEveryColorOfTheCube)
 TEST_P(HueChromaPlaneTest, TheEdgeDrawnIsTheEdgeOfTheSrgbCube)
 {
     const double lightness = plane().chosen().lightness;
-    QWidget* widget = &plane();
-    widget->repaint();
     const std::vector<int>& edge = plane().edgeRows();
     std::vector<double> cubeMost(HueChromaPlane::kPlaneWidth, 0);
     for (int r = 0; r < 256; r += 5)

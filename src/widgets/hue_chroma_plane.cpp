@@ -24,7 +24,6 @@ HueChromaPlane::HueChromaPlane(QWidget* parent)
     setAttribute(Qt::WA_OpaquePaintEvent);
     connect(&SimulatedVision::instance(), &SimulatedVision::changed, this,
             qOverload<>(&QWidget::update));
-    paintPlane();
     paintStrip();
     describe();
 }
@@ -166,9 +165,22 @@ void HueChromaPlane::describe()
            "the lightness"));
 }
 
-// Redrawn only when the lightness moves: a drag across the plane keeps it.
-void HueChromaPlane::paintPlane()
+const std::vector<int>& HueChromaPlane::edgeRows() const
 {
+    paintPlaneIfStale();
+    return m_edgeRows;
+}
+
+const QImage& HueChromaPlane::planeImage() const
+{
+    paintPlaneIfStale();
+    return m_plane;
+}
+
+void HueChromaPlane::paintPlaneIfStale() const
+{
+    if (m_lch.lightness == m_paintedLightness)
+        return;
     m_paintedLightness = m_lch.lightness;
     const QRgb outside = palette().color(QPalette::Window).rgb();
     m_edgeRows.assign(kPlaneWidth, kPlaneHeight);
@@ -195,8 +207,7 @@ void HueChromaPlane::paintStrip()
 
 void HueChromaPlane::paintEvent(QPaintEvent*)
 {
-    if (m_lch.lightness != m_paintedLightness)
-        paintPlane();
+    paintPlaneIfStale();
     QPainter painter(this);
     painter.fillRect(rect(), palette().window());
     const SimulatedVision& vision = SimulatedVision::instance();

@@ -41,9 +41,9 @@ public:
     // drawn in for each column, as painted.
     static double hueOfColumn(int x);
     static double chromaOfRow(int y);
-    const std::vector<int>& edgeRows() const { return m_edgeRows; }
+    const std::vector<int>& edgeRows() const;
     // The painted plane, before any color-vision simulation.
-    const QImage& planeImage() const { return m_plane; }
+    const QImage& planeImage() const;
 
     QSize sizeHint() const override;
 
@@ -63,17 +63,19 @@ private:
 
     void choose(const Oklch& lch);
     void chooseAt(QPoint position);
-    void paintPlane();
+    // Redrawn only when the lightness moved: a drag across the plane keeps it.
+    void paintPlaneIfStale() const;
     void paintStrip();
     void describe();
     void refresh();
 
     Oklch m_lch{1, 0, 0};
     ColorValue m_chosenColor = kWhite;
-    double m_paintedLightness = -1;
-    QImage m_plane;
+    // The plane at the lightness it was last drawn for, drawn again when asked for at another.
+    mutable double m_paintedLightness = -1;
+    mutable QImage m_plane;
     QImage m_strip;
-    std::vector<int> m_edgeRows;
+    mutable std::vector<int> m_edgeRows;
     Part m_dragging = Part::None;
     bool m_choosing = false;
     bool m_stale = false; // a color came while hidden

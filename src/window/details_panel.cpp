@@ -15,6 +15,7 @@
 #include "window/vision_choice.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QClipboard>
 #include <QCloseEvent>
 #include <QDoubleSpinBox>
@@ -133,6 +134,12 @@ DetailsPanel::DetailsPanel(QMainWindow* mainWindow, ColorEditor& editor, ColorBo
     hide();
     mainWindow->addDockWidget(Qt::RightDockWidgetArea, this);
 
+    // The scroll area brings into view a control reached with Tab from inside it; one reached
+    // from the window's own controls, or by a click on the dock's edge, comes into view too.
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
+        if (now && m_content->isAncestorOf(now))
+            m_scroll->ensureWidgetVisible(now);
+    });
     connect(m_toggle, &QAction::toggled, this, &QWidget::setVisible);
     // A drag changes the color on every move: the panel follows it once per frame, and always
     // shows the color the drag ends on. Any other change it shows at once.

@@ -130,7 +130,6 @@ void VisionChoice::readKept()
 void VisionChoice::showState()
 {
     const SimulatedVision& vision = SimulatedVision::instance();
-    m_severity->setEnabled(vision.deficiency() != VisionDeficiency::None);
     if (vision.deficiency() == VisionDeficiency::None) {
         m_state->setText(tr("No color-vision simulation: colors are shown as they are."));
         m_window->setWindowTitle(m_title);
