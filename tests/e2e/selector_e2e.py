@@ -320,7 +320,7 @@ def check_screen_pick(app, screen):
     def start_from_menu():
         app.open_options_menu(screen)
         time.sleep(0.3)
-        xdotool("key", "Up", "Return")  # the last item of Options
+        xdotool("key", "Up", "Up", "Return")  # the item before "Simulate color vision", last
         time.sleep(0.3)
 
     start_from_menu()
