@@ -18,8 +18,8 @@
 #include "selector/image_selector.h"
 #include "stored_colors.h"
 #include "stored_colors_list.h"
-#include "widgets/frame_pacer.h"
 #include "vision_choice.h"
+#include "widgets/frame_pacer.h"
 #include "widgets/hue_chroma_plane.h"
 #include "widgets/loupe.h"
 
