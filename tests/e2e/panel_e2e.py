@@ -334,7 +334,7 @@ def main():
         proc = common.start(["dbus-run-session", "--", sys.executable, os.path.abspath(__file__),
                              INSIDE, sys.argv[1]], env=env, stdout=subprocess.PIPE,
                             stderr=subprocess.STDOUT, text=True)
-        output = proc.communicate(timeout=580)[0]
+        output = proc.communicate(timeout=280)[0]
     finally:
         common.end_all()
     print("".join(line for line in output.splitlines(keepends=True)
