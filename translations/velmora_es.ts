@@ -57,6 +57,14 @@
         <source>Color Details</source>
         <translation>Detalles del color</translation>
     </message>
+    <message>
+        <source>Recent Color Click</source>
+        <translation>Clic en un color reciente</translation>
+    </message>
+    <message>
+        <source>Hue and Chroma</source>
+        <translation>Tono y croma</translation>
+    </message>
 </context>
 <context>
     <name>velmora::ColorFieldInput</name>
@@ -75,6 +83,17 @@
     <message>
         <source>Could not read “%1” as a color.</source>
         <translation>No se pudo leer «%1» como un color.</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::ColorHistory</name>
+    <message>
+        <source>Recent colors</source>
+        <translation>Colores recientes</translation>
+    </message>
+    <message>
+        <source>Recent color %1</source>
+        <translation>Color reciente %1</translation>
     </message>
 </context>
 <context>
@@ -345,6 +364,76 @@
     <message>
         <source>no color does on this background</source>
         <translation>ningún color lo alcanza sobre este fondo</translation>
+    </message>
+    <message>
+        <source>As %1 sees it: %2:1</source>
+        <translation>Visto con %1: %2:1</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::HarmonySwatches</name>
+    <message>
+        <source>Complementary</source>
+        <translation>Complementarios</translation>
+    </message>
+    <message>
+        <source>Analogous</source>
+        <translation>Análogos</translation>
+    </message>
+    <message>
+        <source>Triadic</source>
+        <translation>Tríada</translation>
+    </message>
+    <message>
+        <source>Split-complementary</source>
+        <translation>Complementarios divididos</translation>
+    </message>
+    <message>
+        <source>Tetradic</source>
+        <translation>Tétrada</translation>
+    </message>
+    <message>
+        <source>Square</source>
+        <translation>Cuadrado</translation>
+    </message>
+    <message>
+        <source>Angle of the analogous colors</source>
+        <translation>Ángulo de los colores análogos</translation>
+    </message>
+    <message>
+        <source>%1 color %2</source>
+        <translation>%1, color %2</translation>
+    </message>
+    <message>
+        <source>Store all</source>
+        <translation>Almacenar todos</translation>
+    </message>
+    <message>
+        <source>Store all %1 colors</source>
+        <translation>Almacenar todos los colores «%1»</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Copiar</translation>
+    </message>
+    <message>
+        <source>Copy the %1 colors as CSS variables</source>
+        <translation>Copiar los colores «%1» como variables CSS</translation>
+    </message>
+    <message>
+        <source>Store %1 Colors</source>
+        <translation>Almacenamiento de los colores «%1»</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::HueChromaPlane</name>
+    <message>
+        <source>Hue and chroma plane: hue %1 degrees, chroma %2, lightness %3</source>
+        <translation>Plano de tono y croma: tono %1 grados, croma %2, luminosidad %3</translation>
+    </message>
+    <message>
+        <source>Left and Right turn the hue, Up and Down change the chroma, Page Up and Page Down the lightness</source>
+        <translation>Izquierda y Derecha giran el tono, Arriba y Abajo cambian el croma, Re Pág y Av Pág la luminosidad</translation>
     </message>
 </context>
 <context>
@@ -725,6 +814,26 @@
     <message>
         <source>Stored colors</source>
         <translation>Colores almacenados</translation>
+    </message>
+    <message>
+        <source>Clear recent c&amp;olors</source>
+        <translation>&amp;Borrar los colores recientes</translation>
+    </message>
+    <message>
+        <source>Recent colors</source>
+        <translation>Colores recientes</translation>
+    </message>
+    <message>
+        <source>Harmonies</source>
+        <translation>Armonías</translation>
+    </message>
+    <message>
+        <source>Hue and chroma</source>
+        <translation>Tono y croma</translation>
+    </message>
+    <message>
+        <source>Color vision</source>
+        <translation>Visión del color</translation>
     </message>
 </context>
 <context>
@@ -1136,6 +1245,85 @@
     <message>
         <source>%1. %2  %3</source>
         <translation>%1. %2  %3</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::VisionChoice</name>
+    <message>
+        <source>None</source>
+        <translation>ninguna</translation>
+    </message>
+    <message>
+        <source>Protanopia</source>
+        <translation>protanopia</translation>
+    </message>
+    <message>
+        <source>Deuteranopia</source>
+        <translation>deuteranopia</translation>
+    </message>
+    <message>
+        <source>Tritanopia</source>
+        <translation>tritanopia</translation>
+    </message>
+    <message>
+        <source>Achromatopsia</source>
+        <translation>acromatopsia</translation>
+    </message>
+    <message>
+        <source>Simulate color &amp;vision</source>
+        <translation>Simular la &amp;visión del color</translation>
+    </message>
+    <message>
+        <source>&amp;None</source>
+        <translation>&amp;Ninguna</translation>
+    </message>
+    <message>
+        <source>&amp;Protanopia (no red cones)</source>
+        <translation>&amp;Protanopia (sin conos rojos)</translation>
+    </message>
+    <message>
+        <source>&amp;Deuteranopia (no green cones)</source>
+        <translation>&amp;Deuteranopia (sin conos verdes)</translation>
+    </message>
+    <message>
+        <source>&amp;Tritanopia (no blue cones)</source>
+        <translation>&amp;Tritanopia (sin conos azules)</translation>
+    </message>
+    <message>
+        <source>&amp;Achromatopsia (no color)</source>
+        <translation>&amp;Acromatopsia (sin colores)</translation>
+    </message>
+    <message>
+        <source>Severity of the simulated deficiency</source>
+        <translation>Intensidad de la deficiencia simulada</translation>
+    </message>
+    <message>
+        <source>S&amp;everity:</source>
+        <translation>&amp;Intensidad:</translation>
+    </message>
+    <message>
+        <source>No color-vision simulation: colors are shown as they are.</source>
+        <translation>Sin simulación de la visión del color: los colores se muestran tal como son.</translation>
+    </message>
+    <message>
+        <source>Simulating %1 at severity %2: colors shown are not the true colors; picks and copies still give the true ones.</source>
+        <translation>Simulando %1 con intensidad %2: los colores que se muestran no son los reales; las capturas y las copias siguen dando los colores reales.</translation>
+    </message>
+    <message>
+        <source>%1 (simulating %2)</source>
+        <translation>%1 (simulando %2)</translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <translation>%1 y %2</translation>
+    </message>
+    <message>
+        <source>No two stored colors look alike under this simulation.</source>
+        <translation>Con esta simulación, ningún color almacenado se parece a otro.</translation>
+    </message>
+    <message>
+        <source>Stored colors hard to tell apart under this simulation: %1.</source>
+        <translation>Colores almacenados difíciles de distinguir con esta simulación: %1.</translation>
     </message>
 </context>
 </TS>

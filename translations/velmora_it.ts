@@ -57,6 +57,14 @@
         <source>Color Details</source>
         <translation>Dettagli colore</translation>
     </message>
+    <message>
+        <source>Recent Color Click</source>
+        <translation>Clic su un colore recente</translation>
+    </message>
+    <message>
+        <source>Hue and Chroma</source>
+        <translation>Tonalità e croma</translation>
+    </message>
 </context>
 <context>
     <name>velmora::ColorFieldInput</name>
@@ -75,6 +83,17 @@
     <message>
         <source>Could not read “%1” as a color.</source>
         <translation>Impossibile leggere «%1» come colore.</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::ColorHistory</name>
+    <message>
+        <source>Recent colors</source>
+        <translation>Colori recenti</translation>
+    </message>
+    <message>
+        <source>Recent color %1</source>
+        <translation>Colore recente %1</translation>
     </message>
 </context>
 <context>
@@ -345,6 +364,76 @@
     <message>
         <source>no color does on this background</source>
         <translation>nessun colore lo raggiunge su questo sfondo</translation>
+    </message>
+    <message>
+        <source>As %1 sees it: %2:1</source>
+        <translation>Visto con %1: %2:1</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::HarmonySwatches</name>
+    <message>
+        <source>Complementary</source>
+        <translation>Complementari</translation>
+    </message>
+    <message>
+        <source>Analogous</source>
+        <translation>Analoghi</translation>
+    </message>
+    <message>
+        <source>Triadic</source>
+        <translation>Triade</translation>
+    </message>
+    <message>
+        <source>Split-complementary</source>
+        <translation>Complementari divisi</translation>
+    </message>
+    <message>
+        <source>Tetradic</source>
+        <translation>Tetrade</translation>
+    </message>
+    <message>
+        <source>Square</source>
+        <translation>Quadrato</translation>
+    </message>
+    <message>
+        <source>Angle of the analogous colors</source>
+        <translation>Angolo dei colori analoghi</translation>
+    </message>
+    <message>
+        <source>%1 color %2</source>
+        <translation>%1, colore %2</translation>
+    </message>
+    <message>
+        <source>Store all</source>
+        <translation>Memorizza tutti</translation>
+    </message>
+    <message>
+        <source>Store all %1 colors</source>
+        <translation>Memorizza tutti i colori «%1»</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Copia</translation>
+    </message>
+    <message>
+        <source>Copy the %1 colors as CSS variables</source>
+        <translation>Copia i colori «%1» come variabili CSS</translation>
+    </message>
+    <message>
+        <source>Store %1 Colors</source>
+        <translation>Memorizzazione dei colori «%1»</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::HueChromaPlane</name>
+    <message>
+        <source>Hue and chroma plane: hue %1 degrees, chroma %2, lightness %3</source>
+        <translation>Piano di tonalità e croma: tonalità %1 gradi, croma %2, luminosità %3</translation>
+    </message>
+    <message>
+        <source>Left and Right turn the hue, Up and Down change the chroma, Page Up and Page Down the lightness</source>
+        <translation>Sinistra e Destra ruotano la tonalità, Su e Giù cambiano il croma, Pag Su e Pag Giù la luminosità</translation>
     </message>
 </context>
 <context>
@@ -725,6 +814,26 @@
     <message>
         <source>Stored colors</source>
         <translation>Colori memorizzati</translation>
+    </message>
+    <message>
+        <source>Clear recent c&amp;olors</source>
+        <translation>&amp;Cancella i colori recenti</translation>
+    </message>
+    <message>
+        <source>Recent colors</source>
+        <translation>Colori recenti</translation>
+    </message>
+    <message>
+        <source>Harmonies</source>
+        <translation>Armonie</translation>
+    </message>
+    <message>
+        <source>Hue and chroma</source>
+        <translation>Tonalità e croma</translation>
+    </message>
+    <message>
+        <source>Color vision</source>
+        <translation>Visione dei colori</translation>
     </message>
 </context>
 <context>
@@ -1136,6 +1245,85 @@
     <message>
         <source>%1. %2  %3</source>
         <translation>%1. %2  %3</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::VisionChoice</name>
+    <message>
+        <source>None</source>
+        <translation>nessuna</translation>
+    </message>
+    <message>
+        <source>Protanopia</source>
+        <translation>protanopia</translation>
+    </message>
+    <message>
+        <source>Deuteranopia</source>
+        <translation>deuteranopia</translation>
+    </message>
+    <message>
+        <source>Tritanopia</source>
+        <translation>tritanopia</translation>
+    </message>
+    <message>
+        <source>Achromatopsia</source>
+        <translation>acromatopsia</translation>
+    </message>
+    <message>
+        <source>Simulate color &amp;vision</source>
+        <translation>Simula la &amp;visione dei colori</translation>
+    </message>
+    <message>
+        <source>&amp;None</source>
+        <translation>&amp;Nessuna</translation>
+    </message>
+    <message>
+        <source>&amp;Protanopia (no red cones)</source>
+        <translation>&amp;Protanopia (senza coni rossi)</translation>
+    </message>
+    <message>
+        <source>&amp;Deuteranopia (no green cones)</source>
+        <translation>&amp;Deuteranopia (senza coni verdi)</translation>
+    </message>
+    <message>
+        <source>&amp;Tritanopia (no blue cones)</source>
+        <translation>&amp;Tritanopia (senza coni blu)</translation>
+    </message>
+    <message>
+        <source>&amp;Achromatopsia (no color)</source>
+        <translation>&amp;Acromatopsia (nessun colore)</translation>
+    </message>
+    <message>
+        <source>Severity of the simulated deficiency</source>
+        <translation>Intensità del deficit simulato</translation>
+    </message>
+    <message>
+        <source>S&amp;everity:</source>
+        <translation>&amp;Intensità:</translation>
+    </message>
+    <message>
+        <source>No color-vision simulation: colors are shown as they are.</source>
+        <translation>Nessuna simulazione della visione dei colori: i colori sono mostrati come sono.</translation>
+    </message>
+    <message>
+        <source>Simulating %1 at severity %2: colors shown are not the true colors; picks and copies still give the true ones.</source>
+        <translation>Simulazione di %1 con intensità %2: i colori mostrati non sono quelli reali; prelievi e copie danno comunque i colori reali.</translation>
+    </message>
+    <message>
+        <source>%1 (simulating %2)</source>
+        <translation>%1 (simulazione di %2)</translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <translation>%1 e %2</translation>
+    </message>
+    <message>
+        <source>No two stored colors look alike under this simulation.</source>
+        <translation>Con questa simulazione nessun colore memorizzato somiglia a un altro.</translation>
+    </message>
+    <message>
+        <source>Stored colors hard to tell apart under this simulation: %1.</source>
+        <translation>Colori memorizzati difficili da distinguere con questa simulazione: %1.</translation>
     </message>
 </context>
 </TS>

@@ -57,6 +57,14 @@
         <source>Color Details</source>
         <translation>Detalhes da cor</translation>
     </message>
+    <message>
+        <source>Recent Color Click</source>
+        <translation>Clique em cor recente</translation>
+    </message>
+    <message>
+        <source>Hue and Chroma</source>
+        <translation>Matiz e croma</translation>
+    </message>
 </context>
 <context>
     <name>velmora::ColorFieldInput</name>
@@ -75,6 +83,17 @@
     <message>
         <source>Could not read “%1” as a color.</source>
         <translation>Não foi possível ler “%1” como uma cor.</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::ColorHistory</name>
+    <message>
+        <source>Recent colors</source>
+        <translation>Cores recentes</translation>
+    </message>
+    <message>
+        <source>Recent color %1</source>
+        <translation>Cor recente %1</translation>
     </message>
 </context>
 <context>
@@ -345,6 +364,76 @@
     <message>
         <source>no color does on this background</source>
         <translation>nenhuma cor atinge neste fundo</translation>
+    </message>
+    <message>
+        <source>As %1 sees it: %2:1</source>
+        <translation>Visto com %1: %2:1</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::HarmonySwatches</name>
+    <message>
+        <source>Complementary</source>
+        <translation>Complementares</translation>
+    </message>
+    <message>
+        <source>Analogous</source>
+        <translation>Análogas</translation>
+    </message>
+    <message>
+        <source>Triadic</source>
+        <translation>Tríade</translation>
+    </message>
+    <message>
+        <source>Split-complementary</source>
+        <translation>Complementares divididas</translation>
+    </message>
+    <message>
+        <source>Tetradic</source>
+        <translation>Tétrade</translation>
+    </message>
+    <message>
+        <source>Square</source>
+        <translation>Quadrado</translation>
+    </message>
+    <message>
+        <source>Angle of the analogous colors</source>
+        <translation>Ângulo das cores análogas</translation>
+    </message>
+    <message>
+        <source>%1 color %2</source>
+        <translation>%1, cor %2</translation>
+    </message>
+    <message>
+        <source>Store all</source>
+        <translation>Armazenar todas</translation>
+    </message>
+    <message>
+        <source>Store all %1 colors</source>
+        <translation>Armazenar todas as cores “%1”</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Copiar</translation>
+    </message>
+    <message>
+        <source>Copy the %1 colors as CSS variables</source>
+        <translation>Copiar as cores “%1” como variáveis CSS</translation>
+    </message>
+    <message>
+        <source>Store %1 Colors</source>
+        <translation>Armazenamento das cores “%1”</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::HueChromaPlane</name>
+    <message>
+        <source>Hue and chroma plane: hue %1 degrees, chroma %2, lightness %3</source>
+        <translation>Plano de matiz e croma: matiz %1 graus, croma %2, luminosidade %3</translation>
+    </message>
+    <message>
+        <source>Left and Right turn the hue, Up and Down change the chroma, Page Up and Page Down the lightness</source>
+        <translation>Esquerda e Direita giram o matiz, Cima e Baixo mudam o croma, Page Up e Page Down a luminosidade</translation>
     </message>
 </context>
 <context>
@@ -725,6 +814,26 @@
     <message>
         <source>Stored colors</source>
         <translation>Cores armazenadas</translation>
+    </message>
+    <message>
+        <source>Clear recent c&amp;olors</source>
+        <translation>&amp;Limpar as cores recentes</translation>
+    </message>
+    <message>
+        <source>Recent colors</source>
+        <translation>Cores recentes</translation>
+    </message>
+    <message>
+        <source>Harmonies</source>
+        <translation>Harmonias</translation>
+    </message>
+    <message>
+        <source>Hue and chroma</source>
+        <translation>Matiz e croma</translation>
+    </message>
+    <message>
+        <source>Color vision</source>
+        <translation>Visão de cores</translation>
     </message>
 </context>
 <context>
@@ -1136,6 +1245,85 @@
     <message>
         <source>%1. %2  %3</source>
         <translation>%1. %2  %3</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::VisionChoice</name>
+    <message>
+        <source>None</source>
+        <translation>nenhuma</translation>
+    </message>
+    <message>
+        <source>Protanopia</source>
+        <translation>protanopia</translation>
+    </message>
+    <message>
+        <source>Deuteranopia</source>
+        <translation>deuteranopia</translation>
+    </message>
+    <message>
+        <source>Tritanopia</source>
+        <translation>tritanopia</translation>
+    </message>
+    <message>
+        <source>Achromatopsia</source>
+        <translation>acromatopsia</translation>
+    </message>
+    <message>
+        <source>Simulate color &amp;vision</source>
+        <translation>Simular a &amp;visão de cores</translation>
+    </message>
+    <message>
+        <source>&amp;None</source>
+        <translation>&amp;Nenhuma</translation>
+    </message>
+    <message>
+        <source>&amp;Protanopia (no red cones)</source>
+        <translation>&amp;Protanopia (sem cones vermelhos)</translation>
+    </message>
+    <message>
+        <source>&amp;Deuteranopia (no green cones)</source>
+        <translation>&amp;Deuteranopia (sem cones verdes)</translation>
+    </message>
+    <message>
+        <source>&amp;Tritanopia (no blue cones)</source>
+        <translation>&amp;Tritanopia (sem cones azuis)</translation>
+    </message>
+    <message>
+        <source>&amp;Achromatopsia (no color)</source>
+        <translation>&amp;Acromatopsia (sem cores)</translation>
+    </message>
+    <message>
+        <source>Severity of the simulated deficiency</source>
+        <translation>Intensidade da deficiência simulada</translation>
+    </message>
+    <message>
+        <source>S&amp;everity:</source>
+        <translation>&amp;Intensidade:</translation>
+    </message>
+    <message>
+        <source>No color-vision simulation: colors are shown as they are.</source>
+        <translation>Sem simulação da visão de cores: as cores são mostradas como são.</translation>
+    </message>
+    <message>
+        <source>Simulating %1 at severity %2: colors shown are not the true colors; picks and copies still give the true ones.</source>
+        <translation>Simulando %1 com intensidade %2: as cores mostradas não são as cores reais; capturas e cópias continuam dando as cores reais.</translation>
+    </message>
+    <message>
+        <source>%1 (simulating %2)</source>
+        <translation>%1 (simulando %2)</translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <translation>%1 e %2</translation>
+    </message>
+    <message>
+        <source>No two stored colors look alike under this simulation.</source>
+        <translation>Com esta simulação, nenhuma cor armazenada se parece com outra.</translation>
+    </message>
+    <message>
+        <source>Stored colors hard to tell apart under this simulation: %1.</source>
+        <translation>Cores armazenadas difíceis de distinguir com esta simulação: %1.</translation>
     </message>
 </context>
 </TS>
