@@ -1,5 +1,7 @@
 #include "color_spaces.h"
 
+#include "srgb_transfer.h"
+
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -67,22 +69,6 @@ Vector encodedOf(ColorValue color)
 {
     const auto [red, green, blue] = channelsOf(color);
     return {red / 255.0, green / 255.0, blue / 255.0};
-}
-
-double linearFromEncoded(double c)
-{
-    const double magnitude = std::abs(c);
-    const double linear =
-        magnitude <= 0.04045 ? magnitude / 12.92 : std::pow((magnitude + 0.055) / 1.055, 2.4);
-    return std::copysign(linear, c);
-}
-
-double encodedFromLinear(double c)
-{
-    const double magnitude = std::abs(c);
-    const double encoded =
-        magnitude <= 0.0031308 ? magnitude * 12.92 : 1.055 * std::pow(magnitude, 1 / 2.4) - 0.055;
-    return std::copysign(encoded, c);
 }
 
 Srgb encoded(const Vector& linear)
