@@ -42,7 +42,8 @@ BENCHMARK(BM_UpdateColorPass);
 void BM_DetailsPanelUpdate(benchmark::State& state)
 {
     ShownWindow shown(true);
-    const std::array<ColorValue, 2> colors = {0x000000EF, 0x003C2B1A};
+    const std::array<ColorValue, 2> colors = {ColorValue::fromRgbHex(0xEF0000),
+                                              ColorValue::fromRgbHex(0x1A2B3C)};
     int i = 0;
     for (auto _ : state) {
         state.PauseTiming();

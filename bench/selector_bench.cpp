@@ -43,7 +43,7 @@ void BM_MosaicFilter(benchmark::State& state)
 {
     const auto size = static_cast<std::uint8_t>(state.range(0));
     const QImage picture = busyPicture();
-    DrawSurface surface({300, 255}, 0x00C8D0D4);
+    DrawSurface surface({300, 255}, ColorValue::fromRgbHex(0xD4D0C8));
     for (auto _ : state) {
         state.PauseTiming();
         surface.setPicture(picture);
@@ -128,7 +128,7 @@ BENCHMARK(BM_PickOnPress)->Unit(benchmark::kMicrosecond);
 
 void BM_RgbSpectrum(benchmark::State& state)
 {
-    DrawSurface surface({300, 255}, 0x00C8D0D4);
+    DrawSurface surface({300, 255}, ColorValue::fromRgbHex(0xD4D0C8));
     for (auto _ : state) {
         paintRgbSpectrum(surface);
         benchmark::DoNotOptimize(surface.shownImage().constBits());
@@ -151,7 +151,7 @@ BENCHMARK(BM_Baseline_QColorHslSpectrum)->Unit(benchmark::kMicrosecond);
 
 void BM_TerminalPaletteGrid(benchmark::State& state)
 {
-    DrawSurface surface({300, 255}, 0x00C8D0D4);
+    DrawSurface surface({300, 255}, ColorValue::fromRgbHex(0xD4D0C8));
     const auto colors = terminalPalette();
     for (auto _ : state) {
         paintColorGrid(surface, colors);
@@ -171,7 +171,7 @@ void BM_Baseline_QPainterGrid(benchmark::State& state)
             const int c = i % 16, r = i / 16;
             painter.fillRect(QRect(QPoint(300 * c / 16, 255 * r / 16),
                                    QPoint(300 * (c + 1) / 16 - 1, 255 * (r + 1) / 16 - 1)),
-                             QColor::fromRgb(toRgb(colors[i])));
+                             toQColor(colors[i]));
         }
         painter.end();
         benchmark::DoNotOptimize(image.constBits());
@@ -295,7 +295,7 @@ void BM_Baseline_GrabPixelPerMove(benchmark::State& state)
     int k = 0;
     for (auto _ : state) {
         const QImage pixel = screen->grabWindow(0, points[k].x(), points[k].y(), 1, 1).toImage();
-        swatch->setColor(pixel.isNull() ? 0 : fromRgb(pixel.pixel(0, 0)));
+        swatch->setColor(pixel.isNull() ? kBlack : fromQRgb(pixel.pixel(0, 0)));
         QApplication::processEvents();
         k = 1 - k;
     }

@@ -93,7 +93,8 @@ void BM_PlaneRepaint(benchmark::State& state)
     int i = 0;
     for (auto _ : state) {
         if (newLightness)
-            plane.setColor((i++ & 1) ? 0x00204080 : 0x00305090);
+            plane.setColor((i++ & 1) ? ColorValue::fromRgbHex(0x804020)
+                                     : ColorValue::fromRgbHex(0x905030));
         plane.repaint();
     }
 }

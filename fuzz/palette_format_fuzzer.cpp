@@ -21,8 +21,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return 0;
     }
     FUZZ_CHECK(read.entries.names.size() == read.entries.colors.size());
-    for (const ColorValue color : read.entries.colors)
-        FUZZ_CHECK((color & 0xFF000000) == 0);
     if (read.entries.colors.empty())
         return 0;
     const QByteArray written = writePalette(format, read.entries.colors, read.entries.names, "t");

@@ -45,8 +45,6 @@ void checkReaderAlone(std::string_view text)
         return;
     }
     FUZZ_CHECK(read.problem == PaletteProblem::None);
-    for (const ColorValue color : read.colors)
-        FUZZ_CHECK((color & 0xFF000000) == 0);
     const std::string written = writeGimpPalette(read.colors, read.names);
     const PaletteReadResult again = readGimpPalette(written);
     FUZZ_CHECK(again.badLine == 0);

@@ -37,7 +37,7 @@ protected:
         const QMimeData* data = clipboard->mimeData();
         if (!data->hasColor())
             return std::nullopt;
-        return fromRgb(data->colorData().value<QColor>().rgb());
+        return fromQRgb(data->colorData().value<QColor>().rgb());
     }
 
     MainWindow window;
@@ -117,7 +117,7 @@ TEST_F(ClipboardTest, TripleCopyKeepsForeignNumberFormsAsTyped)
 TEST_F(ClipboardTest, ColorCopiesOfferTheColorBesideTheText)
 {
     type(c.hexField, "1A2B3C");
-    const ColorValue navy = 0x003C2B1A;
+    const ColorValue navy = test::rgb(26, 43, 60);
     copyHexWithButton();
     EXPECT_EQ(copiedText(), "#1A2B3C");
     EXPECT_EQ(copiedColor(), navy);
@@ -148,7 +148,7 @@ TEST_F(ClipboardTest, AFieldCopyOffersOnlyTheColorItsTextNames)
     // Three digits after "#" are the CSS short form: other programs read #abc as #AABBCC.
     type(c.hexField, "abc");
     copyHexWithButton();
-    EXPECT_EQ(copiedColor(), 0x00CCBBAA);
+    EXPECT_EQ(copiedColor(), test::rgb(170, 187, 204));
 
     type(c.greenField, "");
     choose(c.copyRgbAction);

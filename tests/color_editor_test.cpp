@@ -2,6 +2,7 @@
 // fields, pastes from the real clipboard, clicks, keys and the wheel on the real sliders. After
 // every step each view is checked: field texts, hex text, swatch, sliders and every strip column.
 
+#include "color/color_text.h"
 #include "test_support.h"
 #include "widgets/frame_pacer.h"
 #include "window/color_editor.h"
@@ -49,11 +50,11 @@ std::string stripMismatch(const QImage& image, int k, const Rgb& rgb)
         column[k] = x;
         const ColorValue expected = compose(column);
         for (int y = 0; y < image.height(); ++y) {
-            const ColorValue shown = fromRgb(image.pixel(x, y));
+            const ColorValue shown = fromQRgb(image.pixel(x, y));
             if (shown != expected)
                 return "strip " + std::to_string(k) + " at (" + std::to_string(x) + ", " +
-                       std::to_string(y) + "): " + std::to_string(shown) + " instead of " +
-                       std::to_string(expected);
+                       std::to_string(y) + "): " + hexColorText(shown) + " instead of " +
+                       hexColorText(expected);
         }
     }
     return {};
@@ -76,7 +77,7 @@ ColorValue onScreen(QWidget* widget, QPoint at)
     const QPoint p = widget->mapTo(widget->window(), at);
     const QImage shown =
         widget->screen()->grabWindow(widget->window()->winId(), p.x(), p.y(), 1, 1).toImage();
-    return fromRgb(shown.pixel(0, 0));
+    return fromQRgb(shown.pixel(0, 0));
 }
 
 // Counts the paints a widget receives.
@@ -164,7 +165,7 @@ protected:
         for (int k = 0; k < 3; ++k)
             EXPECT_EQ(stripMismatch(grabInner(strips()[k]), k, rgb), "") << "painted";
         const QImage swatch = c.swatch->grab().toImage();
-        EXPECT_EQ(fromRgb(swatch.pixel(swatch.rect().center())), compose(rgb));
+        EXPECT_EQ(fromQRgb(swatch.pixel(swatch.rect().center())), compose(rgb));
     }
 
     void runSteps(QLineEdit* into, std::span<const Step> steps)
@@ -209,8 +210,8 @@ TEST_F(ColorEditorTest, StartUpRunsOnePassThatSetsSlidersAndPaintsEveryStripColu
     EXPECT_EQ(c.greenStrip->surface().size(), QSize(252, 13));
     EXPECT_EQ(c.blueStrip->surface().size(), QSize(255, 13));
     // Each strip runs from a full secondary color on the left to white on the right.
-    EXPECT_EQ(c.redStrip->surface().drawingPixel(0, 0), 0x00FFFF00);
-    EXPECT_EQ(c.greenStrip->surface().drawingPixel(0, 6), 0x00FF00FF);
+    EXPECT_EQ(c.redStrip->surface().drawingPixel(0, 0), test::rgb(0, 255, 255));
+    EXPECT_EQ(c.greenStrip->surface().drawingPixel(0, 6), test::rgb(255, 0, 255));
     EXPECT_EQ(c.greenStrip->surface().drawingPixel(251, 12), *composeColor(255, 251, 255));
     EXPECT_EQ(c.blueStrip->surface().drawingPixel(254, 12), *composeColor(255, 255, 254));
 }
@@ -417,7 +418,8 @@ TEST_F(ColorEditorTest, AFieldWithoutANumberLeavesEveryViewUntilANumberIsTyped)
 TEST_F(ColorEditorTest, WritingAColorRunsOnePassPerChangedField)
 {
     Spies spies(window);
-    window.editor().writeColor(0x00563412, ColorStep::Paste); // red 18, green 52, blue 86
+    window.editor().writeColor(test::rgb(18, 52, 86),
+                               ColorStep::Paste); // red 18, green 52, blue 86
     expectFields({"18", "52", "86"});
     expectViews({18, 52, 86}, "123456");
     expectPainted({18, 52, 86});
@@ -429,16 +431,9 @@ TEST_F(ColorEditorTest, WritingAColorRunsOnePassPerChangedField)
     EXPECT_EQ(spies.fieldChanges(), (std::array{1, 1, 1}));
 }
 
-TEST_F(ColorEditorTest, WritingAValueThatIsNoColorChangesNothing)
-{
-    setColor({18, 52, 86});
-    Spies spies(window);
-    for (std::int32_t notAColor : {-1, 0x01000000, static_cast<std::int32_t>(0x80563412)})
-        window.editor().writeColor(notAColor, ColorStep::Paste);
-    expectFields({"18", "52", "86"});
-    expectViews({18, 52, 86}, "123456");
-    EXPECT_EQ(spies.passes.count(), 0);
-}
+// A number is no color: -1 or a value with a top byte cannot even be handed to the editor.
+static_assert(!std::is_invocable_v<decltype(&ColorEditor::writeColor), ColorEditor&, std::int32_t,
+                                   ColorStep>);
 
 class SliderTest : public ColorEditorTest
 {
@@ -567,9 +562,10 @@ TEST_F(ColorEditorTest, TheSwatchRepaintsWithoutTheBandBehindIt)
 {
     QTest::qWait(2 * frameMilliseconds(&window));
     PaintCount bandPaints(c.backgroundBand);
-    c.swatch->setColor(0x00563412);
+    c.swatch->setColor(test::rgb(18, 52, 86));
     const QPoint middle = c.swatch->rect().center();
-    ASSERT_TRUE(test::waitUntil([&] { return onScreen(c.swatch, middle) == 0x00563412; }));
+    ASSERT_TRUE(
+        test::waitUntil([&] { return onScreen(c.swatch, middle) == test::rgb(18, 52, 86); }));
     EXPECT_EQ(bandPaints.paints, 0);
 }
 

@@ -70,11 +70,11 @@ std::optional<double> bruteForceLightness(ColorValue color, ColorValue backgroun
 TEST(NearestPassingColor, AgreesWithABruteForceSearch)
 {
     std::mt19937 random(17);
-    std::uniform_int_distribution<ColorValue> anyColor(0, kWhite);
+    std::uniform_int_distribution<int> anyColor(0, test::kColorCount - 1);
     int searched = 0;
     for (int i = 0; i < 300; ++i) {
-        const ColorValue color = anyColor(random);
-        const ColorValue background = i % 3 == 0 ? kWhite : anyColor(random);
+        const ColorValue color = test::nthColor(anyColor(random));
+        const ColorValue background = i % 3 == 0 ? kWhite : test::nthColor(anyColor(random));
         for (double ratio : {4.5, 7.0}) {
             SCOPED_TRACE(testing::Message() << hexColorText(color) << " on "
                                             << hexColorText(background) << " for " << ratio);

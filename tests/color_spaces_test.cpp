@@ -206,7 +206,8 @@ TEST(ColorSpaces, OutOfGamutColorsKeepTheirLightnessAndHue)
 TEST(ColorSpaces, EveryColorComesBackFromItsShownHsvHslAndOklch)
 {
     int failures = 0;
-    for (ColorValue c = 0; c <= kWhite && failures < 5; ++c) {
+    for (int n = 0; n < test::kColorCount && failures < 5; ++n) {
+        const ColorValue c = test::nthColor(n);
         const ShownHsv hsv = shownHsv(c);
         const ShownHsl hsl = shownHsl(c);
         const ShownOklch lch = shownOklch(c);

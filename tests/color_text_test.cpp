@@ -425,10 +425,10 @@ TEST(ColorText, CssVariablesDeclareEachDistinctColorOnceInARootRule)
         const char* sheet;
     };
     const Case cases[] = {
-        {{0x00F8F5F3, 0x003C2B1A, 0x00000000},
+        {{rgb(243, 245, 248), rgb(26, 43, 60), rgb(0, 0, 0)},
          ":root {\n  --color-100: #F3F5F8;\n  --color-200: #1A2B3C;\n  --color-300: #000000;\n}\n"},
         // A scale of black: the current color and its shades are all black.
-        {{0x00808080, 0x00000000, 0x00000000, 0x00000000},
+        {{rgb(128, 128, 128), rgb(0, 0, 0), rgb(0, 0, 0), rgb(0, 0, 0)},
          ":root {\n  --color-100: #808080;\n  --color-200: #000000;\n}\n"},
         {{}, ":root {\n}\n"},
     };
@@ -439,7 +439,8 @@ TEST(ColorText, CssVariablesDeclareEachDistinctColorOnceInARootRule)
 TEST(ColorText, ColorsComeBackFromTheirHslAndOklchCopies)
 {
     int failures = 0;
-    for (ColorValue c = 0; c <= kWhite && failures < 5; c += 7) {
+    for (int n = 0; n < test::kColorCount && failures < 5; n += 7) {
+        const ColorValue c = test::nthColor(n);
         for (const std::string& text : {cssHslText(c), cssOklchText(c)}) {
             if (readColorText(text) != c) {
                 ADD_FAILURE() << hexColorText(c) << " copied as " << text;
@@ -551,7 +552,8 @@ TEST(ColorText, TheContrastFigureAgreesWithItsVerdictsAtEveryThreshold)
 {
     int contradictions = 0;
     for (ColorValue background : {kWhite, kBlack, rgb(128, 128, 255)}) {
-        for (ColorValue c = 0; c <= kWhite && contradictions < 5; ++c) {
+        for (int n = 0; n < test::kColorCount && contradictions < 5; ++n) {
+            const ColorValue c = test::nthColor(n);
             const double ratio = contrastRatio(c, background);
             const ContrastVerdicts v = contrastVerdicts(ratio);
             for (auto [threshold, verdict] :

@@ -53,7 +53,7 @@ std::unique_ptr<QMimeData> textData(const QString& text)
 std::unique_ptr<QMimeData> colorData(ColorValue color)
 {
     auto data = std::make_unique<QMimeData>();
-    data->setColorData(QColor::fromRgb(toRgb(color)));
+    data->setColorData(toQColor(color));
     return data;
 }
 

@@ -2,6 +2,7 @@
 // put in front of the user, including the odd values the three-character fields let through.
 
 #include "color/color_value.h"
+#include "color_test_support.h"
 
 #include <gtest/gtest.h>
 
@@ -12,16 +13,89 @@
 #include <limits>
 #include <optional>
 #include <string>
+#include <type_traits>
+#include <unordered_set>
 
 namespace velmora {
 namespace {
 
+using test::kColorCount;
+using test::nthColor;
+using test::rgb;
+
 constexpr auto kNone = std::nullopt;
 
-// Bit patterns of colors whose top byte is set, as a pixel read or a chooser can hand them over.
+// Numbers whose top byte is set, which the channel arithmetic takes apart all the same.
 constexpr std::int32_t asColor(std::uint32_t bits)
 {
     return static_cast<std::int32_t>(bits);
+}
+
+// A color is made and read only through its named forms: no number passes for one, and a color is
+// no number.
+static_assert(!std::is_convertible_v<int, ColorValue>);
+static_assert(!std::is_convertible_v<std::uint32_t, ColorValue>);
+static_assert(!std::is_constructible_v<ColorValue, int>);
+static_assert(!std::is_convertible_v<ColorValue, int>);
+static_assert(!std::is_convertible_v<ColorValue, std::uint32_t>);
+static_assert(!std::is_convertible_v<std::optional<ColorValue>, ColorValue>);
+
+struct ColorForms
+{
+    int red, green, blue;
+    std::uint32_t rgbHex; // as "#RRGGBB" writes it
+};
+
+constexpr std::array kColorForms = {
+    ColorForms{0x12, 0x34, 0x56, 0x123456}, ColorForms{255, 0, 0, 0xFF0000},
+    ColorForms{0, 255, 0, 0x00FF00},        ColorForms{0, 0, 255, 0x0000FF},
+    ColorForms{0, 0, 0, 0x000000},          ColorForms{255, 255, 255, 0xFFFFFF},
+    ColorForms{1, 2, 3, 0x010203},          ColorForms{0xFE, 0x80, 0x7F, 0xFE807F},
+};
+
+TEST(ColorValue, EachFormNamesTheSameChannelsInTheSameOrder)
+{
+    for (const ColorForms& f : kColorForms) {
+        SCOPED_TRACE(testing::Message() << f.red << ", " << f.green << ", " << f.blue);
+        const ColorValue fromChannels = ColorValue::fromChannels(f.red, f.green, f.blue);
+        const ColorValue fromHex = ColorValue::fromRgbHex(f.rgbHex);
+        EXPECT_EQ(fromChannels, fromHex);
+        EXPECT_EQ(fromHex.red(), f.red);
+        EXPECT_EQ(fromHex.green(), f.green);
+        EXPECT_EQ(fromHex.blue(), f.blue);
+        EXPECT_EQ(fromChannels.channels(), (Channels{f.red, f.green, f.blue}));
+        EXPECT_EQ(fromChannels.rgbHex(), f.rgbHex);
+        EXPECT_EQ(ColorValue::fromChannels(fromHex.channels()), fromHex);
+    }
+}
+
+TEST(ColorValue, EveryColorComesBackFromEachOfItsForms)
+{
+    long mismatches = 0;
+    for (std::uint32_t hex = 0; hex <= 0xFFFFFF; ++hex) {
+        const ColorValue color = ColorValue::fromRgbHex(hex);
+        const bool same =
+            color.rgbHex() == hex && ColorValue::fromChannels(color.channels()) == color &&
+            ColorValue::fromChannels(color.red(), color.green(), color.blue()) == color;
+        if (!same && mismatches++ < 3)
+            ADD_FAILURE() << "0x" << std::hex << hex;
+    }
+    EXPECT_EQ(mismatches, 0);
+}
+
+TEST(ColorValue, TellsColorsApartByEveryChannelAndHashesEqualColorsAlike)
+{
+    const ColorValue color = rgb(0x12, 0x34, 0x56);
+    EXPECT_NE(color, ColorValue::fromRgbHex(0x563412)) << "the channel order counts";
+    EXPECT_NE(color, rgb(0x13, 0x34, 0x56));
+    EXPECT_NE(color, rgb(0x12, 0x35, 0x56));
+    EXPECT_NE(color, rgb(0x12, 0x34, 0x57));
+    EXPECT_EQ(ColorValue::fromRgbHex(0xFF123456), color) << "bits above the three channels";
+    EXPECT_EQ(ColorValue(), kBlack);
+    EXPECT_EQ(kWhite.channels(), (Channels{255, 255, 255}));
+    const std::unordered_set<ColorValue> colors = {color, ColorValue::fromRgbHex(0x123456), kWhite,
+                                                   kBlack};
+    EXPECT_EQ(colors.size(), 3u);
 }
 
 TEST(composeColor, PacksRedGreenBlueAndTakesChannelsAbove255As255)
@@ -32,17 +106,17 @@ TEST(composeColor, PacksRedGreenBlueAndTakesChannelsAbove255As255)
         std::optional<ColorValue> expected;
     };
     constexpr std::array cases = {
-        Case{255, 255, 255, 0x00FFFFFF},
-        Case{12, 255, 255, 0x00FFFF0C},
-        Case{0, 0, 0, 0},
-        Case{1, 2, 3, 0x00030201},
-        Case{0x56, 0x34, 0x12, 0x00123456},
-        Case{255, 0, 0, 255},
-        Case{256, 0, 0, 255},
-        Case{999, 0, 0, 255},
-        Case{0, 300, 0, 0x0000FF00},
-        Case{0, 0, 32767, 0x00FF0000},
-        Case{999, 999, 999, 0x00FFFFFF},
+        Case{255, 255, 255, rgb(255, 255, 255)},
+        Case{12, 255, 255, rgb(12, 255, 255)},
+        Case{0, 0, 0, rgb(0, 0, 0)},
+        Case{1, 2, 3, rgb(1, 2, 3)},
+        Case{0x56, 0x34, 0x12, rgb(86, 52, 18)},
+        Case{255, 0, 0, rgb(255, 0, 0)},
+        Case{256, 0, 0, rgb(255, 0, 0)},
+        Case{999, 0, 0, rgb(255, 0, 0)},
+        Case{0, 300, 0, rgb(0, 255, 0)},
+        Case{0, 0, 32767, rgb(0, 0, 255)},
+        Case{999, 999, 999, rgb(255, 255, 255)},
         // A negative channel has no color.
         Case{-1, 0, 0, kNone},
         Case{0, -1, 0, kNone},
@@ -90,12 +164,13 @@ TEST(ChannelsOfAColor, TakeBitsOfAColorValueAndFollowTheDivisionsForOtherValues)
 TEST(ChannelsOfAColor, ComposeBackToEveryColorValue)
 {
     long mismatches = 0;
-    ColorValue first = -1;
-    for (ColorValue c = 0; c <= kWhite; ++c) {
-        const auto green = greenOf(c);
-        const auto back = green ? composeColor(redOf(c), *green, blueOf(c)) : std::nullopt;
-        if (back != c && mismatches++ == 0)
-            first = c;
+    int first = -1;
+    for (int packed = 0; packed < kColorCount; ++packed) {
+        const auto green = greenOf(packed);
+        const auto back =
+            green ? composeColor(redOf(packed), *green, blueOf(packed)) : std::nullopt;
+        if (back != nthColor(packed) && mismatches++ == 0)
+            first = packed;
     }
     EXPECT_EQ(mismatches, 0) << "first at 0x" << std::hex << first;
 }

@@ -55,9 +55,9 @@ TEST(CssNames, TheNearestNameIsTheNearestOfAllByOklabDistance)
     EXPECT_EQ(nearestColorName(rgb(26, 43, 60)).exact, false);
 
     std::mt19937 random(148);
-    std::uniform_int_distribution<ColorValue> anyColor(0, kWhite);
+    std::uniform_int_distribution<int> anyColor(0, test::kColorCount - 1);
     for (int i = 0; i < 2000; ++i) {
-        const ColorValue color = anyColor(random);
+        const ColorValue color = test::nthColor(anyColor(random));
         const Oklab lab = toOklab(color);
         const ColorName nearest = nearestColorName(color);
         const double distance = oklabDistance(lab, toOklab(*colorNamed(nearest.name)));

@@ -73,7 +73,7 @@ protected:
     {
         const auto channels = window.editor().channels();
         EXPECT_TRUE(channels.has_value());
-        return channels ? rgb((*channels)[0], (*channels)[1], (*channels)[2]) : -1;
+        return channels ? rgb((*channels)[0], (*channels)[1], (*channels)[2]) : ColorValue();
     }
     // Selects the spin box's text and types over it, as a user does.
     static void typeInto(QDoubleSpinBox* box, const QString& text)
@@ -347,12 +347,12 @@ struct Verdicts
     ColorValue background;
 };
 constexpr std::array<Verdicts, 6> kVerdicts = {{
-    {"all fail (1:1)", 0x00FFFFFF, 0x00FFFFFF},
-    {"large AA passes (3.25:1, white on #8080FF)", 0x00FFFFFF, 0x00FF8080},
-    {"AA passes (4.54:1, #767676 on white)", 0x00767676, 0x00FFFFFF},
-    {"all pass (21:1)", 0x00000000, 0x00FFFFFF},
-    {"no color reaches 7:1 (white on #777777)", 0x00FFFFFF, 0x00777777},
-    {"a nearest color (#EF0000 on white)", 0x000000EF, 0x00FFFFFF},
+    {"all fail (1:1)", rgb(255, 255, 255), rgb(255, 255, 255)},
+    {"large AA passes (3.25:1, white on #8080FF)", rgb(255, 255, 255), rgb(128, 128, 255)},
+    {"AA passes (4.54:1, #767676 on white)", rgb(118, 118, 118), rgb(255, 255, 255)},
+    {"all pass (21:1)", rgb(0, 0, 0), rgb(255, 255, 255)},
+    {"no color reaches 7:1 (white on #777777)", rgb(255, 255, 255), rgb(119, 119, 119)},
+    {"a nearest color (#EF0000 on white)", rgb(239, 0, 0), rgb(255, 255, 255)},
 }};
 
 class ChangingTexts : public testing::TestWithParam<QString>

@@ -11,9 +11,9 @@ namespace velmora {
 namespace {
 
 using test::kGrey;
-constexpr ColorValue kRed = 0x000000FF;
-constexpr ColorValue kBlue = 0x00FF0000;
-constexpr ColorValue kGreen = 0x0000FF00;
+constexpr ColorValue kRed = test::rgb(255, 0, 0);
+constexpr ColorValue kBlue = test::rgb(0, 0, 255);
+constexpr ColorValue kGreen = test::rgb(0, 255, 0);
 
 DrawSurface pictureArea()
 {
@@ -22,7 +22,7 @@ DrawSurface pictureArea()
 
 ColorValue shownAt(const DrawSurface& s, int x, int y)
 {
-    return fromRgb(s.shownImage().pixel(x, y));
+    return fromQRgb(s.shownImage().pixel(x, y));
 }
 
 QImage filled(QSize size, QRgb rgb)
@@ -30,13 +30,6 @@ QImage filled(QSize size, QRgb rgb)
     QImage image(size, QImage::Format_ARGB32);
     image.fill(rgb);
     return image;
-}
-
-TEST(DrawSurfaceTest, ConvertsBetweenColorValuesAndQtPixels)
-{
-    EXPECT_EQ(toRgb(0x00332211), 0xff112233u);
-    EXPECT_EQ(fromRgb(0xff112233u), 0x00332211);
-    EXPECT_EQ(fromRgb(0x00112233u), 0x00332211); // alpha never reaches a ColorValue
 }
 
 TEST(DrawSurfaceTest, RowLineColorsColumnsZeroTo299AndStopsAtTheEdge)
@@ -129,11 +122,11 @@ TEST(DrawSurfaceTest, PointIsMinusOneOutsideTheInnerArea)
     EXPECT_EQ(s.height(), 255);
     for (QPoint p : {QPoint(300, 10), QPoint(10, 255), QPoint(-1, 0), QPoint(0, -1),
                      QPoint(300, 255), QPoint(100000, 3)})
-        EXPECT_EQ(s.drawingPixel(p.x(), p.y()), -1) << p.x() << "," << p.y();
+        EXPECT_EQ(s.drawingPixel(p.x(), p.y()), std::nullopt) << p.x() << "," << p.y();
     EXPECT_EQ(s.drawingPixel(0, 0), kGrey);
     EXPECT_EQ(s.drawingPixel(299, 254), kGrey);
-    EXPECT_EQ(s.pixel(300, 0), -1);
-    EXPECT_EQ(s.pixel(0, -1), -1);
+    EXPECT_EQ(s.pixel(300, 0), std::nullopt);
+    EXPECT_EQ(s.pixel(0, -1), std::nullopt);
 }
 
 TEST(DrawSurfaceTest, PictureHidesTheDrawingAndPointStillReadsTheDrawing)
@@ -226,9 +219,9 @@ TEST(DrawSurfaceTest, NewDirectAccessStartsFromTheLayersAndSparesEarlierCopies)
     EXPECT_EQ(s.pixel(3, 50), kGreen);
     s.setPixel(5, 5, kBlue);
     s.setAutoRedraw(true);
-    EXPECT_EQ(fromRgb(copied.pixel(3, 4)), kRed);
-    EXPECT_EQ(fromRgb(copied.pixel(5, 5)), kGrey);
-    EXPECT_EQ(fromRgb(copied.pixel(3, 50)), kGrey);
+    EXPECT_EQ(fromQRgb(copied.pixel(3, 4)), kRed);
+    EXPECT_EQ(fromQRgb(copied.pixel(5, 5)), kGrey);
+    EXPECT_EQ(fromQRgb(copied.pixel(3, 50)), kGrey);
 }
 
 } // namespace

@@ -17,6 +17,7 @@
 
 #include <cmath>
 #include <set>
+#include <unordered_set>
 
 namespace velmora {
 namespace {
@@ -42,7 +43,7 @@ protected:
     ColorValue current()
     {
         const auto channels = window.editor().channels();
-        return channels ? rgb((*channels)[0], (*channels)[1], (*channels)[2]) : -1;
+        return channels ? rgb((*channels)[0], (*channels)[1], (*channels)[2]) : ColorValue();
     }
     static QPoint onPlane(int x, int y)
     {
@@ -108,7 +109,7 @@ TEST_P(HueChromaPlaneTest, TheEdgeDrawnIsTheEdgeOfTheSrgbCube)
                           HueChromaPlane::kMaxChroma / HueChromaPlane::kPlaneHeight + 0.01)
                 << x;
         }
-        EXPECT_EQ(fromRgb(plane().planeImage().pixel(x, row)),
+        EXPECT_EQ(fromQRgb(plane().planeImage().pixel(x, row)),
                   fromOklch({lightness, HueChromaPlane::chromaOfRow(row), hue}))
             << x;
     }
@@ -136,7 +137,7 @@ TEST_P(HueChromaPlaneTest, KeysMoveByAStepAndAreHeard)
     plane().setFocus();
     QTest::mouseClick(&plane(), Qt::LeftButton, {}, onPlane(90, plane().edgeRows()[90] + 10));
     const Oklch start = plane().chosen();
-    std::set<ColorValue> colors = {current()};
+    std::unordered_set<ColorValue> colors = {current()};
     for (const Qt::Key key : {Qt::Key_Right, Qt::Key_Up, Qt::Key_PageDown}) {
         QTest::keyClick(&plane(), key);
         colors.insert(current());
@@ -166,8 +167,8 @@ TEST_P(HueChromaPlaneTest, PaintsThroughTheSimulation)
     SimulatedVision::instance().set(VisionDeficiency::None, 1);
     const VisionSimulation simulation(VisionDeficiency::Deuteranopia, 1);
     const int row = plane().edgeRows()[60] + 3;
-    EXPECT_EQ(fromRgb(painted.pixel(onPlane(60, row))) & 0xFFFFFF,
-              simulation.apply(fromRgb(plane().planeImage().pixel(60, row)) & 0xFFFFFF));
+    EXPECT_EQ(fromQRgb(painted.pixel(onPlane(60, row))),
+              simulation.apply(fromQRgb(plane().planeImage().pixel(60, row))));
 }
 
 INSTANTIATE_TEST_SUITE_P(Lightnesses, HueChromaPlaneTest,

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 #include <set>
+#include <unordered_set>
 
 namespace velmora {
 namespace {
@@ -30,7 +31,7 @@ TEST(ImagePaletteTest, FourColorsMostUsedFirstTiesInTheOrderTheyAppear)
     const QImage image = picture(
         8, 2, [&](int x, int y) { return rows[y][x]; }, QImage::Format_RGB32);
     EXPECT_EQ(imagePalette(image),
-              (std::vector<ColorValue>{fromRgb(g), fromRgb(b), fromRgb(r), fromRgb(w)}));
+              (std::vector<ColorValue>{fromQRgb(g), fromQRgb(b), fromQRgb(r), fromQRgb(w)}));
 }
 
 // Beyond 16 colors std::sort no longer keeps equal elements in their order by chance.
@@ -51,9 +52,9 @@ TEST(ImagePaletteTest, ManyColorsOfEqualCountComeInTheOrderTheyAppear)
             int(pixels.size()), 1, [&](int x, int) { return pixels[std::size_t(x)]; },
             QImage::Format_RGB32);
 
-        std::vector<ColorValue> expected = {fromRgb(most)};
+        std::vector<ColorValue> expected = {fromQRgb(most)};
         for (const QRgb color : appearing)
-            expected.push_back(fromRgb(color));
+            expected.push_back(fromQRgb(color));
         EXPECT_EQ(imagePalette(image), expected);
     }
 }
@@ -75,7 +76,7 @@ TEST(ImagePaletteTest, ExactlyTheColorsOfA256ColorPicture)
     const std::vector<ColorValue> colors = imagePalette(image);
     ASSERT_EQ(colors.size(), 256u);
     for (int i = 0; i < 256; ++i)
-        EXPECT_EQ(colors[i], fromRgb(qRgb(255 - i, i, (7 * (255 - i)) % 256))) << i;
+        EXPECT_EQ(colors[i], fromQRgb(qRgb(255 - i, i, (7 * (255 - i)) % 256))) << i;
 }
 
 TEST(ImagePaletteTest, AlphaIsIgnoredAndOtherFormatsRead)
@@ -84,7 +85,7 @@ TEST(ImagePaletteTest, AlphaIsIgnoredAndOtherFormatsRead)
         4, 1, [](int x, int) { return x < 3 ? qRgba(10, 20, 30, 40 * x) : qRgba(1, 2, 3, 255); },
         QImage::Format_ARGB32);
     EXPECT_EQ(imagePalette(image),
-              (std::vector<ColorValue>{fromRgb(qRgb(10, 20, 30)), fromRgb(qRgb(1, 2, 3))}));
+              (std::vector<ColorValue>{fromQRgb(qRgb(10, 20, 30)), fromQRgb(qRgb(1, 2, 3))}));
     const QImage opaque = image.convertToFormat(QImage::Format_RGB32);
     for (const QImage::Format format : {QImage::Format_RGB888, QImage::Format_Indexed8})
         EXPECT_EQ(imagePalette(opaque.convertToFormat(format)), imagePalette(opaque)) << format;
@@ -116,7 +117,7 @@ TEST(ImagePaletteTest, ManyColorsGiveAtMost256DistinctColorsNearThePicture)
     const std::vector<ColorValue> colors = imagePalette(image);
     ASSERT_GT(colors.size(), 200u);
     ASSERT_LE(colors.size(), 256u);
-    EXPECT_EQ(std::set<ColorValue>(colors.begin(), colors.end()).size(), colors.size());
+    EXPECT_EQ(std::unordered_set<ColorValue>(colors.begin(), colors.end()).size(), colors.size());
     // A good palette: every pixel has a palette color close by (mean distance small).
     double total = 0;
     for (int y = 0; y < image.height(); ++y)
@@ -124,7 +125,7 @@ TEST(ImagePaletteTest, ManyColorsGiveAtMost256DistinctColorsNearThePicture)
             const QRgb p = image.pixel(x, y);
             double best = 1e9;
             for (ColorValue c : colors) {
-                const QRgb q = toRgb(c);
+                const QRgb q = toQRgb(c);
                 const double d =
                     std::hypot(qRed(p) - qRed(q), qGreen(p) - qGreen(q), qBlue(p) - qBlue(q));
                 best = std::min(best, d);
@@ -145,7 +146,7 @@ TEST(ImagePaletteTest, QuantizedColorsComeMostUsedFirst)
         QImage::Format_RGB32);
     const std::vector<ColorValue> colors = imagePalette(image);
     ASSERT_FALSE(colors.empty());
-    const QRgb first = toRgb(colors.front());
+    const QRgb first = toQRgb(colors.front());
     EXPECT_LE(std::abs(qRed(first) - 120) + qGreen(first) + qBlue(first), 6) << std::hex << first;
 }
 

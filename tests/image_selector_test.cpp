@@ -146,7 +146,7 @@ protected:
 
     DrawSurface& surface() { return c.pictureArea->surface(); }
     QImage shown() { return surface().shownImage().copy(); }
-    ColorValue shownAt(int x, int y) { return surface().pixel(x, y); }
+    std::optional<ColorValue> shownAt(int x, int y) { return surface().pixel(x, y); }
     // A point of the surface in the picture area's own coordinates, inside its border.
     static QPoint at(int x, int y) { return {x + PictureArea::kBorder, y + PictureArea::kBorder}; }
 
@@ -331,12 +331,12 @@ TEST_F(ImageSelectorTest, ImagePaletteShowsTheShownPicturesColorsMostUsedFirst)
     const bool refreshWas = c.refreshButton->isEnabled();
     clickOption(c.imagePaletteOption);
     const std::vector<ColorValue> colors = imagePalette(picture);
-    ASSERT_EQ(colors, (std::vector<ColorValue>{fromRgb(red), fromRgb(blue), fromRgb(white)}));
+    ASSERT_EQ(colors, (std::vector<ColorValue>{fromQRgb(red), fromQRgb(blue), fromQRgb(white)}));
     EXPECT_EQ(shown(), paintedAlone([&](DrawSurface& s) { paintColorGrid(s, colors); },
                                     surface().background()));
-    EXPECT_EQ(shownAt(0, 0), fromRgb(red));
-    EXPECT_EQ(shownAt(18, 0), fromRgb(blue));   // cell 1 starts at 300 / 16 = 18
-    EXPECT_EQ(shownAt(37, 14), fromRgb(white)); // cell 2 starts at 600 / 16 = 37; row 0 ends at 14
+    EXPECT_EQ(shownAt(0, 0), fromQRgb(red));
+    EXPECT_EQ(shownAt(18, 0), fromQRgb(blue));   // cell 1 starts at 300 / 16 = 18
+    EXPECT_EQ(shownAt(37, 14), fromQRgb(white)); // cell 2 starts at 600 / 16 = 37; row 0 ends at 14
     EXPECT_EQ(shownAt(0, 15), surface().background()); // cell 16
     EXPECT_EQ(shownAt(56, 0), surface().background());
     EXPECT_EQ(shownAt(299, 254), surface().background());
@@ -352,7 +352,7 @@ TEST_F(ImageSelectorTest, EmptyFieldDrawsTheCrossInTheForegroundColor)
 {
     const ColorValue ink = surface().foreground();
     clickButton(c.greyRampButton);
-    const ColorValue paper = shownAt(150, 10);
+    const std::optional<ColorValue> paper = shownAt(150, 10);
     ASSERT_NE(ink, paper);
     ASSERT_EQ(shownAt(10, 127), rgb(127, 127, 127));
     clickOption(c.loadImageOption);
@@ -979,7 +979,7 @@ TEST_F(ImageSelectorTest, MosaicRunsOnEachClickWithTheChosenSize)
     clickOption(c.mosaicOption);
     EXPECT_EQ(shownAt(0, 0), shownAt(1, 1));
     EXPECT_NE(shownAt(0, 0), shownAt(2, 0));
-    EXPECT_EQ(shownAt(5, 254), fromRgb(picture.pixel(5, 254))); // bottom row kept
+    EXPECT_EQ(shownAt(5, 254), fromQRgb(picture.pixel(5, 254))); // bottom row kept
 
     c.cellSizeBox->setCurrentText(QStringLiteral("20"));
     clickOption(c.mosaicOption); // selected already: runs again with the new size

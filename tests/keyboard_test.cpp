@@ -398,7 +398,7 @@ Qt::Key tryKeyOn(QWidget* w, const Controls& c)
         c.pictureArea->surface().drawLine(0, 0, 300, 255);
     const auto slot = std::find(c.storedSlots.begin(), c.storedSlots.end(), w);
     if (slot != c.storedSlots.end())
-        (*slot)->setColor(c.swatch->color() ^ 0x00FFFFFF);
+        (*slot)->setColor(ColorValue::fromRgbHex(c.swatch->color().rgbHex() ^ 0xFFFFFF));
     return Qt::Key_Space; // options, buttons and color boxes
 }
 

@@ -43,9 +43,10 @@ const std::map<ControlKind, const char*> kClassOfKind = {
     {ControlKind::Shape, "velmora::ColorBox"},
 };
 
-QString hex(std::int32_t color)
+// Red in the low byte, as the layout listing has always written colors.
+QString hex(ColorValue color)
 {
-    return QString::asprintf("%08X", static_cast<unsigned>(color));
+    return QString::asprintf("00%02X%02X%02X", color.blue(), color.green(), color.red());
 }
 
 // The caption or text a control shows, whatever its kind.
@@ -94,7 +95,7 @@ QString stateOf(QWidget* w)
     if (auto* l = qobject_cast<QLabel*>(w)) {
         const QColor color = l->palette().color(QPalette::WindowText);
         if (color != QApplication::palette(l).color(QPalette::WindowText))
-            s << "text color " + hex(fromRgb(color.rgb()));
+            s << "text color " + hex(fromQRgb(color.rgb()));
     }
     // A slot or ramp box shows its color as its back color; the swatch and band as their fill.
     if (auto* box = qobject_cast<ColorBox*>(w))

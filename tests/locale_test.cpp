@@ -27,6 +27,7 @@
 #include <cstdio>
 #include <functional>
 #include <set>
+#include <unordered_set>
 
 namespace velmora {
 namespace {
@@ -56,7 +57,7 @@ public:
     ColorValue fieldsColor()
     {
         const auto channels = window.editor().channels();
-        return channels ? rgb((*channels)[0], (*channels)[1], (*channels)[2]) : -1;
+        return channels ? rgb((*channels)[0], (*channels)[1], (*channels)[2]) : ColorValue();
     }
     QString copiedText() const { return QGuiApplication::clipboard()->text(); }
 
@@ -269,7 +270,7 @@ TEST_F(LocaleTest, CssVariablesAreAStyleSheetWithOneVariablePerDistinctColor)
         QGuiApplication::clipboard()->clear();
         QTest::mouseClick(find<QPushButton>("details_copy_variables"), Qt::LeftButton);
         QStringList expected = {"selector :root"};
-        std::set<ColorValue> seen;
+        std::unordered_set<ColorValue> seen;
         for (int i = 0;; ++i) {
             auto* box = window.findChild<ColorBox*>(QStringLiteral("details_scale_%1").arg(i));
             if (!box)

@@ -93,7 +93,7 @@ TEST_F(MainColorsTest, TheColorsAreThePicturesOwnNotThoseOfItsStretch)
         for (int y = 0; y < picture.height(); ++y)
             picture.setPixel(x, y, qRgb(255, 0, 0));
     showPicture(picture);
-    ASSERT_NE(c.pictureArea->surface().pixel(0, 0), int(rgb(255, 0, 0))) << "the stretch shows red";
+    ASSERT_NE(c.pictureArea->surface().pixel(0, 0), rgb(255, 0, 0)) << "the stretch shows red";
     storeMainColors(2);
     EXPECT_EQ(c.storedSlots[0]->color(), rgb(255, 255, 255));
     EXPECT_EQ(c.storedSlots[1]->color(), rgb(255, 0, 0));

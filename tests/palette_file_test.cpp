@@ -1,4 +1,5 @@
 #include "color/palette_file.h"
+#include "color_test_support.h"
 
 #include <gtest/gtest.h>
 
@@ -12,9 +13,11 @@
 namespace velmora {
 namespace {
 
+using test::rgb;
+
 TEST(PaletteFile, WritesTheHeaderThenOneLinePerColor)
 {
-    const std::array<ColorValue, 3> colors = {0x00FFFFFF, 0x00562312, 0x00000000};
+    const std::array<ColorValue, 3> colors = {rgb(255, 255, 255), rgb(18, 35, 86), rgb(0, 0, 0)};
     EXPECT_EQ(writeGimpPalette(colors), "GIMP Palette\n"
                                         "Name: Velmora stored colors\n"
                                         "Columns: 8\n"
@@ -31,7 +34,7 @@ TEST(PaletteFile, RoundTripKeepsEveryColorInOrder)
         const int red = i * 8 + 7;
         const int green = 255 - i * 8;
         const int blue = (i * 37) % 256;
-        colors.push_back(red | (green << 8) | (blue << 16));
+        colors.push_back(rgb(red, green, blue));
     }
     const PaletteReadResult read = readGimpPalette(writeGimpPalette(colors));
     EXPECT_EQ(read.badLine, 0);
@@ -54,14 +57,15 @@ TEST(PaletteFile, ReadsAPaletteAsOtherProgramsWriteIt)
                              "  7   8   9\r\n";
     const PaletteReadResult read = readGimpPalette(text);
     EXPECT_EQ(read.badLine, 0) << int(read.problem);
-    EXPECT_EQ(read.colors,
-              (std::vector<ColorValue>{0x000000FF, 0x00FF8000, 0x0038220C, 0x00090807}));
+    EXPECT_EQ(read.colors, (std::vector<ColorValue>{rgb(255, 0, 0), rgb(0, 128, 255),
+                                                    rgb(12, 34, 56), rgb(7, 8, 9)}));
     EXPECT_EQ(read.names, (std::vector<std::string>{"Red", "Sky blue (light)", "", ""}));
 }
 
 TEST(PaletteFile, NamesAndTheTitleAreWrittenAndReadBack)
 {
-    const std::array<ColorValue, 4> colors = {0x000000FF, 0x00FF8000, 0x00000000, 0x00123456};
+    const std::array<ColorValue, 4> colors = {rgb(255, 0, 0), rgb(0, 128, 255), rgb(0, 0, 0),
+                                              rgb(86, 52, 18)};
     // Fewer names than colors: the last color has none.
     const std::array<std::string, 3> names = {"Red", "Sky\nblue\t(light)", ""};
     const std::string text = writeGimpPalette(colors, names, "My\r\ncolors");

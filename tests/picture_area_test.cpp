@@ -414,7 +414,7 @@ TEST_F(PictureAreaTest, ScaleTheLoupeShowsTheDevicePixelsAroundThePick)
                     << " at " << scale;
             }
         EXPECT_EQ(loupe->findChild<QLabel*>()->text().toStdString(),
-                  hexColorText(c.pictureArea->surface().pixel(pick.x(), pick.y())));
+                  hexColorText(c.pictureArea->surface().pixel(pick.x(), pick.y()).value()));
         const QRect area(c.pictureArea->mapToGlobal(QPoint()), c.pictureArea->size());
         EXPECT_FALSE(loupe->frameGeometry().intersects(area)) << "the loupe covers the area";
     }

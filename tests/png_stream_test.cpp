@@ -1,6 +1,7 @@
 // PNG pictures read a row at a time: every kind of PNG, plain and interlaced, shows and picks on
 // the selector exactly as Qt's whole decode of the same file does, at every pixel of the stretch,
 // and data that stops early is told apart from other damage.
+#include "color_test_support.h"
 #include "selector/png_stream.h"
 #include "widgets/draw_surface.h"
 
@@ -80,7 +81,7 @@ StreamedPng streamed(const QByteArray& bytes, QSize shown)
 
 QImage shownOn(const QImage& picture)
 {
-    DrawSurface surface(kShown, 0x00C8D0D4);
+    DrawSurface surface(kShown, test::rgb(212, 208, 200));
     surface.setPicture(picture);
     return surface.shownImage();
 }

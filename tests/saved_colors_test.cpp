@@ -154,9 +154,9 @@ protected:
     void typeColor(ColorValue color) { typeColorInto(c(), color); }
     static void typeColorInto(const Controls& w, ColorValue color)
     {
-        test::typeOver(w.redField, QString::number(color & 0xFF));
-        test::typeOver(w.greenField, QString::number((color >> 8) & 0xFF));
-        test::typeOver(w.blueField, QString::number((color >> 16) & 0xFF));
+        test::typeOver(w.redField, QString::number(color.red()));
+        test::typeOver(w.greenField, QString::number(color.green()));
+        test::typeOver(w.blueField, QString::number(color.blue()));
     }
 
     // The sentences said in message boxes so far; the boxes are closed. A save says its failure

@@ -601,13 +601,13 @@ TEST_F(ScreenPreviewTest, SwatchAndMagnifierFollowThePointerAndACancelRestoresTh
     window.screenPicker().previewOver(screen);
     for (const QPoint at : {QPoint(40, 30), QPoint(250, 200)}) {
         window.screenPicker().previewAt(at);
-        const ColorValue under = fromRgb(screen.pixel(at));
+        const ColorValue under = fromQRgb(screen.pixel(at));
         EXPECT_EQ(swatch->color(), under);
         QWidget* shown = magnifier();
         ASSERT_NE(shown, nullptr) << "no magnifier";
         // The pointer's pixel, enlarged in the middle, inside its frame.
         const QImage view = shown->grab().toImage();
-        EXPECT_EQ(fromRgb(view.pixel(view.width() / 2, view.height() / 2)), under);
+        EXPECT_EQ(fromQRgb(view.pixel(view.width() / 2, view.height() / 2)), under);
     }
     window.screenPicker().cancel();
     ASSERT_EQ(finished.count(), 1);
@@ -690,7 +690,7 @@ TEST_F(SmallReadTest, PreviewMagnifierAndPickEqualTheWholeScreensPixels)
         const QPoint pixel = device(at);
         grab.previewAt(at);
         ASSERT_FALSE(previewed.isEmpty());
-        EXPECT_EQ(previewed.takeLast().at(0).value<ColorValue>(), fromRgb(fullAt(pixel)));
+        EXPECT_EQ(previewed.takeLast().at(0).value<ColorValue>(), fromQRgb(fullAt(pixel)));
         QWidget* shown = magnifier();
         ASSERT_NE(shown, nullptr) << "no magnifier";
         const QImage view = shown->grab().toImage();
@@ -700,7 +700,7 @@ TEST_F(SmallReadTest, PreviewMagnifierAndPickEqualTheWholeScreensPixels)
                 const QPoint middle(int((1 + i * kZoom + kZoom / 2) * scale),
                                     int((1 + j * kZoom + kZoom / 2) * scale));
                 const QPoint under = pixel + QPoint(i - kPixels / 2, j - kPixels / 2);
-                wrong += fromRgb(view.pixel(middle)) != fromRgb(fullAt(under));
+                wrong += fromQRgb(view.pixel(middle)) != fromQRgb(fullAt(under));
             }
         }
         EXPECT_EQ(wrong, 0) << "magnifier pixels unlike the screen's";
@@ -714,7 +714,7 @@ TEST_F(SmallReadTest, PreviewMagnifierAndPickEqualTheWholeScreensPixels)
     ASSERT_EQ(finished.count(), 1);
     const auto picked = finished.at(0).at(0).value<std::optional<ColorValue>>();
     ASSERT_TRUE(picked.has_value());
-    EXPECT_EQ(*picked, fromRgb(fullAt(device(host.mapToGlobal(QPointF(local))))));
+    EXPECT_EQ(*picked, fromQRgb(fullAt(device(host.mapToGlobal(QPointF(local))))));
 }
 
 } // namespace

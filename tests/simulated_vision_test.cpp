@@ -32,7 +32,7 @@ using test::rgb;
 ColorValue paintedMiddle(QWidget* widget)
 {
     const QImage image = widget->grab().toImage();
-    return fromRgb(image.pixel(image.width() / 2, image.height() / 2)) & 0xFFFFFF;
+    return fromQRgb(image.pixel(image.width() / 2, image.height() / 2));
 }
 
 class SimulatedVisionTest : public testing::TestWithParam<VisionDeficiency>
@@ -69,12 +69,11 @@ TEST_P(SimulatedVisionTest, PaintsTheSimulatedColorsAndKeepsTheTrueOnes)
     const QImage& surface = c.pictureArea->surface().shownImage();
     for (const QPoint p : {QPoint(10, 10), QPoint(150, 100), QPoint(290, 240)}) {
         const QPoint inWidget = p + QPoint(PictureArea::kBorder, PictureArea::kBorder);
-        EXPECT_EQ(fromRgb(painted.pixel(inWidget)) & 0xFFFFFF,
-                  simulation.apply(fromRgb(surface.pixel(p)) & 0xFFFFFF))
+        EXPECT_EQ(fromQRgb(painted.pixel(inWidget)), simulation.apply(fromQRgb(surface.pixel(p))))
             << p.x() << "," << p.y();
     }
     QTest::mouseClick(c.pictureArea, Qt::LeftButton, {}, QPoint(150, 100) + QPoint(2, 2));
-    const ColorValue picked = fromRgb(surface.pixel(QPoint(150, 100))) & 0xFFFFFF;
+    const ColorValue picked = fromQRgb(surface.pixel(QPoint(150, 100)));
     ASSERT_TRUE(test::waitUntil([&] { return c.swatch->color() == picked; }));
     c.copyHexAction->trigger();
     EXPECT_EQ(QGuiApplication::clipboard()->text(), QString::fromStdString(hexColorText(picked)));
@@ -137,8 +136,8 @@ TEST_F(SimulatedVisionTest, TheContrastPanelGivesTheSimulatedRatio)
     const VisionSimulation protanopia(VisionDeficiency::Protanopia, 1);
     const ColorValue seenColor = protanopia.apply(color);
     const ColorValue seenBackground = protanopia.apply(background);
-    EXPECT_EQ(sample->palette().color(QPalette::WindowText), QColor::fromRgb(toRgb(seenColor)));
-    EXPECT_EQ(sample->palette().color(QPalette::Window), QColor::fromRgb(toRgb(seenBackground)));
+    EXPECT_EQ(sample->palette().color(QPalette::WindowText), toQColor(seenColor));
+    EXPECT_EQ(sample->palette().color(QPalette::Window), toQColor(seenBackground));
     EXPECT_TRUE(simulated->isVisible());
     EXPECT_EQ(simulated->text(),
               QStringLiteral("As Protanopia sees it: %1:1")
@@ -146,7 +145,7 @@ TEST_F(SimulatedVisionTest, TheContrastPanelGivesTheSimulatedRatio)
                       shownContrastRatio(contrastRatio(seenColor, seenBackground)), 'f', 2)));
     choose(VisionDeficiency::None);
     EXPECT_FALSE(simulated->isVisible());
-    EXPECT_EQ(sample->palette().color(QPalette::WindowText), QColor::fromRgb(toRgb(color)));
+    EXPECT_EQ(sample->palette().color(QPalette::WindowText), toQColor(color));
 }
 
 TEST(SimulatedVisionKept, TheChoiceComesBackInTheNextRun)

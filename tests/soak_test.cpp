@@ -3,17 +3,18 @@
 // the two dialogs answered as a user would, picks with real mouse events and width changes, and
 // stored colors saved to and loaded from real files named in the real file dialog (some of them
 // a named pipe or a malformed palette). After each action the editor's views must agree with the
-// channel fields, no stored color may carry a top byte, a saved file must hold the slots and a
-// loaded one give them back, a failed load must change no slot, and nothing may crash or hang.
-// The kept files live on a small disk of their own that now and then fills up to its last few
-// blocks and empties again: each file on it must always hold a whole state the window had, and
-// the state of now whenever there was room to write it.
+// channel fields, a saved file must hold the slots and a loaded one give them back, a failed load
+// must change no slot, and nothing may crash or hang. The kept files live on a small disk of their
+// own that now and then fills up to its last few blocks and empties again: each file on it must
+// always hold a whole state the window had, and the state of now whenever there was room to write
+// it.
 //
 //   VELMORA_SOAK_SEED=123 VELMORA_SOAK_ACTIONS=20000 tests/soak_test   another seed, more actions
 
 #include "color/color_text.h"
 #include "color/color_value.h"
 #include "color/palette_file.h"
+#include "color_test_support.h"
 #include "full_disk.h"
 #include "selector/image_selector.h"
 #include "window/kept_settings.h"
@@ -185,7 +186,7 @@ struct KeptSlots
 };
 struct KeptRest
 {
-    ColorValue background = 0x00FF8080;
+    std::optional<ColorValue> background = test::rgb(128, 128, 255); // none: unreadable
     bool includeHash = true;
     bool operator==(const KeptRest&) const = default;
 };
@@ -231,7 +232,7 @@ std::optional<KeptRest> keptRestOnDisk(const QString& path)
         const QByteArray key = line.left(equals);
         const QByteArray value = line.mid(equals + 1);
         if (key == "storedColors/background")
-            kept.background = readColorText(value.toStdString()).value_or(0xFF000000);
+            kept.background = readColorText(value.toStdString());
         else if (key == "copying/includeHash")
             kept.includeHash = value == "true";
     }
@@ -311,14 +312,6 @@ public:
     {
         if (m_paletteProblem)
             return m_paletteProblem;
-        for (int i = 0; i < 32; ++i)
-            if (c.storedSlots[i]->color() & 0xFF000000)
-                return "slot " + std::to_string(i) + " holds " + hex(c.storedSlots[i]->color());
-        if (c.backgroundBand->color() & 0xFF000000)
-            return "the background holds " + hex(c.backgroundBand->color());
-        for (ColorBox* swatch : {c.firstColorBox, c.secondColorBox})
-            if (swatch->color() & 0xFF000000)
-                return "a two-color swatch holds " + hex(swatch->color());
 
         const std::array fields = {c.redField, c.greenField, c.blueField};
         std::array<Channel, 3> rgb{};
@@ -343,11 +336,11 @@ public:
             for (int x = 0; x < shown.width(); ++x) {
                 std::array<Channel, 3> column = rgb;
                 column[i] = static_cast<Channel>(x);
-                const QRgb expected = toRgb(*composeColor(column[0], column[1], column[2]));
+                const QRgb expected = toQRgb(*composeColor(column[0], column[1], column[2]));
                 for (int y : {0, shown.height() - 1})
                     if (shown.pixel(x, y) != expected)
                         return "strip " + std::to_string(i) + " column " + std::to_string(x) +
-                               " shows " + hex(fromRgb(shown.pixel(x, y)));
+                               " shows " + hex(fromQRgb(shown.pixel(x, y)));
             }
         }
         const QString digits =
@@ -426,12 +419,7 @@ private:
     {
         return items[static_cast<std::size_t>(number(0, int(items.size()) - 1))];
     }
-    static std::string hex(ColorValue color)
-    {
-        char text[16];
-        std::snprintf(text, sizeof text, "0x%08X", static_cast<unsigned>(color));
-        return text;
-    }
+    static std::string hex(ColorValue color) { return hexColorText(color); }
     static std::string keyName(Qt::Key key) { return QKeySequence(key).toString().toStdString(); }
     static std::string quoted(const QString& text) { return ('"' + text + '"').toStdString(); }
 

@@ -22,8 +22,8 @@ testing::AssertionResult rowIs(const DrawSurface& s, int y, ColorValue expected,
 {
     for (int x = 0; x < width; ++x)
         if (const auto got = s.drawingPixel(x, y); got != expected)
-            return testing::AssertionFailure() << "row " << y << " column " << x << ": " << std::hex
-                                               << got << " not " << expected;
+            return testing::AssertionFailure() << "row " << y << " column " << x << ": "
+                                               << got.value_or(ColorValue()) << " not " << expected;
     return testing::AssertionSuccess();
 }
 
@@ -52,8 +52,8 @@ std::vector<int> redRows(int first, int second, int width = 300)
     paintTwoColorSpectrum(s, rgb(first, 0, 0), rgb(second, 0, 0));
     std::vector<int> rows;
     for (int i = 0; i <= 300; ++i) {
-        EXPECT_TRUE(rowIs(s, i, s.drawingPixel(0, i), width));
-        rows.push_back(redOf(s.drawingPixel(0, i)));
+        EXPECT_TRUE(rowIs(s, i, s.drawingPixel(0, i).value(), width));
+        rows.push_back(s.drawingPixel(0, i).value().red());
     }
     return rows;
 }

@@ -99,10 +99,10 @@ TEST_F(StoredColorsTest, StoreAndAverageShareTheCursorAndSlotClicksLeaveIt)
 TEST_F(StoredColorsTest, AverageAtStartRoundsTiesToEven)
 {
     choose(c.averageAction);
-    // White and 0x00FF8080: red and green sums of 383 give 191.5, stored as 192.
+    // White and #8080FF: red and green sums of 383 give 191.5, stored as 192.
     EXPECT_EQ(c.storedSlots[0]->color(), rgb(192, 192, 255));
     EXPECT_EQ(c.swatch->color(), kWhite) << "the current color stays";
-    EXPECT_EQ(c.backgroundBand->color(), 0x00FF8080);
+    EXPECT_EQ(c.backgroundBand->color(), rgb(128, 128, 255));
     EXPECT_EQ(fields(), (std::vector<QString>{"255", "255", "255"}));
 }
 
@@ -164,7 +164,7 @@ TEST_F(StoredColorsTest, StoreAndSetBackgroundDoNothingWhileAFieldIsNoNumber)
         choose(c.setBackgroundAction);
         EXPECT_EQ(slotColors(), slotsBefore);
         EXPECT_EQ(storeIndex(), indexBefore);
-        EXPECT_EQ(c.backgroundBand->color(), 0x00FF8080);
+        EXPECT_EQ(c.backgroundBand->color(), rgb(128, 128, 255));
     }
 }
 

@@ -31,7 +31,7 @@
 namespace velmora::test {
 
 // The button-face grey that every test surface starts with.
-inline constexpr ColorValue kGrey = 0x00C8D0D4;
+inline constexpr ColorValue kGrey = rgb(212, 208, 200);
 
 // The picture encoded as a file of that format would hold it.
 // Pixel (x, y) = (x mod 256, y, x div 256): every pixel of a 300 x 255 picture has its own color.

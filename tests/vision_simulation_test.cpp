@@ -86,8 +86,7 @@ int encoded(double linearValue)
 
 ColorValue simulatedByHand(ColorValue color, const SimulationMatrix& m)
 {
-    const double in[3] = {linear(color & 0xFF), linear((color >> 8) & 0xFF),
-                          linear((color >> 16) & 0xFF)};
+    const double in[3] = {linear(color.red()), linear(color.green()), linear(color.blue())};
     int out[3];
     for (int i = 0; i < 3; ++i)
         out[i] = encoded(m[i][0] * in[0] + m[i][1] * in[1] + m[i][2] * in[2]);

@@ -189,7 +189,7 @@ TEST_F(WindowFit, DialogsShowTheirWholeTitleOverTheWindow)
             4 * dialog->style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, dialog);
         EXPECT_GE(dialog->width(), needed) << dialog->windowTitle().toStdString();
     });
-    window.storedColors().setSlot(2, 0x00563412);
+    window.storedColors().setSlot(2, test::rgb(18, 52, 86));
     ColorBox* slot = c.storedSlots[2];
     QContextMenuEvent ask(QContextMenuEvent::Mouse, slot->rect().center(),
                           slot->mapToGlobal(slot->rect().center()));

@@ -67,7 +67,7 @@ constexpr double kRadiansPerDegree = std::numbers::pi / 180;
 
 Vector encodedOf(ColorValue color)
 {
-    const auto [red, green, blue] = channelsOf(color);
+    const auto [red, green, blue] = color.channels();
     return {red / 255.0, green / 255.0, blue / 255.0};
 }
 
@@ -253,7 +253,7 @@ ColorValue mappedIntoSrgb(const Srgb& rgb)
 
 ColorValue clippedColor(const Srgb& rgb)
 {
-    return packChannels({byteOf(rgb.red), byteOf(rgb.green), byteOf(rgb.blue)});
+    return ColorValue::fromChannels({byteOf(rgb.red), byteOf(rgb.green), byteOf(rgb.blue)});
 }
 
 Hsl toHsl(ColorValue color)

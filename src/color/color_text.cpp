@@ -88,7 +88,7 @@ std::optional<ColorReading> readHexDigits(std::string_view digits)
         rgba[i] = shortForm ? hexDigitValue(digits[i]) * 17
                             : hexDigitValue(digits[2 * i]) * 16 + hexDigitValue(digits[2 * i + 1]);
     }
-    return ColorReading{packChannels({rgba[0], rgba[1], rgba[2]}), rgba[3] / 255.0};
+    return ColorReading{ColorValue::fromChannels({rgba[0], rgba[1], rgba[2]}), rgba[3] / 255.0};
 }
 
 // Three words between commas, or between runs of blanks when there is no comma.
@@ -295,7 +295,7 @@ std::optional<ColorValue> readCssRgb(const Arguments& args)
             return std::nullopt;
         rgb[i] = roundHalfUp(*value);
     }
-    return packChannels(rgb);
+    return ColorValue::fromChannels(rgb);
 }
 
 // hsl() and hwb(): a hue, then two percentages 0..100% (plain numbers too without commas).
@@ -487,7 +487,7 @@ std::optional<ColorValue> readTriple(std::string_view text)
             return std::nullopt;
         rgb[i] = static_cast<int>(*value);
     }
-    return packChannels(rgb);
+    return ColorValue::fromChannels(rgb);
 }
 
 // sRGB to linear light. WCAG 2.x gives 0.03928 as the knee where sRGB has 0.04045; no 8-bit
@@ -542,7 +542,7 @@ std::optional<ColorValue> readColorText(std::string_view text)
 
 std::string hexDigits(ColorValue color)
 {
-    const auto [red, green, blue] = channelsOf(color);
+    const auto [red, green, blue] = color.channels();
     return hexByte(Channel(red)) + hexByte(Channel(green)) + hexByte(Channel(blue));
 }
 
@@ -553,14 +553,14 @@ std::string hexColorText(ColorValue color)
 
 std::string cssRgbText(ColorValue color)
 {
-    const auto [red, green, blue] = channelsOf(color);
+    const auto [red, green, blue] = color.channels();
     return "rgb(" + wholeNumberText(red) + ", " + wholeNumberText(green) + ", " +
            wholeNumberText(blue) + ")";
 }
 
 std::string tripleText(ColorValue color)
 {
-    const auto [red, green, blue] = channelsOf(color);
+    const auto [red, green, blue] = color.channels();
     return "(" + formatDecimal(red) + "," + formatDecimal(green) + "," + formatDecimal(blue) + ")";
 }
 
@@ -628,7 +628,7 @@ std::string cssVariablesText(std::span<const ColorValue> colors)
 
 double relativeLuminance(ColorValue color)
 {
-    const auto [red, green, blue] = channelsOf(color);
+    const auto [red, green, blue] = color.channels();
     return 0.2126 * linearChannel(red) + 0.7152 * linearChannel(green) +
            0.0722 * linearChannel(blue);
 }

@@ -129,8 +129,8 @@ std::optional<ColorValue> composeColor(Channel red, Channel green, Channel blue)
 {
     if (red < 0 || green < 0 || blue < 0)
         return std::nullopt;
-    auto clamp = [](Channel c) { return std::min<ColorValue>(c, 255); };
-    return clamp(red) + 256 * clamp(green) + 65536 * clamp(blue);
+    auto clamp = [](Channel c) { return std::min<int>(c, 255); };
+    return ColorValue::fromChannels(clamp(red), clamp(green), clamp(blue));
 }
 
 Channel redOf(std::int32_t color)

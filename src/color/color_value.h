@@ -1,48 +1,78 @@
 #pragma once
-// Packed colors and the arithmetic on their channels.
+// Colors and the arithmetic on their channels.
 //
-// A ColorValue is 0x00BBGGRR: red in bits 0-7, green in bits 8-15, blue in bits 16-23, top byte
-// zero. Channels travel as 16-bit signed values because the three-character channel fields let
-// through numbers outside 0..255 (-99, 999, 9e9); each function states what it does with them.
-// Functions that have no result for some input return std::nullopt instead of guessing.
+// A ColorValue is a color of three 8-bit channels. It is made and read only through named forms
+// (its channels, or the 0xRRGGBB of hex texts and the CSS names table), so that no integer passes
+// for a color and no channel order is guessed; "no color" is an empty std::optional<ColorValue>.
+// The channel arithmetic below works on plain numbers instead: the three-character channel fields
+// let through numbers outside 0..255 (-99, 999, 9e9), so channels travel there as 16-bit signed
+// values and each function states what it does with them. Functions that have no result for some
+// input return std::nullopt instead of guessing.
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
 
 namespace velmora {
 
-using ColorValue = std::int32_t;
 using Channel = std::int16_t;
-
-inline constexpr ColorValue kWhite = 0x00FFFFFF;
-inline constexpr ColorValue kBlack = 0x00000000;
 
 // A color's red, green and blue, each 0..255, for code that works on whole colors.
 using Channels = std::array<int, 3>;
 
-constexpr Channels channelsOf(ColorValue color)
+class ColorValue
 {
-    return {color & 0xFF, (color >> 8) & 0xFF, (color >> 16) & 0xFF};
-}
+public:
+    // Black: a color for arrays and members that are filled in later.
+    constexpr ColorValue() = default;
 
-// The color of three channels of 0..255.
-constexpr ColorValue packChannels(const Channels& rgb)
-{
-    return rgb[0] | (rgb[1] << 8) | (rgb[2] << 16);
-}
+    // Each channel 0..255.
+    static constexpr ColorValue fromChannels(int red, int green, int blue)
+    {
+        return ColorValue(std::uint32_t(red) << 16 | std::uint32_t(green) << 8 |
+                          std::uint32_t(blue));
+    }
+    static constexpr ColorValue fromChannels(const Channels& rgb)
+    {
+        return fromChannels(rgb[0], rgb[1], rgb[2]);
+    }
+    // 0xRRGGBB, as hex texts and the CSS names table write colors; bits above 23 are ignored.
+    static constexpr ColorValue fromRgbHex(std::uint32_t rrggbb)
+    {
+        return ColorValue(rrggbb & 0xFFFFFF);
+    }
+
+    constexpr int red() const { return int(m_rgb >> 16 & 0xFF); }
+    constexpr int green() const { return int(m_rgb >> 8 & 0xFF); }
+    constexpr int blue() const { return int(m_rgb & 0xFF); }
+    constexpr Channels channels() const { return {red(), green(), blue()}; }
+    constexpr std::uint32_t rgbHex() const { return m_rgb; }
+
+    friend constexpr bool operator==(ColorValue, ColorValue) = default;
+
+private:
+    constexpr explicit ColorValue(std::uint32_t rrggbb) : m_rgb(rrggbb) {}
+
+    std::uint32_t m_rgb = 0;
+};
+
+inline constexpr ColorValue kWhite = ColorValue::fromRgbHex(0xFFFFFF);
+inline constexpr ColorValue kBlack = ColorValue::fromRgbHex(0x000000);
 
 // Channels above 255 count as 255; a negative channel has no result.
 std::optional<ColorValue> composeColor(Channel red, Channel green, Channel blue);
 
-// Remainder of color / 256 with the sign of color: bits 0-7 for a ColorValue, -1 for -1.
-Channel redOf(std::int32_t color);
+// The channels of a color counted as red + 256 * green + 65536 * blue, for any 32-bit number.
+// Remainder of the number / 256 with its sign: bits 0-7 for such a color, -1 for -1.
+Channel redOf(std::int32_t packed);
 // Bits 8-15; no result when the top byte is not zero (the masked quotient leaves 16 bits).
-std::optional<Channel> greenOf(std::int32_t color);
+std::optional<Channel> greenOf(std::int32_t packed);
 // Bits 16-23 of any 32-bit value.
-Channel blueOf(std::int32_t color);
+Channel blueOf(std::int32_t packed);
 
 // Upper-case hex without leading zeros, padded to two digits; negatives as 16-bit two's
 // complement. 300 gives "12C" and -1 gives "FFFF": nothing is cut or clamped.
@@ -68,3 +98,12 @@ std::string formatDecimal(std::int64_t value);
 std::optional<Channel> parseHexPair(std::string_view pair);
 
 } // namespace velmora
+
+// Colors as keys of hash tables (counting a picture's colors).
+template <> struct std::hash<velmora::ColorValue>
+{
+    std::size_t operator()(velmora::ColorValue color) const noexcept
+    {
+        return std::hash<std::uint32_t>{}(color.rgbHex());
+    }
+};

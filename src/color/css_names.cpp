@@ -169,11 +169,6 @@ constexpr std::array<NamedColor, 148> kNamedColors = {{
     {"yellowgreen", 0x9ACD32},
 }};
 
-ColorValue colorValueOf(std::uint32_t rgb)
-{
-    return packChannels({int(rgb >> 16) & 0xFF, int(rgb >> 8) & 0xFF, int(rgb) & 0xFF});
-}
-
 bool equalNoCase(std::string_view text, std::string_view lowerCase)
 {
     return text.size() == lowerCase.size() &&
@@ -186,7 +181,7 @@ const std::array<Oklab, kNamedColors.size()>& namedOklab()
     static const auto table = [] {
         std::array<Oklab, kNamedColors.size()> labs{};
         for (std::size_t i = 0; i < kNamedColors.size(); ++i)
-            labs[i] = toOklab(colorValueOf(kNamedColors[i].rgb));
+            labs[i] = toOklab(ColorValue::fromRgbHex(kNamedColors[i].rgb));
         return labs;
     }();
     return table;
@@ -203,14 +198,14 @@ std::optional<ColorValue> colorNamed(std::string_view name)
 {
     for (const NamedColor& named : kNamedColors)
         if (equalNoCase(name, named.name))
-            return colorValueOf(named.rgb);
+            return ColorValue::fromRgbHex(named.rgb);
     return std::nullopt;
 }
 
 ColorName nearestColorName(ColorValue color)
 {
     for (const NamedColor& named : kNamedColors)
-        if (colorValueOf(named.rgb) == color)
+        if (ColorValue::fromRgbHex(named.rgb) == color)
             return {named.name, true};
     const Oklab lab = toOklab(color);
     const auto& labs = namedOklab();

@@ -45,7 +45,7 @@ std::vector<Bin> binsOf(std::span<const ColorValue> pixels)
         auto [at, fresh] = labs.try_emplace(pixel);
         if (fresh)
             at->second = toOklab(pixel);
-        const auto [red, green, blue] = channelsOf(pixel);
+        const auto [red, green, blue] = pixel.channels();
         Bin& bin = bins[std::size_t((red >> 3) | ((green >> 3) << 5) | ((blue >> 3) << 10))];
         bin.weight += 1;
         // A running mean keeps the sums small.

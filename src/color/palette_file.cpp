@@ -74,7 +74,7 @@ PaletteProblem readColorLine(std::string_view line, ColorValue& color, std::stri
             return PaletteProblem::ChannelOutOfRange;
         channel = *value;
     }
-    color = packChannels({int(rgb[0]), int(rgb[1]), int(rgb[2])});
+    color = ColorValue::fromChannels(int(rgb[0]), int(rgb[1]), int(rgb[2]));
     const std::string rest = oneLine(line);
     const std::string_view given = trimmed(rest, kBlanks);
     name = isJustTheHex(given, color) ? std::string() : std::string(given);
@@ -124,7 +124,7 @@ PaletteReadResult readGimpPalette(std::string_view text)
             continue;
         }
         inHeader = false;
-        ColorValue color = 0;
+        ColorValue color;
         std::string name;
         if (const PaletteProblem problem = readColorLine(content, color, name);
             problem != PaletteProblem::None)
@@ -141,7 +141,7 @@ std::string writeGimpPalette(std::span<const ColorValue> colors, std::span<const
     std::string out = "GIMP Palette\nName: " + oneLine(title) + "\nColumns: 8\n";
     for (std::size_t i = 0; i < colors.size(); ++i) {
         const ColorValue color = colors[i];
-        const auto [red, green, blue] = channelsOf(color);
+        const auto [red, green, blue] = color.channels();
         const std::string name = i < names.size() ? oneLine(names[i]) : std::string();
         const std::string_view shown = trimmed(name, kBlanks);
         out += wholeNumberText(red) + ' ' + wholeNumberText(green) + ' ' + wholeNumberText(blue) +

@@ -173,21 +173,21 @@ ColorValue VisionSimulation::apply(ColorValue color) const
 {
     if (m_identity)
         return color;
-    const auto [red, green, blue] = channelsOf(color);
+    const auto [red, green, blue] = color.channels();
     const double in[3] = {m_linear[std::size_t(red)], m_linear[std::size_t(green)],
                           m_linear[std::size_t(blue)]};
     Channels out{};
     for (int i = 0; i < 3; ++i)
         out[std::size_t(i)] = channelOf(
             m_matrix[i][0] * in[0] + m_matrix[i][1] * in[1] + m_matrix[i][2] * in[2], m_thresholds);
-    return packChannels(out);
+    return ColorValue::fromChannels(out);
 }
 
 unsigned VisionSimulation::apply(unsigned argb) const
 {
-    const ColorValue color =
-        packChannels({int((argb >> 16) & 0xFF), int((argb >> 8) & 0xFF), int(argb & 0xFF)});
-    const auto [red, green, blue] = channelsOf(apply(color));
+    const ColorValue color = ColorValue::fromChannels(
+        {int((argb >> 16) & 0xFF), int((argb >> 8) & 0xFF), int(argb & 0xFF)});
+    const auto [red, green, blue] = (apply(color)).channels();
     return (argb & 0xFF000000u) | unsigned(red << 16) | unsigned(green << 8) | unsigned(blue);
 }
 

@@ -214,7 +214,7 @@ QByteArray writeAse(std::span<const ColorValue> colors, std::span<const std::str
         const bool named = i < names.size() && !names[i].empty();
         writeName<quint16>(entry, named ? names[i] : hexColorText(colors[i]));
         entry.writeRawData("RGB ", 4);
-        for (const int channel : channelsOf(colors[i]))
+        for (const int channel : colors[i].channels())
             entry << float(channel / 255.0);
         entry << quint16(2); // a normal swatch, neither global nor spot
         out << kAseColor << quint32(block.size());
@@ -248,7 +248,7 @@ QByteArray writeAco(std::span<const ColorValue> colors, std::span<const std::str
     for (const quint16 version : {quint16(1), quint16(2)}) {
         out << version << quint16(colors.size());
         for (std::size_t i = 0; i < colors.size(); ++i) {
-            const auto [red, green, blue] = channelsOf(colors[i]);
+            const auto [red, green, blue] = colors[i].channels();
             out << quint16(0) << quint16(red * 257) << quint16(green * 257) << quint16(blue * 257)
                 << quint16(0);
             if (version == 2)

@@ -74,7 +74,7 @@ private:
     X11ScreenGrab* m_grab;
     PortalPick* m_portal;
     QShortcut* m_cancelPortal = nullptr; // Esc in the window while the portal's picker is open
-    ColorValue m_swatchBefore = 0;
+    ColorValue m_swatchBefore;
 };
 
 } // namespace velmora

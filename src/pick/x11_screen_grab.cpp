@@ -272,7 +272,7 @@ std::optional<ColorValue> X11ScreenGrab::colorAt(QPoint pixel) const
     const QImage one = m_screen.read(QRect(pixel, QSize(1, 1)));
     if (one.isNull())
         return std::nullopt;
-    return fromRgb(one.pixel(0, 0));
+    return fromQRgb(one.pixel(0, 0));
 }
 
 std::optional<ColorValue> X11ScreenGrab::showAround(QPointF global)
@@ -291,7 +291,7 @@ std::optional<ColorValue> X11ScreenGrab::showAround(QPointF global)
     view.fill(Qt::black);
     QPainter(&view).drawImage(onScreen.topLeft() - around.topLeft(), read);
     magnifier().showView(view, global);
-    return fromRgb(view.pixel(half, half));
+    return fromQRgb(view.pixel(half, half));
 }
 
 void X11ScreenGrab::previewAt(QPointF global)

@@ -51,7 +51,7 @@ std::optional<std::vector<Tally>> exactColors(const QImage& rgb32)
                 if (added) {
                     if (tallies.size() == kMaxColors)
                         return std::nullopt;
-                    tallies.push_back({fromRgb(p), 0});
+                    tallies.push_back({fromQRgb(p), 0});
                 }
                 last = p;
                 lastAt = it->second;

@@ -159,10 +159,10 @@ void ImageSelector::onSecondColorBoxClicked()
 void ImageSelector::chooseColor(ColorBox* swatch)
 {
     const QColor chosen =
-        QColorDialog::getColor(QColor::fromRgb(toRgb(swatch->color())), m_w.pictureArea->window());
+        QColorDialog::getColor(toQColor(swatch->color()), m_w.pictureArea->window());
     if (!chosen.isValid()) // cancelled
         return;
-    swatch->setColor(fromRgb(chosen.rgb()));
+    swatch->setColor(fromQRgb(chosen.rgb()));
     if (m_w.twoColorOption->isChecked())
         showTwoColorSpectrum();
 }
@@ -333,9 +333,8 @@ void ImageSelector::onFrameEnded()
 
 void ImageSelector::pick(QPoint position)
 {
-    const std::int32_t color = m_w.pictureArea->surface().pixel(position.x(), position.y());
-    if (color != -1)
-        emit colorPicked(color);
+    if (const auto color = m_w.pictureArea->surface().pixel(position.x(), position.y()))
+        emit colorPicked(*color);
 }
 
 void ImageSelector::showTwoColorSpectrum()
@@ -517,7 +516,7 @@ void ImageSelector::findMainColors(int count)
         for (int y = 0; y < picture.height(); ++y) {
             const auto* row = reinterpret_cast<const QRgb*>(picture.constScanLine(y));
             for (int x = 0; x < picture.width(); ++x)
-                pixels.push_back(fromRgb(row[x]));
+                pixels.push_back(fromQRgb(row[x]));
         }
         return mainColors(pixels, count);
     }));

@@ -20,8 +20,8 @@ void paintGreyRamp(DrawSurface& surface)
 
 void paintTwoColorSpectrum(DrawSurface& surface, ColorValue first, ColorValue second)
 {
-    const Channels from = channelsOf(first);
-    const Channels to = channelsOf(second);
+    const Channels from = first.channels();
+    const Channels to = second.channels();
     std::array<double, 3> step{};
     for (int c = 0; c < 3; ++c)
         step[c] = (to[c] - from[c]) / 255.0;
@@ -100,10 +100,10 @@ void paintRgbSpectrum(DrawSurface& surface)
 std::array<ColorValue, 256> terminalPalette()
 {
     std::array<ColorValue, 256> colors{};
-    constexpr std::array<QRgb, 16> system = {
+    constexpr std::array<std::uint32_t, 16> system = {
         0x000000, 0x800000, 0x008000, 0x808000, 0x000080, 0x800080, 0x008080, 0xC0C0C0,
         0x808080, 0xFF0000, 0x00FF00, 0xFFFF00, 0x0000FF, 0xFF00FF, 0x00FFFF, 0xFFFFFF};
-    std::transform(system.begin(), system.end(), colors.begin(), fromRgb); // from 0xRRGGBB
+    std::transform(system.begin(), system.end(), colors.begin(), ColorValue::fromRgbHex);
     constexpr std::array<Channel, 6> levels = {0, 95, 135, 175, 215, 255};
     for (int i = 16; i < 232; ++i) {
         const int n = i - 16;

@@ -108,7 +108,7 @@ void ColorBox::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
     // As the simulated eye sees it; the box goes on holding (and dragging) the true color.
-    const QColor fill = QColor::fromRgb(toRgb(SimulatedVision::instance().shown(m_color)));
+    const QColor fill = toQColor(SimulatedVision::instance().shown(m_color));
     // The box paints opaque: past its edge as well, so that at a fractional scale no device pixel
     // the edge passes through is left as it was.
     const QRect whole = rect().adjusted(-1, -1, 1, 1);
@@ -201,7 +201,7 @@ void ColorBox::startDrag()
     m_pressedAt.reset();
     setDown(false);
     QPixmap icon(24, 24);
-    icon.fill(QColor::fromRgb(toRgb(m_color)));
+    icon.fill(toQColor(m_color));
     QPainter(&icon).drawRect(icon.rect().adjusted(0, 0, -1, -1));
     auto* drag = new QDrag(this);
     QMimeData* data = colorMimeData(QString::fromStdString(hexColorText(m_color)), m_color);

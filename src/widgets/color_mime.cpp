@@ -14,7 +14,7 @@ QMimeData* colorMimeData(const QString& text, std::optional<ColorValue> color)
     auto* data = new QMimeData;
     data->setText(text);
     if (color)
-        data->setColorData(QColor::fromRgb(toRgb(*color)));
+        data->setColorData(toQColor(*color));
     return data;
 }
 
@@ -25,7 +25,7 @@ std::optional<ColorValue> colorFromMimeData(const QMimeData* data)
     if (data->hasColor()) {
         const auto color = data->colorData().value<QColor>();
         if (color.isValid())
-            return fromRgb(color.rgb());
+            return fromQRgb(color.rgb());
     }
     if (data->hasText())
         return colorFromText(data->text());

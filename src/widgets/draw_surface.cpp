@@ -24,13 +24,13 @@ int toPixel(float v)
 DrawSurface::DrawSurface(QSize innerSize, ColorValue background)
     : m_background(background), m_drawing(innerSize, QImage::Format_RGB32)
 {
-    m_drawing.fill(toRgb(background));
+    m_drawing.fill(toQRgb(background));
 }
 
 void DrawSurface::drawLine(float x1, float y1, float x2, float y2, std::optional<ColorValue> color)
 {
     QImage& target = m_autoRedraw ? m_drawing : directImage();
-    const QRgb rgb = toRgb(color.value_or(m_foreground));
+    const QRgb rgb = toQRgb(color.value_or(m_foreground));
     const int w = target.width();
     const int h = target.height();
     int x = toPixel(x1);
@@ -79,7 +79,7 @@ void DrawSurface::drawColumns(std::span<const ColorValue> colors, int bottom)
     const int rows = std::clamp(bottom, 0, target.height()); // a drawLine leaves out its end point
     if (width > 0 && rows > 0) {
         auto* top = reinterpret_cast<QRgb*>(target.scanLine(0));
-        std::transform(colors.begin(), colors.begin() + width, top, toRgb);
+        std::transform(colors.begin(), colors.begin() + width, top, toQRgb);
         for (int y = 1; y < rows; ++y)
             std::copy_n(top, width, reinterpret_cast<QRgb*>(target.scanLine(y)));
     }
@@ -91,7 +91,7 @@ void DrawSurface::fillRect(const QRect& rect, ColorValue color)
 {
     QImage& target = m_autoRedraw ? m_drawing : directImage();
     const QRect inside = rect.intersected(target.rect());
-    const QRgb rgb = toRgb(color);
+    const QRgb rgb = toQRgb(color);
     for (int y = inside.top(); y <= inside.bottom(); ++y) {
         auto* row = reinterpret_cast<QRgb*>(target.scanLine(y));
         std::fill(row + inside.left(), row + inside.right() + 1, rgb);
@@ -108,13 +108,13 @@ std::span<QRgb> DrawSurface::drawingRow(int y)
     return {reinterpret_cast<QRgb*>(target.scanLine(y)), static_cast<std::size_t>(target.width())};
 }
 
-std::int32_t DrawSurface::drawingPixel(float x, float y) const
+std::optional<ColorValue> DrawSurface::drawingPixel(float x, float y) const
 {
     const int px = toPixel(x);
     const int py = toPixel(y);
     if (px < 0 || py < 0 || px >= m_drawing.width() || py >= m_drawing.height())
-        return -1;
-    return fromRgb(m_drawing.pixel(px, py));
+        return std::nullopt;
+    return fromQRgb(m_drawing.pixel(px, py));
 }
 
 void DrawSurface::setAutoRedraw(bool on)
@@ -139,19 +139,19 @@ QImage& DrawSurface::directImage()
     return m_direct;
 }
 
-std::int32_t DrawSurface::pixel(int x, int y) const
+std::optional<ColorValue> DrawSurface::pixel(int x, int y) const
 {
     const QImage& shown = shownImage();
     if (x < 0 || y < 0 || x >= shown.width() || y >= shown.height())
-        return -1;
-    return fromRgb(reinterpret_cast<const QRgb*>(shown.constScanLine(y))[x]);
+        return std::nullopt;
+    return fromQRgb(reinterpret_cast<const QRgb*>(shown.constScanLine(y))[x]);
 }
 
 void DrawSurface::setPixel(int x, int y, ColorValue color)
 {
     QImage& image = directImage();
     if (x >= 0 && y >= 0 && x < image.width() && y < image.height())
-        reinterpret_cast<QRgb*>(image.scanLine(y))[x] = toRgb(color);
+        reinterpret_cast<QRgb*>(image.scanLine(y))[x] = toQRgb(color);
 }
 
 void DrawSurface::setPicture(const QImage& picture)
@@ -176,7 +176,7 @@ void DrawSurface::setPicture(const QImage& picture)
                 line[x] = from[stretchedFrom(x, stretched.width(), picture.width())];
         }
         m_picture = QImage(m_drawing.size(), QImage::Format_RGB32);
-        m_picture.fill(toRgb(m_background));
+        m_picture.fill(toQRgb(m_background));
         QPainter painter(&m_picture);
         painter.drawImage(0, 0, stretched);
     }

@@ -8,6 +8,7 @@
 // shownImage(), so covering the window or narrowing it never loses them.
 
 #include "color/color_value.h"
+#include "widgets/qt_color.h"
 
 #include <QImage>
 #include <QRect>
@@ -35,8 +36,8 @@ public:
     void fillRect(const QRect& rect, ColorValue color);
     // Row y (inside the area) to write as a whole, for painters that set every pixel of a row.
     std::span<QRgb> drawingRow(int y);
-    // The persistent drawing's pixel (not the picture, not direct pixels); -1 outside.
-    std::int32_t drawingPixel(float x, float y) const;
+    // The persistent drawing's pixel (not the picture, not direct pixels); none outside.
+    std::optional<ColorValue> drawingPixel(float x, float y) const;
     int width() const { return m_drawing.width(); }
     int height() const { return m_drawing.height(); }
 
@@ -44,7 +45,8 @@ public:
     void setAutoRedraw(bool on);
     bool autoRedraw() const { return m_autoRedraw; }
     // Direct access to the shown image, meant for use while AutoRedraw is off.
-    std::int32_t pixel(int x, int y) const;
+    // None outside the area.
+    std::optional<ColorValue> pixel(int x, int y) const;
     void setPixel(int x, int y, ColorValue color);
     // The shown image for bulk direct access (the mosaic); only while AutoRedraw is off.
     QImage& directImage();
@@ -88,17 +90,6 @@ private:
 inline int stretchedFrom(int target, int targetSize, int sourceSize)
 {
     return int(((2 * qint64(target) + 1) * sourceSize - 1) / (2 * qint64(targetSize)));
-}
-
-// ColorValue (0x00BBGGRR) <-> QImage::Format_RGB32 pixel (0xffRRGGBB).
-inline QRgb toRgb(ColorValue c)
-{
-    const auto [red, green, blue] = channelsOf(c);
-    return qRgb(red, green, blue);
-}
-inline ColorValue fromRgb(QRgb p)
-{
-    return packChannels({qRed(p), qGreen(p), qBlue(p)});
 }
 
 } // namespace velmora

@@ -189,7 +189,7 @@ void HueChromaPlane::paintPlaneIfStale() const
         const double hue = hueOfColumn(x);
         const double limit = srgbChromaLimit(m_lch.lightness, hue);
         for (int y = kPlaneHeight - 1; y >= 0 && chromaOfRow(y) <= limit; --y) {
-            m_plane.setPixel(x, y, toRgb(fromOklch({m_lch.lightness, chromaOfRow(y), hue})));
+            m_plane.setPixel(x, y, toQRgb(fromOklch({m_lch.lightness, chromaOfRow(y), hue})));
             m_edgeRows[std::size_t(x)] = y;
         }
     }
@@ -199,7 +199,7 @@ void HueChromaPlane::paintStrip()
 {
     for (int y = 0; y < kPlaneHeight; ++y) {
         const double lightness = double(kPlaneHeight - 1 - y) / (kPlaneHeight - 1);
-        const QRgb color = toRgb(fromOklch({lightness, m_lch.chroma, m_lch.hue}));
+        const QRgb color = toQRgb(fromOklch({lightness, m_lch.chroma, m_lch.hue}));
         auto* line = reinterpret_cast<QRgb*>(m_strip.scanLine(y));
         std::fill(line, line + kStripWidth, color);
     }

@@ -109,7 +109,7 @@ void Loupe::showFor(QPoint surfacePixel, QPoint anchor)
     m_outlined = pick.translated(-first);
     m_pixel = surfacePixel;
     m_hex->setText(
-        QString::fromStdString(hexColorText(surface.pixel(surfacePixel.x(), surfacePixel.y()))));
+        QString::fromStdString(hexColorText(*surface.pixel(surfacePixel.x(), surfacePixel.y()))));
     if (!placeBeside(anchor)) {
         hide();
         return;

@@ -130,7 +130,7 @@ namespace {
 
 ColorValue toColorValue(QColor color)
 {
-    return fromRgb(color.rgb());
+    return fromQRgb(color.rgb());
 }
 
 QColor mixed(QColor from, QColor to, int step, int steps)

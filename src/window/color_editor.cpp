@@ -289,12 +289,7 @@ void ColorEditor::writeColor(ColorValue color, ColorStep step)
 
 void ColorEditor::writeFields(ColorValue color)
 {
-    // Only a ColorValue has a green channel; anything else (-1 from outside a surface) would
-    // put a color into the fields that nobody chose.
-    const auto green = greenOf(color);
-    if (!green)
-        return;
-    const std::array<Channel, 3> rgb = {redOf(color), *green, blueOf(color)};
+    const Channels rgb = color.channels();
     for (int i = 0; i < 3; ++i)
         writeText(m_w.channelFields[i], toQString(formatDecimal(rgb[i])));
 }

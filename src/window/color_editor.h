@@ -66,7 +66,7 @@ public:
 
     // Makes a color current the way a user would: writes red, green and blue into their fields in
     // turn, each write running its own pass. Used by the stored-color slots, by picking and by
-    // pasted and dropped colors. A value with a non-zero top byte is no color and changes nothing.
+    // pasted and dropped colors.
     void writeColor(ColorValue color, ColorStep step);
 
     // Whatever change makes of the fields is one step of the history.

@@ -100,7 +100,7 @@ std::optional<ColorFieldInput::Insertion> ColorFieldInput::colorInsertion(const 
         return std::nullopt;
     if (reading->alpha == 0)
         return Insertion{Kind::Nothing,
-                         0,
+                         {},
                          {},
                          tr("“%1” is fully transparent, and Velmora has no transparency: "
                             "the color stays as it was.")
@@ -115,9 +115,9 @@ std::optional<ColorFieldInput::Insertion> ColorFieldInput::colorInsertion(const 
 ColorFieldInput::Insertion ColorFieldInput::refusal(const QString& text)
 {
     if (text.trimmed().isEmpty())
-        return {Insertion::Kind::Nothing, 0, {}, tr("There is no text to read a color from.")};
+        return {Insertion::Kind::Nothing, {}, {}, tr("There is no text to read a color from.")};
     return {
-        Insertion::Kind::Nothing, 0, {}, tr("Could not read “%1” as a color.").arg(quoted(text))};
+        Insertion::Kind::Nothing, {}, {}, tr("Could not read “%1” as a color.").arg(quoted(text))};
 }
 
 ColorFieldInput::Insertion ColorFieldInput::hexInsertion(const QString& text) const
@@ -125,14 +125,14 @@ ColorFieldInput::Insertion ColorFieldInput::hexInsertion(const QString& text) co
     using Kind = Insertion::Kind;
     const QString trimmed = text.trimmed();
     if (isSixHexDigits(trimmed.toStdString()))
-        return {Kind::ReplaceAll, 0, trimmed, {}};
+        return {Kind::ReplaceAll, {}, trimmed, {}};
     if (const auto color = colorInsertion(text))
         return *color;
     // A few digits that complete the field's six, as when a pair is selected and pasted over;
     // digits that leave it short are no color.
     const QString digits = trimmed.startsWith(u'#') ? trimmed.mid(1) : trimmed;
     if (isHexEditPiece(digits) && isSixHexDigits(afterInsert(m_hexField, digits).toStdString()))
-        return {Kind::Insert, 0, digits, {}};
+        return {Kind::Insert, {}, digits, {}};
     return refusal(text);
 }
 
@@ -143,15 +143,15 @@ ColorFieldInput::Insertion ColorFieldInput::channelInsertion(const QLineEdit* fi
     const QString number = text.trimmed();
     if (isNumericText(number.toStdString())) {
         if (number.size() <= field->maxLength())
-            return {Kind::Insert, 0, number, {}};
+            return {Kind::Insert, {}, number, {}};
         const auto value = readChannel(number.toStdString());
-        return {Kind::ReplaceAll, 0, QString::fromStdString(formatDecimal(*value)), {}};
+        return {Kind::ReplaceAll, {}, QString::fromStdString(formatDecimal(*value)), {}};
     }
     if (const auto color = colorInsertion(text))
         return *color;
     // A piece that makes a number of what the field holds ("5" after "2", "e2" after "1").
     if (!number.isEmpty() && isNumericText(afterInsert(field, number).toStdString()))
-        return {Kind::Insert, 0, number, {}};
+        return {Kind::Insert, {}, number, {}};
     return refusal(text);
 }
 

@@ -47,7 +47,7 @@ private:
     {
         enum class Kind { Nothing, SetColor, ReplaceAll, Insert };
         Kind kind = Kind::Nothing;
-        ColorValue color = 0;
+        ColorValue color;
         QString text;
         QString note; // said by the field once the insertion is made or refused
     };

@@ -87,12 +87,12 @@ std::array<double, 3> oklchFigures(ColorValue color)
 
 void paintSample(QLabel* sample, ColorValue text, ColorValue background)
 {
-    if (sample->palette().color(QPalette::WindowText) == QColor::fromRgb(toRgb(text)) &&
-        sample->palette().color(QPalette::Window) == QColor::fromRgb(toRgb(background)))
+    if (sample->palette().color(QPalette::WindowText) == toQColor(text) &&
+        sample->palette().color(QPalette::Window) == toQColor(background))
         return;
     QPalette p = sample->palette();
-    p.setColor(QPalette::Window, QColor::fromRgb(toRgb(background)));
-    p.setColor(QPalette::WindowText, QColor::fromRgb(toRgb(text)));
+    p.setColor(QPalette::Window, toQColor(background));
+    p.setColor(QPalette::WindowText, toQColor(text));
     sample->setPalette(p);
 }
 

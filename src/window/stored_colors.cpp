@@ -29,7 +29,7 @@ namespace velmora {
 
 namespace {
 
-constexpr ColorValue kStartBackground = 0x00FF8080;
+constexpr ColorValue kStartBackground = ColorValue::fromRgbHex(0x8080FF);
 
 QString displayName(const QString& path)
 {
@@ -194,15 +194,13 @@ void StoredColors::storeAverage()
 {
     const ColorValue swatch = m_w.swatch->color();
     const ColorValue background = m_w.backgroundBand->color();
-    const auto swatchGreen = greenOf(swatch);
-    const auto backgroundGreen = greenOf(background);
-    if (!swatchGreen || !backgroundGreen)
-        return; // not a color at all: nothing sensible to store
     // Channels of two colors are 0..255, so every average exists and composes.
-    const auto red = channelAverage(redOf(swatch), redOf(background));
-    const auto green = channelAverage(*swatchGreen, *backgroundGreen);
-    const auto blue = channelAverage(blueOf(swatch), blueOf(background));
-    storeInNextSlot(*composeColor(*red, *green, *blue), tr("Get Average"));
+    const Channels a = swatch.channels();
+    const Channels b = background.channels();
+    std::array<Channel, 3> mean{};
+    for (std::size_t i = 0; i < mean.size(); ++i)
+        mean[i] = *channelAverage(Channel(a[i]), Channel(b[i]));
+    storeInNextSlot(*composeColor(mean[0], mean[1], mean[2]), tr("Get Average"));
 }
 
 void StoredColors::setBackgroundFromCurrent()
@@ -225,7 +223,7 @@ void StoredColors::useSlot(int slot)
 
 void StoredColors::setSlot(int slot, ColorValue color, const QString& name)
 {
-    if (slot < 0 || slot >= kStoredColorSlots || !greenOf(color))
+    if (slot < 0 || slot >= kStoredColorSlots)
         return;
     State after = state();
     after.colors[slot] = color;

@@ -22,7 +22,7 @@ const QString kRowFormat = QStringLiteral("application/x-velmora-stored-row");
 QPixmap swatchOf(ColorValue color, bool stored)
 {
     QPixmap swatch(16, 16);
-    swatch.fill(QColor::fromRgb(toRgb(color)));
+    swatch.fill(toQColor(color));
     QPainter painter(&swatch);
     // An empty slot is white with a dashed border, as in the grid.
     painter.setPen(QPen(stored ? Qt::black : Qt::gray, 1, stored ? Qt::SolidLine : Qt::DashLine));
