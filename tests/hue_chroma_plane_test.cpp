@@ -4,8 +4,8 @@
 
 #include "color/color_spaces.h"
 #include "test_support.h"
-#include "widgets/draw_surface.h"
 #include "widgets/hue_chroma_plane.h"
+#include "widgets/qt_color.h"
 #include "widgets/simulated_vision.h"
 #include "window/color_editor.h"
 #include "window/controls.h"

@@ -1,6 +1,6 @@
 // The colors of a picture as a palette: exact for up to 256 colors, quantized beyond.
 #include "selector/image_palette.h"
-#include "widgets/draw_surface.h"
+#include "widgets/qt_color.h"
 
 #include <gtest/gtest.h>
 

@@ -95,7 +95,7 @@ QString stateOf(QWidget* w)
     if (auto* l = qobject_cast<QLabel*>(w)) {
         const QColor color = l->palette().color(QPalette::WindowText);
         if (color != QApplication::palette(l).color(QPalette::WindowText))
-            s << "text color " + hex(fromQRgb(color.rgb()));
+            s << "text color " + hex(fromQColor(color));
     }
     // A slot or ramp box shows its color as its back color; the swatch and band as their fill.
     if (auto* box = qobject_cast<ColorBox*>(w))

@@ -8,7 +8,7 @@
 #include "pick/x11_screen_grab.h"
 #include "test_support.h"
 #include "widgets/color_box.h"
-#include "widgets/draw_surface.h"
+#include "widgets/qt_color.h"
 #include "window/controls.h"
 
 #include <QDBusConnection>

@@ -1,6 +1,6 @@
 #include "x11_screen_grab.h"
 
-#include "widgets/draw_surface.h"
+#include "widgets/qt_color.h"
 
 #include <QGuiApplication>
 #include <QKeyEvent>

@@ -1,6 +1,6 @@
 #include "image_palette.h"
 
-#include "widgets/draw_surface.h"
+#include "widgets/qt_color.h"
 
 #include <libimagequant.h>
 

@@ -162,7 +162,7 @@ void ImageSelector::chooseColor(ColorBox* swatch)
         QColorDialog::getColor(toQColor(swatch->color()), m_w.pictureArea->window());
     if (!chosen.isValid()) // cancelled
         return;
-    swatch->setColor(fromQRgb(chosen.rgb()));
+    swatch->setColor(fromQColor(chosen));
     if (m_w.twoColorOption->isChecked())
         showTwoColorSpectrum();
 }

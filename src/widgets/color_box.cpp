@@ -1,8 +1,8 @@
 #include "color_box.h"
 
 #include "color/color_text.h"
+#include "qt_color.h"
 #include "widgets/color_mime.h"
-#include "widgets/draw_surface.h"
 #include "widgets/simulated_vision.h"
 
 #include <QApplication>

@@ -1,7 +1,7 @@
 #include "widgets/color_mime.h"
 
 #include "color/color_text.h"
-#include "widgets/draw_surface.h"
+#include "qt_color.h"
 
 #include <QColor>
 #include <QCoreApplication>
@@ -25,7 +25,7 @@ std::optional<ColorValue> colorFromMimeData(const QMimeData* data)
     if (data->hasColor()) {
         const auto color = data->colorData().value<QColor>();
         if (color.isValid())
-            return fromQRgb(color.rgb());
+            return fromQColor(color);
     }
     if (data->hasText())
         return colorFromText(data->text());

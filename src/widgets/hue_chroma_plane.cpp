@@ -1,6 +1,6 @@
 #include "hue_chroma_plane.h"
 
-#include "widgets/draw_surface.h"
+#include "qt_color.h"
 #include "widgets/simulated_vision.h"
 
 #include <QKeyEvent>

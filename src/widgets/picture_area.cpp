@@ -27,14 +27,14 @@ int logicalPixel(double position)
 } // namespace
 
 PictureArea::PictureArea(QSize innerSize, QWidget* parent)
-    : QFrame(parent), m_surface(innerSize, fromQRgb(palette().color(QPalette::Button).rgb())),
+    : QFrame(parent), m_surface(innerSize, fromQColor(palette().color(QPalette::Button))),
       m_cross(innerSize.width() / 2, innerSize.height() / 2)
 {
     setFrameStyle(QFrame::Panel | QFrame::Sunken);
     setLineWidth(kBorder);
     setFocusPolicy(Qt::NoFocus);
     // Lines drawn without a color (the cross) take the toolkit's default text color.
-    m_surface.setForeground(fromQRgb(palette().color(QPalette::WindowText).rgb()));
+    m_surface.setForeground(fromQColor(palette().color(QPalette::WindowText)));
     setFixedSize(innerSize + QSize(2 * kBorder, 2 * kBorder));
     setAttribute(Qt::WA_OpaquePaintEvent);
     setMouseTracking(true);

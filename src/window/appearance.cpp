@@ -2,7 +2,7 @@
 
 #include "color/color_text.h"
 #include "selector/png_stream.h"
-#include "widgets/draw_surface.h"
+#include "widgets/qt_color.h"
 
 #include <QAbstractButton>
 #include <QEvent>
@@ -128,11 +128,6 @@ QIcon StartupStyle::standardIcon(StandardPixmap icon, const QStyleOption* option
 
 namespace {
 
-ColorValue toColorValue(QColor color)
-{
-    return fromQRgb(color.rgb());
-}
-
 QColor mixed(QColor from, QColor to, int step, int steps)
 {
     auto channel = [&](int a, int b) { return a + (b - a) * step / steps; };
@@ -144,7 +139,7 @@ QColor mixed(QColor from, QColor to, int step, int steps)
 
 double contrastRatio(QColor a, QColor b)
 {
-    return contrastRatio(toColorValue(a), toColorValue(b));
+    return contrastRatio(fromQColor(a), fromQColor(b));
 }
 
 QColor readableHue(QColor hue, QColor background)
@@ -154,7 +149,7 @@ QColor readableHue(QColor hue, QColor background)
     constexpr double kReadable = 5.0;
     // Black reaches more contrast than white on any background lighter than this luminance.
     const QColor end =
-        relativeLuminance(toColorValue(background)) > 0.179 ? QColor(Qt::black) : QColor(Qt::white);
+        relativeLuminance(fromQColor(background)) > 0.179 ? QColor(Qt::black) : QColor(Qt::white);
     constexpr int kSteps = 255;
     for (int step = 0; step < kSteps; ++step) {
         const QColor candidate = mixed(hue, end, step, kSteps);

@@ -9,8 +9,8 @@
 #include "decimal_spin_box.h"
 #include "widgets/color_box.h"
 #include "widgets/color_mime.h"
-#include "widgets/draw_surface.h"
 #include "widgets/frame_pacer.h"
+#include "widgets/qt_color.h"
 #include "widgets/simulated_vision.h"
 #include "window/vision_choice.h"
 

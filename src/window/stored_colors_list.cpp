@@ -2,7 +2,7 @@
 
 #include "color/color_text.h"
 #include "widgets/color_mime.h"
-#include "widgets/draw_surface.h"
+#include "widgets/qt_color.h"
 
 #include <QCoreApplication>
 #include <QDrag>
