@@ -185,10 +185,8 @@ ColorValue VisionSimulation::apply(ColorValue color) const
 
 unsigned VisionSimulation::apply(unsigned argb) const
 {
-    const ColorValue color = ColorValue::fromChannels(
-        {int((argb >> 16) & 0xFF), int((argb >> 8) & 0xFF), int(argb & 0xFF)});
-    const auto [red, green, blue] = (apply(color)).channels();
-    return (argb & 0xFF000000u) | unsigned(red << 16) | unsigned(green << 8) | unsigned(blue);
+    // A pixel's low three bytes are 0xRRGGBB; its alpha passes through untouched.
+    return (argb & 0xFF000000u) | apply(ColorValue::fromRgbHex(argb)).rgbHex();
 }
 
 std::vector<ConfusedPair> confusedPairs(const std::vector<ColorValue>& colors,
