@@ -25,6 +25,7 @@
 #include <memory>
 #include <span>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 namespace velmora {
@@ -418,8 +419,7 @@ TEST_F(ColorEditorTest, AFieldWithoutANumberLeavesEveryViewUntilANumberIsTyped)
 TEST_F(ColorEditorTest, WritingAColorRunsOnePassPerChangedField)
 {
     Spies spies(window);
-    window.editor().writeColor(test::rgb(18, 52, 86),
-                               ColorStep::Paste); // red 18, green 52, blue 86
+    window.editor().writeColor(test::rgb(18, 52, 86), ColorStep::Paste);
     expectFields({"18", "52", "86"});
     expectViews({18, 52, 86}, "123456");
     expectPainted({18, 52, 86});
