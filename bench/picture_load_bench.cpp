@@ -11,6 +11,7 @@
 // to make quickly; each is made once per run. Qt's decoder alone runs on the UI thread, as the
 // program did before, with its allocation limit lifted.
 
+#include "../tests/image_selector_access.h"
 #include "selector/image_selector.h"
 #include "window/controls.h"
 #include "window/main_window.h"
@@ -166,7 +167,7 @@ void BM_StoppedLoad(benchmark::State& state, const char* format)
         return;
     }
     const Controls& c = window.controls();
-    QThreadPool& threads = window.imageSelector().loadThreads();
+    QThreadPool& threads = ImageSelectorTestAccess::loadThreads(window.imageSelector());
     double longest = 0;
     for (auto _ : state) {
         c.imagePathField->setText(path);

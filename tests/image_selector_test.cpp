@@ -1,6 +1,7 @@
 // The image selector in the real window: options, the "Refresh" button, the swatches with the real
 // color chooser, pictures from files (typed or chosen in the real file dialog) and from the real
 // clipboard, the mosaic, and picking colors with real mouse events.
+#include "image_selector_access.h"
 #include "picture_fixtures.h"
 #include "selector/image_palette.h"
 #include "selector/image_selector.h"
@@ -730,7 +731,8 @@ TEST_F(ImageSelectorTest, CancellingTheChooserLeavesTheSwatchAndTheArea)
 class HeldLoads
 {
 public:
-    explicit HeldLoads(ImageSelector& selector) : m_pool(selector.loadThreads())
+    explicit HeldLoads(ImageSelector& selector)
+        : m_pool(ImageSelectorTestAccess::loadThreads(selector))
     {
         m_pool.setMaxThreadCount(1);
         // Shared with the held task, which may still be returning from acquire() after this ends.
@@ -799,7 +801,8 @@ TEST_F(ImageSelectorTest, ASecondLoadOrAPaintingStopsTheFirst)
         EXPECT_TRUE(c.pictureArea->notice().isEmpty());
     }
     const QImage ramp = shown();
-    window.imageSelector().loadThreads().waitForDone(); // the stopped load has run its course
+    ImageSelectorTestAccess::loadThreads(window.imageSelector())
+        .waitForDone(); // the stopped load has run its course
     QCoreApplication::processEvents();
     EXPECT_EQ(shown(), ramp);
     EXPECT_EQ(problems.count(), 0);
@@ -845,7 +848,7 @@ TEST_F(ImageSelectorTest, AStoppedLoadThatHasNotBegunReadsNothing)
             loadTypedWithoutWaiting(large);
             stopper.stop();
         }
-        window.imageSelector().loadThreads().waitForDone();
+        ImageSelectorTestAccess::loadThreads(window.imageSelector()).waitForDone();
         EXPECT_LT(bytesReadSoFar() - before, 8'000'000);
         waitForLoad();
     }

@@ -4,7 +4,6 @@
 #include "files/dialog_folders.h"
 #include "image_palette.h"
 #include "mosaic.h"
-#include "picture_source.h"
 #include "spectra.h"
 #include "widgets/color_box.h"
 #include "widgets/picture_area.h"
@@ -23,6 +22,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
+#include <QThreadPool>
 #include <QUrl>
 #include <QtConcurrent/QtConcurrentRun>
 
@@ -64,8 +64,7 @@ void ImageSelector::setPictureName(const QByteArray& systemName)
 }
 
 ImageSelector::ImageSelector(const Widgets& widgets, QObject* parent)
-    : QObject(parent), m_w(widgets), m_arrowKeys(new ArrowKeySelection(this)),
-      m_loadThreads(new QThreadPool)
+    : QObject(parent), m_w(widgets), m_arrowKeys(new ArrowKeySelection(this))
 {
     connect(m_w.greyRampButton, &QPushButton::clicked, this, &ImageSelector::onGreyRampClicked);
     connect(m_w.twoColorOption, &QRadioButton::clicked, this,
@@ -102,8 +101,6 @@ ImageSelector::ImageSelector(const Widgets& widgets, QObject* parent)
     connect(area, &PictureArea::mousePressed, this, &ImageSelector::onPicturePressed);
     connect(area, &PictureArea::mouseMoved, this, &ImageSelector::onPictureMoved);
     connect(area, &PictureArea::mouseReleased, this, &ImageSelector::onPictureReleased);
-    // One for the load under way, one for a stopped one that has not yet ended.
-    m_loadThreads->setMaxThreadCount(2);
     m_frame.setSingleShot(true);
     m_frame.setTimerType(Qt::PreciseTimer);
     connect(&m_frame, &QTimer::timeout, this, &ImageSelector::onFrameEnded);
@@ -127,10 +124,22 @@ ImageSelector::~ImageSelector()
     // A stopped decode ends at its next row, strip or read. One that does not (inside a
     // decoder of Qt's that reads everything first) must not keep the closed window's process
     // alive: its threads are left to the end of the process.
+    if (!m_loadThreads)
+        return;
     if (m_loadThreads->waitForDone(kStoppedLoadGrace))
         delete m_loadThreads;
     else
         leaveToTheEndOfTheProcess(m_loadThreads);
+}
+
+QThreadPool& ImageSelector::loadThreads()
+{
+    if (!m_loadThreads) {
+        m_loadThreads = new QThreadPool;
+        // One for the load under way, one for a stopped one that has not yet ended.
+        m_loadThreads->setMaxThreadCount(2);
+    }
+    return *m_loadThreads;
 }
 
 void ImageSelector::onGreyRampClicked()
@@ -482,7 +491,7 @@ void ImageSelector::startLoading(Decoding decoding, std::function<void()> whenSh
     });
     const QSize shown = m_w.pictureArea->surface().size();
     watcher->setFuture(QtConcurrent::run(
-        m_loadThreads, [decoding, stop, shown] { return decoding(shown, stop.get()); }));
+        &loadThreads(), [decoding, stop, shown] { return decoding(shown, stop.get()); }));
     m_w.pictureArea->setNotice(tr("Loading the picture..."));
 }
 
@@ -501,7 +510,7 @@ void ImageSelector::findMainColors(int count)
         m_mainColors = nullptr;
         emit mainColorsFound(watcher->result());
     });
-    watcher->setFuture(QtConcurrent::run(m_loadThreads, [again, shown, count] {
+    watcher->setFuture(QtConcurrent::run(&loadThreads(), [again, shown, count] {
         QImage picture = shown;
         if (again) {
             const std::atomic_bool never{false};

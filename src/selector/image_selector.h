@@ -16,7 +16,6 @@
 #include <QObject>
 #include <QPoint>
 #include <QString>
-#include <QThreadPool>
 #include <QTimer>
 
 #include <atomic>
@@ -29,6 +28,7 @@ class QLineEdit;
 class QMimeData;
 class QPushButton;
 class QRadioButton;
+class QThreadPool;
 class QWidget;
 
 namespace velmora {
@@ -75,9 +75,6 @@ public:
     // staying until the new one is ready; a later load, a painting or the end of the selector
     // stops it.
     bool loading() const { return m_load != nullptr; }
-    // The threads pictures decode in: their own, so that a long decode never holds up the
-    // threads Qt's painting shares out its work to.
-    QThreadPool& loadThreads() { return *m_loadThreads; }
 
     // Where "Browse..." opens: this folder while it exists, else the Pictures folder.
     void setPictureFolder(const QString& folder);
@@ -105,6 +102,11 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    friend struct ImageSelectorTestAccess; // tests hold and wait for the load threads
+
+    // The threads pictures decode in: their own, so that a long decode never holds up the
+    // threads Qt's painting shares out its work to. Made for the first picture that needs them.
+    QThreadPool& loadThreads();
     void onGreyRampClicked();
     void onTwoColorSpectrumChosen();
     void onFirstColorBoxClicked();
@@ -163,7 +165,7 @@ private:
     std::optional<QPoint> m_waitingMove;
     // Waits, as the selector ends, a moment for a stopped load to stop; a decode that does not
     // is left running rather than keeping the program from ending.
-    QThreadPool* m_loadThreads;
+    QThreadPool* m_loadThreads = nullptr;
     QFutureWatcher<LoadedPicture>* m_load = nullptr;
     std::shared_ptr<std::atomic_bool> m_stopLoad;
     Decoding m_shownDecoding; // of the picture that shows, or none

@@ -21,21 +21,26 @@ int captionWidth(const QWidget* control);
 void fitCaptions(QWidget* root);
 // Fixes the label at the size that the largest of `texts` needs, so that a label whose text
 // changes shows each of them whole and never lays out its surroundings again. Leaves the label
-// showing the last of them.
+// showing the last of them. Each text is one line of plain text.
 void fixSizeForTexts(QLabel* label, const QStringList& texts);
 // Widens the dialog so that a title bar shows its whole title beside its icon and buttons.
 void fitTitle(QWidget* dialog);
 // The program's icon in 16, 32 and 48 pixels.
 QIcon appIcon();
 
-// The desktop's style, but without the icon of the overflow button of menu bars and tool bars,
-// which this window's three menus never need: every QMenuBar asks for it as it is built, and Qt
-// reads that PNG by loading every image plugin and asking each whether it reads the file, all
-// before the first frame.
+// The desktop's style, with two of Fusion's pictures left unread before the first frame, where Qt
+// reads a PNG by loading every image plugin and asking each whether it reads the file:
+// - the icon of the overflow button of menu bars and tool bars, which this window's three menus
+//   never need, but every QMenuBar asks for as it is built;
+// - the picture Fusion draws a group box's frame from, read here with libpng instead and drawn
+//   as Fusion draws it, a band of a few rows at a time, so that Qt's painting shares none of it
+//   out to a pool of threads.
 class StartupStyle : public QProxyStyle
 {
 public:
     QIcon standardIcon(StandardPixmap icon, const QStyleOption* option = nullptr,
+                       const QWidget* widget = nullptr) const override;
+    void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
                        const QWidget* widget = nullptr) const override;
 };
 

@@ -34,6 +34,7 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <utility>
 
 namespace velmora {
 
@@ -107,6 +108,42 @@ DetailsPanel::DetailsPanel(QMainWindow* mainWindow, ColorEditor& editor, ColorBo
     // Docked on the right and nowhere else: a floating panel would be a window of its own again.
     setFeatures(QDockWidget::DockWidgetClosable);
     setAllowedAreas(Qt::RightDockWidgetArea);
+    hide();
+    mainWindow->addDockWidget(Qt::RightDockWidgetArea, this);
+
+    // Built as it first opens: most starts never show it, and its controls cost more to build
+    // and measure than the rest of the window.
+    connect(m_toggle, &QAction::toggled, this, [this](bool open) {
+        if (open)
+            buildContent();
+        setVisible(open);
+    });
+    // A drag changes the color on every move: the panel follows it once per frame, and always
+    // shows the color the drag ends on. Any other change it shows at once.
+    auto* paced = new FramePacer(
+        this,
+        [this] {
+            if (isVisible())
+                showColor();
+        },
+        this);
+    auto follow = [this, paced] {
+        if (m_editor.followsInput()) {
+            paced->request();
+        } else if (isVisible()) {
+            paced->cancel();
+            showColor();
+        }
+    };
+    connect(&m_editor, &ColorEditor::colorShown, this, follow);
+    connect(&SimulatedVision::instance(), &SimulatedVision::changed, this, follow);
+    connect(m_backgroundBand, &ColorBox::colorChanged, this, follow);
+}
+
+void DetailsPanel::buildContent()
+{
+    if (m_content)
+        return;
     m_content = new QWidget;
     m_content->setObjectName(QStringLiteral("details_content"));
     auto* layout = new QVBoxLayout(m_content);
@@ -131,8 +168,8 @@ DetailsPanel::DetailsPanel(QMainWindow* mainWindow, ColorEditor& editor, ColorBo
     m_scroll->setFocusPolicy(Qt::NoFocus); // Tab goes to the controls and scrolls to each
     m_scroll->setWidget(m_content);
     setWidget(m_scroll);
-    hide();
-    mainWindow->addDockWidget(Qt::RightDockWidgetArea, this);
+    for (QWidget* section : std::exchange(m_waitingSections, {}))
+        insertSection(section);
 
     // The scroll area brings into view a control reached with Tab from inside it; one reached
     // from the window's own controls, or by a click on the dock's edge, comes into view too.
@@ -140,27 +177,6 @@ DetailsPanel::DetailsPanel(QMainWindow* mainWindow, ColorEditor& editor, ColorBo
         if (now && m_content->isAncestorOf(now))
             m_scroll->ensureWidgetVisible(now);
     });
-    connect(m_toggle, &QAction::toggled, this, &QWidget::setVisible);
-    // A drag changes the color on every move: the panel follows it once per frame, and always
-    // shows the color the drag ends on. Any other change it shows at once.
-    auto* paced = new FramePacer(
-        this,
-        [this] {
-            if (isVisible())
-                showColor();
-        },
-        this);
-    auto follow = [this, paced] {
-        if (m_editor.followsInput()) {
-            paced->request();
-        } else if (isVisible()) {
-            paced->cancel();
-            showColor();
-        }
-    };
-    connect(&m_editor, &ColorEditor::colorShown, this, follow);
-    connect(&SimulatedVision::instance(), &SimulatedVision::changed, this, follow);
-    connect(m_backgroundBand, &ColorBox::colorChanged, this, follow);
 }
 
 // The texts that change with every color keep the size their widest form needs: a label whose
@@ -395,6 +411,8 @@ void DetailsPanel::setSteps(int steps)
 
 int DetailsPanel::widthFor(QSize room) const
 {
+    if (!m_content) // closed, and never opened yet
+        return 0;
     // What the dock adds around its content: its title bar.
     const QSize dock = sizeHint() - m_scroll->sizeHint();
     const QSize content = m_content->size();
@@ -411,6 +429,17 @@ void DetailsPanel::setShownWidth(int width)
 }
 
 void DetailsPanel::addSection(QWidget* section)
+{
+    if (m_content) {
+        insertSection(section);
+        return;
+    }
+    // Kept, hidden with the closed dock, until the panel is built.
+    section->setParent(this);
+    m_waitingSections.push_back(section);
+}
+
+void DetailsPanel::insertSection(QWidget* section)
 {
     // Tab goes on from the panel's last control into the section, so that the scroll area,
     // which Tab passes through, brings each of its controls into view.
@@ -447,6 +476,7 @@ void DetailsPanel::closeEvent(QCloseEvent* event)
 
 void DetailsPanel::showEvent(QShowEvent* event)
 {
+    buildContent(); // shown some other way than by its action
     QDockWidget::showEvent(event);
     showColor();
 }
@@ -464,6 +494,8 @@ void DetailsPanel::editIn(const Space& space)
 
 void DetailsPanel::showColor()
 {
+    if (!m_content)
+        return;
     const ColorValue color = m_swatch->color();
     const ColorValue background = m_backgroundBand->color();
     const ColorName name = nearestColorName(color);

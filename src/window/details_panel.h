@@ -44,9 +44,6 @@ public:
     // Shows every figure for the current color and background; run on every change while open.
     void showColor();
 
-    // The tints and shades each way (1..9, 5 at start).
-    void setSteps(int steps);
-
     // The panel's width when its content is given at most `height` pixels of the window's
     // height and `width` of its width: the content's own width where it fits, a vertical scroll
     // bar beside it where it is taller, and no more than `width` (then it scrolls sideways too).
@@ -55,6 +52,7 @@ public:
     void setShownWidth(int width);
 
     // A part of the panel another controller owns (the stored colors as a list), below the rest.
+    // The panel takes it over; it shows once the panel is first opened.
     void addSection(QWidget* section);
     // The same in a group box with the title.
     void addSection(const QString& title, QWidget* content);
@@ -80,6 +78,8 @@ private:
         QLabel* text;
     };
 
+    // The panel's controls, built the first time it opens.
+    void buildContent();
     QWidget* buildSpaces();
     QWidget* buildCssTexts();
     QWidget* buildContrast();
@@ -88,6 +88,9 @@ private:
                   const std::array<QString, 3>& names, const std::array<double, 3>& maxima,
                   const std::array<int, 3>& decimals);
     ColorBox* newSwatch(const QString& label);
+    // The tints and shades each way (1..9, 5 at start).
+    void setSteps(int steps);
+    void insertSection(QWidget* section);
     void freezeChangingTexts();
     void editIn(const Space& space);
     void showSpaces(ColorValue color);
@@ -114,6 +117,7 @@ private:
     QHBoxLayout* m_scaleRow = nullptr;
     std::vector<ColorBox*> m_scale;
     QSpinBox* m_steps = nullptr;
+    std::vector<QWidget*> m_waitingSections; // added before the panel was built
 };
 
 } // namespace velmora
