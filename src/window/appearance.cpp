@@ -11,6 +11,7 @@
 #include <QFontDatabase>
 #include <QGroupBox>
 #include <QLabel>
+#include <QPaintEngine>
 #include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
@@ -22,6 +23,8 @@
 
 #include <algorithm>
 #include <array>
+#include <functional>
+#include <numeric>
 #include <optional>
 #include <vector>
 
@@ -99,41 +102,128 @@ bool surelyFits(const QWidget* control)
 
 } // namespace
 
+// The stretch, in Qt's steps of 5, at which the caption fits: first the one that its width at
+// full stretch suggests, as the caption narrows in proportion, then a step either way where the
+// fonts' own rounding says otherwise. Each stretch tried loads a font of its own.
+int fittingStretch(QWidget* control, const QString& text, int widthAtFullStretch)
+{
+    constexpr int kStep = 5;
+    constexpr int kNarrowest = 70;
+    QFont font = control->font();
+    auto fits = [&](int stretch) {
+        font.setStretch(stretch);
+        control->setFont(font);
+        return captionWidth(control) <= control->width();
+    };
+    const int textWidth = std::max(1, control->fontMetrics().horizontalAdvance(text));
+    const int beside = widthAtFullStretch - textWidth;
+    const int suggested = 100 * (control->width() - beside) / textWidth / kStep * kStep;
+    int stretch = std::clamp(suggested, kNarrowest, QFont::Unstretched - kStep);
+    auto mightFit = [&](int wider) {
+        return textWidth * wider / 100 + beside <= control->width() + 2; // 2: the fonts' rounding
+    };
+    if (fits(stretch)) {
+        while (stretch + kStep < QFont::Unstretched && mightFit(stretch + kStep) &&
+               fits(stretch + kStep))
+            stretch += kStep;
+        return stretch;
+    }
+    do
+        stretch -= kStep;
+    while (stretch > kNarrowest && !fits(stretch));
+    return std::max(kNarrowest, stretch); // the narrowest, even where it does not fit
+}
+
 void fitCaptions(QWidget* root)
 {
     // Where Tahoma is missing, the desktop font can be wider; narrow a caption that would be
     // clipped rather than let it run out of its control.
     for (QWidget* control : root->findChildren<QWidget*>()) {
-        if (!qobject_cast<QAbstractButton*>(control) && !qobject_cast<QLabel*>(control))
+        const auto* label = qobject_cast<QLabel*>(control);
+        const auto* button = qobject_cast<QAbstractButton*>(control);
+        if (!label && !button)
             continue;
         if (!qobject_cast<QPushButton*>(control) && surelyFits(control))
             continue;
+        const int width = captionWidth(control);
+        if (width <= control->width())
+            continue;
+        const QString text = label ? label->text() : button->text();
         QFont font = control->font();
-        if (font.stretch() == QFont::AnyStretch)
-            font.setStretch(QFont::Unstretched);
-        while (captionWidth(control) > control->width() && font.stretch() > 70) {
-            font.setStretch(font.stretch() - 5);
-            control->setFont(font);
-        }
+        font.setStretch(fittingStretch(control, text, width));
+        control->setFont(font);
     }
 }
+
+namespace {
+
+// The width of a line as the sum of its characters' advances, which the font keeps: shaping
+// the line, as its exact width takes, costs many times more. Kerning moves it by far less than
+// an eighth.
+class SummedWidth
+{
+public:
+    explicit SummedWidth(const QFontMetrics& metrics) : m_metrics(metrics) {}
+    int operator()(const QString& text)
+    {
+        int width = 0;
+        for (const QChar c : text)
+            width += advance(c);
+        return width;
+    }
+
+private:
+    // Looked up once a character: even the font's own lookup costs a thousand instructions.
+    int advance(QChar c)
+    {
+        if (c.unicode() >= m_latin1.size())
+            return m_metrics.horizontalAdvance(c);
+        int& known = m_latin1[c.unicode()];
+        if (known == 0) // not yet, or a character of no width, which costs a lookup each time
+            known = m_metrics.horizontalAdvance(c);
+        return known;
+    }
+
+    const QFontMetrics& m_metrics;
+    std::array<int, 256> m_latin1{};
+};
+
+// The indexes of the texts among these that come within `slack` of the widest by `width`.
+template <typename Width, typename Slack>
+std::vector<qsizetype> widest(const QStringList& texts, const std::vector<qsizetype>& among,
+                              Width width, Slack slack)
+{
+    std::vector<int> widths;
+    for (const qsizetype i : among)
+        widths.push_back(width(texts[i]));
+    const int most = widths.empty() ? 0 : *std::max_element(widths.begin(), widths.end());
+    std::vector<qsizetype> near;
+    for (std::size_t i = 0; i < among.size(); ++i)
+        if (widths[i] >= most - slack(most))
+            near.push_back(among[i]);
+    return near;
+}
+
+} // namespace
 
 void fixSizeForTexts(QLabel* label, const QStringList& texts)
 {
     // A label's size hint lays its text out (a selectable one as a whole document), which costs
-    // many times what the font's metrics take to measure the same line: only the texts that
-    // come within rounding of the widest are laid out.
-    constexpr int kRounding = 2; // pixels the two measures may differ by
+    // many times what the font's metrics take to measure the same line: the texts are narrowed
+    // down by their characters' advances, then by their shaped widths, and only those that come
+    // within rounding of the widest are laid out.
     const QFontMetrics metrics = label->fontMetrics();
-    std::vector<int> widths;
-    widths.reserve(std::size_t(texts.size()));
-    for (const QString& text : texts)
-        widths.push_back(metrics.horizontalAdvance(text));
-    const int widest = widths.empty() ? 0 : *std::max_element(widths.begin(), widths.end());
+    std::vector<qsizetype> all(std::size_t(texts.size()));
+    std::iota(all.begin(), all.end(), 0);
+    SummedWidth summed(metrics);
+    const std::vector<qsizetype> candidates = widest(
+        texts, all, [&](const QString& text) { return summed(text); },
+        [](int most) { return std::max(8, most / 8); });
+    const std::vector<qsizetype> laidOut = widest(
+        texts, candidates, [&](const QString& text) { return metrics.horizontalAdvance(text); },
+        [](int) { return 2; });
     QSize largest;
-    for (qsizetype i = 0; i < texts.size(); ++i) {
-        if (widths[std::size_t(i)] < widest - kRounding)
-            continue;
+    for (const qsizetype i : laidOut) {
         label->setText(texts[i]);
         largest = largest.expandedTo(label->sizeHint());
     }
@@ -221,17 +311,46 @@ const QPixmap& fusionGroupBoxFrame()
     return frame;
 }
 
-// Drawn as Fusion draws it, but in bands of a few rows, each its own stretch of the same
-// picture: Qt's painting shares out to a pool of threads a translucent picture of 96 spans or
-// more (a span a row, or more where the box's children split the row), and the pool would start
-// with the first frame.
+// The most pieces a row of `band` splits into where the painter paints: as many as the
+// rectangles of its clips that the band meets, each of them a span of Qt's painting.
+class ClipPieces
+{
+public:
+    explicit ClipPieces(const QPainter* painter)
+        : m_toDevice(painter->deviceTransform()), m_system(painter->paintEngine()->systemClip()),
+          m_own(painter->hasClipping() ? painter->clipRegion() : QRegion())
+    {
+    }
+    int in(const QRect& band) const
+    {
+        auto meeting = [](const QRegion& region, const QRect& rect) {
+            return int(std::count_if(region.begin(), region.end(),
+                                     [&](const QRect& r) { return r.intersects(rect); }));
+        };
+        return std::max({1, meeting(m_system, m_toDevice.mapRect(band)), meeting(m_own, band)});
+    }
+
+private:
+    QTransform m_toDevice;
+    QRegion m_system; // in device pixels
+    QRegion m_own;
+};
+
+// Drawn as Fusion draws it, but in bands of rows, each its own stretch of the same picture: Qt's
+// painting shares out to a pool of threads a translucent picture of 96 spans or more (a span a
+// row, more where the region being painted splits the row), and the pool would start with the
+// first frame.
 void drawFrame(QPainter* painter, const QRect& target, const QPixmap& picture)
 {
-    constexpr int kBandRows = 8;
+    constexpr int kMostSpans = 95;
+    const ClipPieces pieces(painter);
     const QRect middle = picture.rect().marginsRemoved(kFrameCorners);
     for (int top = target.top(), bottom = 0; top <= target.bottom(); top = bottom + 1) {
-        bottom = std::min(top + kBandRows - 1, target.bottom());
-        if (target.bottom() - bottom <= kFrameCorners.bottom()) // the last band holds the corners
+        // Rows enough to leave room for the bottom corners, which the last band takes whole.
+        int rows = kMostSpans / pieces.in(QRect(target.left(), top, target.width(), kMostSpans));
+        rows = std::max(1, rows - kFrameCorners.bottom());
+        bottom = std::min(top + rows - 1, target.bottom());
+        if (target.bottom() - bottom <= kFrameCorners.bottom())
             bottom = target.bottom();
         const bool first = top == target.top();
         const bool last = bottom == target.bottom();
@@ -243,6 +362,73 @@ void drawFrame(QPainter* painter, const QRect& target, const QPixmap& picture)
         qDrawBorderPixmap(painter,
                           QRect(QPoint(target.left(), top), QPoint(target.right(), bottom)),
                           margins, picture, source, margins);
+    }
+}
+
+// Whether the picture's edges and middle are each of one color along the way they stretch.
+bool stretchesEvenly(const QImage& picture)
+{
+    const QRect middle = picture.rect().marginsRemoved(kFrameCorners);
+    auto row = [&](int y) { return reinterpret_cast<const QRgb*>(picture.constScanLine(y)); };
+    for (int y = 0; y < picture.height(); ++y)
+        if (std::adjacent_find(row(y) + middle.left(), row(y) + middle.right() + 1,
+                               std::not_equal_to<>()) != row(y) + middle.right() + 1)
+            return false;
+    for (int y = middle.top() + 1; y <= middle.bottom(); ++y)
+        if (!std::equal(row(y), row(y) + picture.width(), row(middle.top())))
+            return false;
+    return true;
+}
+
+// Fusion's picture stretched once as Fusion stretches it, where its edges and middle then are each
+// of one color along the way they stretch: repeated, its pieces draw what Fusion's stretch draws
+// at any size, each no more than a plain copy. None where they are not.
+const QPixmap& stretchedFrame()
+{
+    static const QPixmap stretched = [] {
+        // Wide, for few copies across a box; fewer than 96 rows, which would be shared out.
+        const QSize kStretch(200, 50);
+        const QPixmap& picture = fusionGroupBoxFrame();
+        if (picture.isNull())
+            return QPixmap();
+        QImage canvas(picture.size() + kStretch, QImage::Format_ARGB32_Premultiplied);
+        canvas.fill(Qt::transparent);
+        QPainter painter(&canvas);
+        qDrawBorderPixmap(&painter, canvas.rect(), kFrameCorners, picture);
+        painter.end();
+        return stretchesEvenly(canvas) ? QPixmap::fromImage(canvas) : QPixmap();
+    }();
+    return stretched;
+}
+
+// The frame as copies of the stretched picture's nine pieces, edges and middle repeated, no copy
+// of more spans than Qt's painting shares out to threads.
+void tileFrame(QPainter* painter, const QRect& target, const QPixmap& stretched)
+{
+    constexpr int kMostSpans = 95;
+    const ClipPieces pieces(painter);
+    const std::array<int, 4> toX = {target.left(), target.left() + kFrameCorners.left(),
+                                    target.right() + 1 - kFrameCorners.right(), target.right() + 1};
+    const std::array<int, 4> toY = {target.top(), target.top() + kFrameCorners.top(),
+                                    target.bottom() + 1 - kFrameCorners.bottom(),
+                                    target.bottom() + 1};
+    const QRect middle = stretched.rect().marginsRemoved(kFrameCorners);
+    const std::array<int, 4> fromX = {0, middle.left(), middle.right() + 1, stretched.width()};
+    const std::array<int, 4> fromY = {0, middle.top(), middle.bottom() + 1, stretched.height()};
+    for (std::size_t row = 0; row < 3; ++row) {
+        const int pieceHeight = fromY[row + 1] - fromY[row];
+        for (int y = toY[row], rows = 0; y < toY[row + 1]; y += rows) {
+            const QRect band(toX[0], y, target.width(), pieceHeight);
+            rows = std::min(
+                {pieceHeight, toY[row + 1] - y, std::max(1, kMostSpans / pieces.in(band))});
+            for (std::size_t column = 0; column < 3; ++column) {
+                const int pieceWidth = fromX[column + 1] - fromX[column];
+                for (int x = toX[column]; x < toX[column + 1]; x += pieceWidth)
+                    painter->drawPixmap(QPoint(x, y), stretched,
+                                        QRect(fromX[column], fromY[row],
+                                              std::min(pieceWidth, toX[column + 1] - x), rows));
+            }
+        }
     }
 }
 
@@ -264,7 +450,16 @@ void StartupStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* o
         titled ? std::max(pixelMetric(PM_ExclusiveIndicatorHeight), option->fontMetrics.height()) +
                      kTopMargin
                : kTopMargin;
-    drawFrame(painter, option->rect.adjusted(0, top, 0, 0), fusionGroupBoxFrame());
+    const QRect frame = option->rect.adjusted(0, top, 0, 0);
+    // Copies are pixel for pixel only where the painter neither scales nor turns.
+    const bool copies = painter->deviceTransform().type() <= QTransform::TxTranslate &&
+                        !stretchedFrame().isNull() &&
+                        frame.width() >= kFrameCorners.left() + kFrameCorners.right() &&
+                        frame.height() >= kFrameCorners.top() + kFrameCorners.bottom();
+    if (copies)
+        tileFrame(painter, frame, stretchedFrame());
+    else
+        drawFrame(painter, frame, fusionGroupBoxFrame());
 }
 
 namespace {
