@@ -102,36 +102,27 @@ bool surelyFits(const QWidget* control)
 
 } // namespace
 
-// The stretch, in Qt's steps of 5, at which the caption fits: first the one that its width at
-// full stretch suggests, as the caption narrows in proportion, then a step either way where the
-// fonts' own rounding says otherwise. Each stretch tried loads a font of its own.
+// The widest stretch, in Qt's steps of 5 down to 70, at which the caption fits. Qt narrows a font
+// that has no narrower face of its own by scaling its glyphs across: the text narrows about in
+// proportion while what stands beside it (margins, an indicator) stays, so the width measured at
+// full stretch tells which stretch to try first. Each stretch tried loads a font, and stepping
+// down from the full one tried them all.
 int fittingStretch(QWidget* control, const QString& text, int widthAtFullStretch)
 {
     constexpr int kStep = 5;
     constexpr int kNarrowest = 70;
-    QFont font = control->font();
-    auto fits = [&](int stretch) {
-        font.setStretch(stretch);
-        control->setFont(font);
-        return captionWidth(control) <= control->width();
-    };
     const int textWidth = std::max(1, control->fontMetrics().horizontalAdvance(text));
     const int beside = widthAtFullStretch - textWidth;
-    const int suggested = 100 * (control->width() - beside) / textWidth / kStep * kStep;
-    int stretch = std::clamp(suggested, kNarrowest, QFont::Unstretched - kStep);
-    auto mightFit = [&](int wider) {
-        return textWidth * wider / 100 + beside <= control->width() + 2; // 2: the fonts' rounding
-    };
-    if (fits(stretch)) {
-        while (stretch + kStep < QFont::Unstretched && mightFit(stretch + kStep) &&
-               fits(stretch + kStep))
-            stretch += kStep;
-        return stretch;
-    }
-    do
+    int stretch = QFont::Unstretched - kStep;
+    while (stretch > kNarrowest && textWidth * stretch / 100 + beside > control->width())
         stretch -= kStep;
-    while (stretch > kNarrowest && !fits(stretch));
-    return std::max(kNarrowest, stretch); // the narrowest, even where it does not fit
+    QFont font = control->font();
+    for (;; stretch -= kStep) { // where the glyphs' rounding makes it wider than in proportion
+        font.setStretch(stretch);
+        control->setFont(font);
+        if (stretch == kNarrowest || captionWidth(control) <= control->width())
+            return stretch;
+    }
 }
 
 void fitCaptions(QWidget* root)
