@@ -8,6 +8,7 @@
 # Usage: bench/startup.sh <velmora> <folder of qt-hello-probe and qcd-probe> [rounds] [cores]
 #   rounds: default 5, each of 3 counted runs (after one warm-up) per program
 #   cores: a taskset list that every program and its X server run on, default 12-14
+#   BEFORE=<another velmora> in the environment measures that build too, in the same turns
 set -eu
 velmora=$1
 floor=$2
@@ -47,6 +48,12 @@ for round in $(seq "$rounds"); do
     measure qcolordialog '^QCD Probe$' "$floor/qcd-probe"
     # shellcheck disable=SC2046
     measure velmora_panel '^Velmora$' $(home open) "$velmora"
+    if [ -n "${BEFORE:-}" ]; then
+        # shellcheck disable=SC2046
+        measure before '^Velmora$' $(home closed) "$BEFORE"
+        # shellcheck disable=SC2046
+        measure before_panel '^Velmora$' $(home open) "$BEFORE"
+    fi
 done >"$work/runs"
 
 # Medians, and each against the bare window's.
@@ -63,15 +70,19 @@ function median(values, n,    i, j, t) {
     ttw[$1, n] = $2; hwm[$1, n] = $3
 }
 END {
-    split("bare qcolordialog velmora velmora_panel", order, " ")
-    for (k = 1; k <= 4; ++k) {
+    programs = split("bare qcolordialog velmora velmora_panel before before_panel", order, " ")
+    for (k = 1; k <= programs; ++k) {
+        if (!count[order[k]])
+            continue
         name = order[k]
         for (i = 1; i <= count[name]; ++i) { a[i] = ttw[name, i]; b[i] = hwm[name, i] }
         t[name] = median(a, count[name]); h[name] = median(b, count[name])
     }
     printf "%-14s %5s %12s %8s %14s %8s\n", "program", "runs", "ttw_ms", "x bare", "peak_rss_mib", "x bare"
-    for (k = 1; k <= 4; ++k) {
+    for (k = 1; k <= programs; ++k) {
         name = order[k]
+        if (!count[name])
+            continue
         printf "%-14s %5d %12.1f %8.2f %14.1f %8.2f\n", name, count[name], t[name],
                t[name] / t["bare"], h[name], h[name] / h["bare"]
     }

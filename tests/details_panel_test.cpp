@@ -31,6 +31,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <set>
 
 namespace velmora {
@@ -410,6 +411,36 @@ INSTANTIATE_TEST_SUITE_P(Languages, ChangingTexts, testing::ValuesIn(languages()
                              return info.param.isEmpty() ? std::string("en")
                                                          : info.param.mid(8).toStdString();
                          });
+
+// Most starts never show the panel: its controls are built as it first opens, the sections of
+// the other controllers waiting in it until then and shown below its own controls.
+TEST(DetailsPanelBuilt, OnItsFirstOpeningWithTheSectionsBelowItsControls)
+{
+    MainWindow window;
+    ASSERT_TRUE(test::showWindow(window));
+    DetailsPanel& panel = window.detailsPanel();
+    EXPECT_EQ(panel.findChild<QWidget*>(QStringLiteral("details_content")), nullptr);
+    EXPECT_EQ(panel.findChild<QWidget*>(QStringLiteral("details_hex")), nullptr);
+    const std::array<const char*, 3> sections = {"recent_colors", "harmonies", "vision"};
+    for (const char* section : sections)
+        EXPECT_NE(panel.findChild<QWidget*>(QString::fromLatin1(section)), nullptr) << section;
+
+    window.editor().writeColor(rgb(26, 43, 60), ColorStep::Typing);
+    window.controls().detailsAction->setChecked(true);
+    ASSERT_TRUE(test::waitUntil([&] { return panel.isVisible(); }));
+    auto* content = panel.findChild<QWidget*>(QStringLiteral("details_content"));
+    ASSERT_NE(content, nullptr);
+    auto* hex = content->findChild<QLineEdit*>(QStringLiteral("details_hex"));
+    ASSERT_NE(hex, nullptr);
+    EXPECT_EQ(hex->text(), "#1A2B3C");
+    const int below = hex->mapTo(content, QPoint(0, hex->height())).y();
+    for (const char* section : sections) {
+        auto* shown = content->findChild<QWidget*>(QString::fromLatin1(section));
+        ASSERT_NE(shown, nullptr) << section;
+        EXPECT_TRUE(shown->isVisible()) << section;
+        EXPECT_GT(shown->mapTo(content, QPoint()).y(), below) << section;
+    }
+}
 
 TEST(DetailsPanelKept, OpenComesBackAfterARestart)
 {
