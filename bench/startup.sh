@@ -2,8 +2,9 @@
 # Start-up of Velmora beside the floor any Qt Widgets program pays: a bare Qt label window and a
 # QColorDialog, each launched through ../shared/tools/startup-probe on a private Xvfb. Velmora
 # runs twice, with the details panel closed and kept open (it opens at start when the last run
-# left it open), each with a home of its own. The four take turns round by round, so that the
-# machine's load falls on all of them alike; the figures are medians over every counted run.
+# left it open), each with a home of its own; the floor programs share the first. They take
+# turns round by round, so that the machine's load falls on all of them alike; the figures are
+# medians over every counted run.
 #
 # Usage: bench/startup.sh <velmora> <folder of qt-hello-probe and qcd-probe> [rounds] [cores]
 #   rounds: default 5, each of 3 counted runs (after one warm-up) per program
@@ -42,10 +43,12 @@ measure() {
 
 for round in $(seq "$rounds"); do
     echo "round $round of $rounds" >&2
-    measure bare '^Qt Hello Probe$' "$floor/qt-hello-probe"
+    # shellcheck disable=SC2046
+    measure bare '^Qt Hello Probe$' $(home closed) "$floor/qt-hello-probe"
     # shellcheck disable=SC2046
     measure velmora '^Velmora$' $(home closed) "$velmora"
-    measure qcolordialog '^QCD Probe$' "$floor/qcd-probe"
+    # shellcheck disable=SC2046
+    measure qcolordialog '^QCD Probe$' $(home closed) "$floor/qcd-probe"
     # shellcheck disable=SC2046
     measure velmora_panel '^Velmora$' $(home open) "$velmora"
     if [ -n "${BEFORE:-}" ]; then
