@@ -100,8 +100,6 @@ bool surelyFits(const QWidget* control)
            control->fontMetrics().horizontalAdvance(text) + *beside + kRounding <= control->width();
 }
 
-} // namespace
-
 // The widest stretch, in Qt's steps of 5 down to 70, at which the caption fits. Qt narrows a font
 // that has no narrower face of its own by scaling its glyphs across: the text narrows about in
 // proportion while what stands beside it (margins, an indicator) stays, so the width measured at
@@ -124,6 +122,8 @@ int fittingStretch(QWidget* control, const QString& text, int widthAtFullStretch
             return stretch;
     }
 }
+
+} // namespace
 
 void fitCaptions(QWidget* root)
 {
@@ -373,7 +373,8 @@ bool stretchesEvenly(const QImage& picture)
 
 // Fusion's picture stretched once as Fusion stretches it, where its edges and middle then are each
 // of one color along the way they stretch: repeated, its pieces draw what Fusion's stretch draws
-// at any size, each no more than a plain copy. None where they are not.
+// at any size (within a level: Qt's stretch rounds one column of the right edge a level lighter
+// than a copy), each no more than a plain copy. None where they are not.
 const QPixmap& stretchedFrame()
 {
     static const QPixmap stretched = [] {
@@ -442,7 +443,7 @@ void StartupStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* o
                      kTopMargin
                : kTopMargin;
     const QRect frame = option->rect.adjusted(0, top, 0, 0);
-    // Copies are pixel for pixel only where the painter neither scales nor turns.
+    // Copies draw what Fusion draws only where the painter neither scales nor turns.
     const bool copies = painter->deviceTransform().type() <= QTransform::TxTranslate &&
                         !stretchedFrame().isNull() &&
                         frame.width() >= kFrameCorners.left() + kFrameCorners.right() &&

@@ -33,8 +33,8 @@ QIcon appIcon();
 // - the icon of the overflow button of menu bars and tool bars, which this window's three menus
 //   never need, but every QMenuBar asks for as it is built;
 // - the picture Fusion draws a group box's frame from, read here with libpng instead and drawn
-//   as Fusion draws it, a band of a few rows at a time, so that Qt's painting shares none of it
-//   out to a pool of threads.
+//   as Fusion draws it, in copies of a few rows at a time, so that Qt's painting shares none of
+//   it out to a pool of threads, which would start with the first frame.
 class StartupStyle : public QProxyStyle
 {
 public:
