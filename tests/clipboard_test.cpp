@@ -114,29 +114,48 @@ TEST_F(ClipboardTest, TripleCopyKeepsForeignNumberFormsAsTyped)
     EXPECT_EQ(copiedText(), expected);
 }
 
+// The three CSS copies of #1A2B3C.
+struct CssCopy
+{
+    QAction* Controls::*item;
+    const char* text;
+};
+const CssCopy kNavyInCss[] = {
+    {&Controls::copyCssRgbAction, "rgb(26, 43, 60)"},
+    {&Controls::copyCssHslAction, "hsl(210, 39.5%, 16.9%)"},
+    {&Controls::copyCssOklchAction, "oklch(28.26% 0.03883 249.34)"},
+};
+
 TEST_F(ClipboardTest, ColorCopiesOfferTheColorBesideTheText)
 {
     type(c.hexField, "1A2B3C");
     const ColorValue navy = test::rgb(26, 43, 60);
-    copyHexWithButton();
-    EXPECT_EQ(copiedText(), "#1A2B3C");
-    EXPECT_EQ(copiedColor(), navy);
-    choose(c.includeHashAction);
-    choose(c.copyHexAction);
-    EXPECT_EQ(copiedText(), "1A2B3C");
-    EXPECT_EQ(copiedColor(), navy);
-    choose(c.copyRgbAction);
-    EXPECT_EQ(copiedText(), "(26,43,60)");
-    EXPECT_EQ(copiedColor(), navy);
-    choose(c.copyCssRgbAction);
-    EXPECT_EQ(copiedText(), "rgb(26, 43, 60)");
-    EXPECT_EQ(copiedColor(), navy);
-    choose(c.copyCssHslAction);
-    EXPECT_EQ(copiedText(), "hsl(210, 39.5%, 16.9%)");
-    EXPECT_EQ(copiedColor(), navy);
-    choose(c.copyCssOklchAction);
-    EXPECT_EQ(copiedText(), "oklch(28.26% 0.03883 249.34)");
-    EXPECT_EQ(copiedColor(), navy);
+    struct Copy
+    {
+        QAction* Controls::*item; // the button where none
+        bool withHash;
+        const char* text;
+    };
+    std::vector<Copy> copies = {
+        {nullptr, true, "#1A2B3C"},
+        {nullptr, false, "1A2B3C"},
+        {&Controls::copyHexAction, false, "1A2B3C"},
+        {&Controls::copyRgbAction, false, "(26,43,60)"},
+    };
+    for (const CssCopy& css : kNavyInCss)
+        copies.push_back({css.item, false, css.text});
+    for (const Copy& k : copies) {
+        SCOPED_TRACE(k.text);
+        if (c.includeHashAction->isChecked() != k.withHash)
+            choose(c.includeHashAction);
+        clipboard->setText("left from before");
+        if (k.item)
+            choose(c.*k.item);
+        else
+            copyHexWithButton();
+        EXPECT_EQ(copiedText(), k.text);
+        EXPECT_EQ(copiedColor(), navy);
+    }
 }
 
 TEST_F(ClipboardTest, AFieldCopyOffersOnlyTheColorItsTextNames)
@@ -162,12 +181,10 @@ TEST_F(ClipboardTest, CssCopiesGiveTheSwatchColorWhileAFieldIsEdited)
     type(c.greenField, "43");
     type(c.blueField, "60");
     type(c.greenField, "");
-    choose(c.copyCssRgbAction);
-    EXPECT_EQ(copiedText(), "rgb(26, 43, 60)");
-    choose(c.copyCssHslAction);
-    EXPECT_EQ(copiedText(), "hsl(210, 39.5%, 16.9%)");
-    choose(c.copyCssOklchAction);
-    EXPECT_EQ(copiedText(), "oklch(28.26% 0.03883 249.34)");
+    for (const CssCopy& css : kNavyInCss) {
+        choose(c.*css.item);
+        EXPECT_EQ(copiedText(), css.text);
+    }
 }
 
 TEST_F(ClipboardTest, EveryCopyClearsAPictureOffTheClipboard)

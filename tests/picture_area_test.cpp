@@ -3,11 +3,11 @@
 // none; and, run at several QT_SCALE_FACTORs, every device pixel of the picture area and the
 // strips painted from the surface, with every position mapped back to the pixel shown there.
 #include "color/color_text.h"
+#include "loupe_probe.h"
 #include "pick/screen_picker.h"
 #include "selector/image_selector.h"
 #include "test_support.h"
 #include "widgets/frame_pacer.h"
-#include "widgets/loupe.h"
 #include "window/main_window.h"
 
 #include <QApplication>
@@ -392,7 +392,7 @@ TEST_F(PictureAreaTest, ScaleTheLoupeShowsTheDevicePixelsAroundThePick)
         // The device pixels of the pixel a press there takes, found from the window's paint.
         const QPoint pick = expectedPixel(device, at.x(), at.y(), scale);
         // Within a frame of the last move it follows at the frame's end.
-        ASSERT_TRUE(test::waitUntil([&] { return loupe->shownPixel() == pick; })) << k;
+        ASSERT_TRUE(test::waitUntil([&] { return LoupeProbe::shownPixel(*loupe) == pick; })) << k;
         ASSERT_TRUE(loupe->isVisible()) << k;
         QRect pickPixels;
         for (int j = r.top(); j <= r.bottom(); ++j)
@@ -400,7 +400,7 @@ TEST_F(PictureAreaTest, ScaleTheLoupeShowsTheDevicePixelsAroundThePick)
                 if (expectedPixel(device, i, j, scale) == pick)
                     pickPixels |= QRect(i, j, 1, 1);
         const QPoint first = pickPixels.center() - QPoint(Loupe::kCells / 2, Loupe::kCells / 2);
-        EXPECT_EQ(loupe->outlinedCells(), pickPixels.translated(-first)) << k;
+        EXPECT_EQ(LoupeProbe::outlinedCells(*loupe), pickPixels.translated(-first)) << k;
 
         const QImage shown = loupe->grab().toImage();
         const double ratio = shown.devicePixelRatio();
@@ -482,7 +482,7 @@ TEST_F(PictureAreaTest, TheLoupeFollowsFastMovesOncePerFrameAndEndsWhereTheyStop
         EXPECT_GT(kMoves, frames) << "too slow to tell frames from moves";
         EXPECT_LE(counter.paints, frames);
         EXPECT_LE(counter.moves, frames);
-        EXPECT_TRUE(test::waitUntil([&] { return loupe->shownPixel() == t.last; }));
+        EXPECT_TRUE(test::waitUntil([&] { return LoupeProbe::shownPixel(*loupe) == t.last; }));
         EXPECT_TRUE(loupe->isVisible());
         loupe->removeEventFilter(&counter);
     }
@@ -495,9 +495,9 @@ TEST_F(PictureAreaTest, TheLoupeFollowsTheKeyboardCrossAndCanBeSwitchedOff)
     c.pictureArea->setFocus(Qt::TabFocusReason);
     key(Qt::Key_Right);
     EXPECT_TRUE(loupe->isVisible());
-    EXPECT_EQ(loupe->shownPixel(), c.pictureArea->pickCross());
+    EXPECT_EQ(LoupeProbe::shownPixel(*loupe), c.pictureArea->pickCross());
     key(Qt::Key_Down, Qt::ShiftModifier);
-    EXPECT_EQ(loupe->shownPixel(), c.pictureArea->pickCross());
+    EXPECT_EQ(LoupeProbe::shownPixel(*loupe), c.pictureArea->pickCross());
 
     ASSERT_TRUE(test::chooseMenuItem(window, c.loupeAction));
     EXPECT_FALSE(c.loupeAction->isChecked());

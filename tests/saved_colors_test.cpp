@@ -350,6 +350,12 @@ struct Damage
     const char* reason; // as said in the sentence, after the file's folder
 };
 
+// A failing case names itself, not its bytes.
+void PrintTo(const Damage& damage, std::ostream* out)
+{
+    *out << damage.what;
+}
+
 class DamagedStateTest : public SavedColorsTest, public testing::WithParamInterface<Damage>
 {
 };

@@ -30,16 +30,14 @@ public:
 
     // Where on the loupe a cell shows, in its own logical coordinates.
     static QRect cellRect(int column, int row);
-    // The cells that show the pixel a press would take.
-    QRect outlinedCells() const { return m_outlined; }
-    // The surface pixel it shows.
-    QPoint shownPixel() const { return m_pixel; }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    friend struct LoupeProbe; // the tests read what it shows
+
     // Shown for the latest of a frame's moves, once at most per frame.
     void showSoonFor(QPoint surfacePixel, QPoint anchor);
     void showFor(QPoint surfacePixel, QPoint anchor);
@@ -48,8 +46,8 @@ private:
     PictureArea* m_area;
     QLabel* m_hex;
     QImage m_cells;
-    QRect m_outlined;
-    QPoint m_pixel;
+    QRect m_outlined; // the cells that show the pixel a press would take
+    QPoint m_pixel;   // the surface pixel it shows
     bool m_switchedOn = true;
     FramePacer m_showing;
     QPoint m_nextPixel;
