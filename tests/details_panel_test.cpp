@@ -3,7 +3,6 @@
 // channel fields, showing every text whole in every language, and giving back the window exactly
 // as it was when it closes.
 
-#include "color/color_scales.h"
 #include "color/color_spaces.h"
 #include "color/color_text.h"
 #include "color/css_names.h"
@@ -171,8 +170,7 @@ TEST_F(DetailsPanelTest, ShowsTheColorInEveryFormAfterEveryChange)
     EXPECT_EQ(text("details_rgb"), "rgb(26, 43, 60)");
     EXPECT_EQ(text("details_hsl"), "hsl(210, 39.5%, 16.9%)");
     EXPECT_EQ(text("details_oklch"), "oklch(28.26% 0.03883 249.34)");
-    EXPECT_EQ(text("details_name"),
-              "near " + QString::fromLatin1(nearestColorName(rgb(26, 43, 60)).name.data()));
+    EXPECT_EQ(text("details_name"), "near midnightblue"); // #191970, nearest in OKLab
 
     // A slot click, and the panel follows it to a named color.
     window.storedColors().setSlot(3, rgb(0, 0, 128));
@@ -237,16 +235,16 @@ TEST_F(DetailsPanelTest, ContrastSamplesFiguresAndVerdictsFollowBothColors)
     auto* reverse = find<QLabel>("details_sample_1");
     EXPECT_EQ(reverse->palette().color(QPalette::WindowText), QColor(Qt::white));
 
-    // The nearest passing colors, as the search finds them; a click makes one current.
+    // The nearest passing colors: the same OKLCH hue and chroma, the lightness moved least
+    // (darker here) until 4.5:1 and 7:1 are reached. A click makes one current.
     auto* aa = find<ColorBox>("details_passing_0");
     auto* aaa = find<ColorBox>("details_passing_1");
     ASSERT_TRUE(aa->isVisible() && aaa->isVisible());
-    EXPECT_EQ(aa->color(), nearestPassingColor(rgb(0xEF, 0, 0), kWhite, 4.5));
-    EXPECT_EQ(aaa->color(), nearestPassingColor(rgb(0xEF, 0, 0), kWhite, 7));
-    const ColorValue passing = aa->color();
+    EXPECT_EQ(aa->color(), rgb(0xEE, 0, 0));
+    EXPECT_EQ(aaa->color(), rgb(0xB6, 0, 0));
     QTest::mouseClick(aa, Qt::LeftButton);
-    EXPECT_EQ(fieldsColor(), passing);
-    EXPECT_GE(contrastRatio(passing, kWhite), 4.5);
+    EXPECT_EQ(fieldsColor(), rgb(0xEE, 0, 0));
+    EXPECT_EQ(text("details_ratio"), "Contrast ratio: 4.53:1");
     EXPECT_FALSE(aa->isVisible()); // the current color passes now
 
     // A new background changes the figures at once, the current color staying as it is.
@@ -255,9 +253,7 @@ TEST_F(DetailsPanelTest, ContrastSamplesFiguresAndVerdictsFollowBothColors)
     EXPECT_EQ(text("details_ratio"), "Contrast ratio: 1.00:1");
     EXPECT_EQ(sample->palette().color(QPalette::Window), QColor(128, 128, 128));
     setColor(rgb(128, 0, 0));
-    const double ratio = contrastRatio(rgb(128, 0, 0), rgb(128, 128, 128));
-    EXPECT_EQ(text("details_ratio"),
-              "Contrast ratio: " + QString::fromStdString(contrastRatioText(ratio)));
+    EXPECT_EQ(text("details_ratio"), "Contrast ratio: 2.77:1"); // 2.7725:1
     EXPECT_FALSE(aaa->isVisible()); // neither black nor white reaches 7:1 on mid grey
 }
 
@@ -266,9 +262,14 @@ TEST_F(DetailsPanelTest, TintsAndShadesMakeAColorCurrentAndCopyAsCssVariables)
     setColor(rgb(70, 130, 180));
     std::vector<ColorBox*> boxes = scale();
     ASSERT_EQ(boxes.size(), 11u);
-    const auto expected = tintsAndShades(rgb(70, 130, 180), 5);
-    for (std::size_t i = 0; i < boxes.size(); ++i)
-        EXPECT_EQ(boxes[i]->color(), expected[i]) << i;
+    // Steps of a sixth of the way to white and to black in OKLab.
+    const std::vector<std::string> expected = {"#E0EAF3", "#C1D5E7", "#A2C0DA", "#84ABCE",
+                                               "#6696C1", "#4682B4", "#35658C", "#254967",
+                                               "#152F44", "#071623", "#010307"};
+    std::vector<std::string> shown;
+    for (const ColorBox* box : boxes)
+        shown.push_back(hexColorText(box->color()));
+    EXPECT_EQ(shown, expected);
 
     find<QSpinBox>("details_steps")->setValue(2);
     boxes = scale();
@@ -277,8 +278,13 @@ TEST_F(DetailsPanelTest, TintsAndShadesMakeAColorCurrentAndCopyAsCssVariables)
 
     QGuiApplication::clipboard()->clear();
     QTest::mouseClick(find<QPushButton>("details_copy_variables"), Qt::LeftButton);
-    EXPECT_EQ(QGuiApplication::clipboard()->text(),
-              QString::fromStdString(cssVariablesText(tintsAndShades(rgb(70, 130, 180), 2))));
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), ":root {\n"
+                                                    "  --color-100: #C1D5E7;\n"
+                                                    "  --color-200: #84ABCE;\n"
+                                                    "  --color-300: #4682B4;\n"
+                                                    "  --color-400: #254967;\n"
+                                                    "  --color-500: #071623;\n"
+                                                    "}\n");
 
     // Its colors are the panel's to show: a color dropped on one would change nothing.
     EXPECT_FALSE(boxes[0]->acceptDrops());
