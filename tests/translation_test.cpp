@@ -351,6 +351,19 @@ TEST(UntranslatedLanguage, QtsOwnTextsStayEnglishWithTheWindow)
     EXPECT_EQ(QKeySequence(Qt::CTRL | Qt::Key_Q).toString(QKeySequence::NativeText), "Ctrl+Q");
 }
 
+// A first language Velmora has no translation for, then one it has (translation_test_nl_de runs
+// with LANG=nl_NL.UTF-8 and LANGUAGE=nl:de): the window speaks the next one, and Qt's own texts
+// follow the window's language, not the desktop's.
+TEST(NextLanguage, TheWindowAndQtsOwnTextsAreInTheFirstLanguageVelmoraSpeaks)
+{
+    ASSERT_EQ(QLocale().language(), QLocale::Dutch) << "the test must run with LANG=nl_NL";
+    ASSERT_EQ(qgetenv("LANGUAGE"), "nl:de") << "the test must run with LANGUAGE=nl:de";
+    MainWindow window;
+    EXPECT_EQ(window.controls().exitAction->text(), "&Beenden");
+    EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "Cancel"), "Abbrechen");
+    EXPECT_EQ(QKeySequence(Qt::CTRL | Qt::Key_Q).toString(QKeySequence::NativeText), "Strg+Q");
+}
+
 // Damaged catalogues.
 
 QByteArray compiledCatalogue(const QString& language)
