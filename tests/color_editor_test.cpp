@@ -560,7 +560,7 @@ TEST_F(SliderTest, AFastDragRepaintsOncePerFrameAndEndsOnTheExactLastValue)
 // The swatch paints every pixel it owns, so a new color repaints it alone, not the band around it.
 TEST_F(ColorEditorTest, TheSwatchRepaintsWithoutTheBandBehindIt)
 {
-    QTest::qWait(2 * frameMilliseconds(&window));
+    QTest::qWait(2 * frameMilliseconds(&window)); // the frames of showing the window have ended
     PaintCount bandPaints(c.backgroundBand);
     c.swatch->setColor(test::rgb(18, 52, 86));
     const QPoint middle = c.swatch->rect().center();

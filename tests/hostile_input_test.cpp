@@ -291,6 +291,7 @@ TEST(HostileInputChild, DISABLED_LoadsThenClosesTheWindow)
     c.imagePathField->setFocus();
     for (int i = 0; i < qEnvironmentVariableIntValue("VELMORA_CHILD_PRESSES"); ++i)
         QTest::keyClick(c.imagePathField, Qt::Key_Return);
+    // Time passes on purpose: the window closes that long after the presses, loads under way.
     QTest::qWait(qEnvironmentVariableIntValue("VELMORA_CHILD_CLOSE_AFTER_MS"));
     window.close();
     QCoreApplication::processEvents();

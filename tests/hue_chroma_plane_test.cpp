@@ -121,7 +121,8 @@ TEST_P(HueChromaPlaneTest, ADragIsOneStepAndStaysInsideSrgb)
     QTest::mousePress(&plane(), Qt::LeftButton, {}, onPlane(10, 90));
     for (int x : {30, 60, 90, 120}) {
         QTest::mouseMove(&plane(), onPlane(x, 0)); // the top row is past sRGB for every hue
-        QTest::qWait(20);
+        // Each move reaches the editor before the next.
+        ASSERT_TRUE(test::waitUntil([&] { return current() == fromOklch(plane().chosen()); }));
     }
     QTest::mouseRelease(&plane(), Qt::LeftButton, {}, onPlane(120, 0));
     EXPECT_EQ(window.history().count(), 1);

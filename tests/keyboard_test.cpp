@@ -302,7 +302,7 @@ TEST_F(OptionKeys, ArrowKeysSelectEachOptionAndRunOnlyThoseThatNeedNoInput)
     EXPECT_EQ(visited,
               (std::vector<std::string>{"spec_2c", "Option1", "load_image", "image_palette",
                                         "image2palette", "image2palette"}));
-    QTest::qWait(50);
+    QTest::qWait(50); // time for a dialog to open: none may
     EXPECT_TRUE(dialogs.titles.isEmpty()) << dialogs.titles.join(", ").toStdString();
 
     // Back up over the two that need input, then choose each of them with Space.
@@ -497,8 +497,8 @@ TEST(FocusWalk, TheKeyAUserTriesOnEachControlDoesSomething)
         const Qt::Key key = tryKeyOn(control, c);
         const SeenState before = seen(*window, dialogs);
         press(key);
-        QTest::qWait(20);
-        EXPECT_FALSE(seen(*window, dialogs) == before) << "the key did nothing";
+        EXPECT_TRUE(test::waitUntil([&] { return !(seen(*window, dialogs) == before); }))
+            << "the key did nothing";
     }
 }
 

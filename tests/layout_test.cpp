@@ -443,9 +443,10 @@ TEST_F(WindowLayout, WidthCommandsSwitchBetweenTheTwoStates)
     auto beyondEdge = [this](QWidget* w) {
         return w->mapTo(client, QPoint()).x() >= client->width();
     };
-    auto outerWidth = [this] {
-        QTest::qWait(0);
-        return window.frameGeometry().width();
+    // The frame takes its new width once the resize has gone through the event loop.
+    auto outerWidthBecomes = [this](int width) {
+        return test::waitUntil([&] { return window.frameGeometry().width() == width; })
+               << ": the frame is " << window.frameGeometry().width() << " wide, not " << width;
     };
     const QList<QWidget*> right = {control("Frame5"), control("Frame3"), c.collapseButton};
     const QList<QWidget*> left = {control("Frame1"), control("Frame4"), control("Frame6"),
@@ -458,7 +459,7 @@ TEST_F(WindowLayout, WidthCommandsSwitchBetweenTheTwoStates)
 
     QTest::mouseClick(c.expandButton, Qt::LeftButton);
     EXPECT_FALSE(c.expandButton->isEnabled());
-    EXPECT_EQ(outerWidth(), px(kWideOuterWidthTwips));
+    EXPECT_TRUE(outerWidthBecomes(px(kWideOuterWidthTwips)));
     for (QWidget* w : right + left)
         EXPECT_TRUE(inView(w)) << w->objectName().toStdString();
 
@@ -466,7 +467,7 @@ TEST_F(WindowLayout, WidthCommandsSwitchBetweenTheTwoStates)
     c.palette256Option->setChecked(true);
     QTest::mouseClick(c.collapseButton, Qt::LeftButton);
     EXPECT_TRUE(c.expandButton->isEnabled());
-    EXPECT_EQ(outerWidth(), px(kNarrowOuterWidthTwips));
+    EXPECT_TRUE(outerWidthBecomes(px(kNarrowOuterWidthTwips)));
     for (QWidget* w : left)
         EXPECT_TRUE(inView(w)) << w->objectName().toStdString();
     for (QWidget* w : right)
@@ -475,12 +476,13 @@ TEST_F(WindowLayout, WidthCommandsSwitchBetweenTheTwoStates)
     // "<<" reached by the keyboard while beyond the edge changes nothing.
     c.collapseButton->setFocus();
     QTest::keyClick(c.collapseButton, Qt::Key_Space);
-    EXPECT_EQ(outerWidth(), px(kNarrowOuterWidthTwips));
+    QCoreApplication::processEvents(); // whatever the key set off has run
+    EXPECT_EQ(window.frameGeometry().width(), px(kNarrowOuterWidthTwips));
 
     const int height = window.height();
     QTest::mouseClick(c.expandButton, Qt::LeftButton);
     EXPECT_FALSE(c.expandButton->isEnabled());
-    EXPECT_EQ(outerWidth(), px(kWideOuterWidthTwips));
+    EXPECT_TRUE(outerWidthBecomes(px(kWideOuterWidthTwips)));
     EXPECT_EQ(window.height(), height);
     EXPECT_TRUE(c.palette256Option->isChecked()) << "the hidden controls keep their state";
     for (QWidget* w : right)

@@ -823,6 +823,7 @@ TEST_F(PictureSourceTest, AStopEndsARunningDecodeAtItsNextRead)
         const qint64 whole = clock.elapsed();
         std::atomic_bool stop = false;
         std::thread stopper([&stop, whole] {
+            // Time passes on purpose: the stop comes a tenth of the way into the decode.
             std::this_thread::sleep_for(std::chrono::milliseconds(whole / 10));
             stop = true;
         });

@@ -2,6 +2,7 @@
 // first and each once, sixteen at most; a click makes one current and a drag stores it; Edit /
 // "Clear recent colors" empties the row, and the row comes back in the next run.
 
+#include "selector/image_selector.h"
 #include "test_support.h"
 #include "widgets/color_box.h"
 #include "widgets/picture_area.h"
@@ -115,7 +116,8 @@ TEST_F(RecentColorsTest, ASlotClickEntersAndOnePressOnThePictureEntersOnce)
     QTest::mousePress(area, Qt::LeftButton, {}, at(20, 30));
     for (int x : {60, 120, 180}) {
         QTest::mouseMove(area, at(x, 100));
-        QTest::qWait(40); // a frame for each, so that each move picks
+        // The move's frame ends, so that each move picks.
+        ASSERT_TRUE(test::waitUntil([&] { return !window.imageSelector().pickFrameRunning(); }));
     }
     QTest::mouseRelease(area, Qt::LeftButton, {}, at(200, 120));
     const auto current = window.editor().channels();

@@ -89,6 +89,7 @@ private:
     void watch()
     {
         while (!m_done) {
+            // A look every 200 ms is enough to name a hang of kLimit.
             std::this_thread::sleep_for(std::chrono::milliseconds(200));
             const std::lock_guard lock(m_mutex);
             if (m_number >= 0 && std::chrono::steady_clock::now() - m_started > kLimit) {

@@ -3,6 +3,7 @@
 // was before the change, after a redo as it was after it.
 #include "color/color_text.h"
 #include "color/palette_file.h"
+#include "selector/image_selector.h"
 #include "test_support.h"
 #include "widgets/color_mime.h"
 #include "window/controls.h"
@@ -205,7 +206,9 @@ const UndoCase kUndoCases[] = {
          QTest::mousePress(area, Qt::LeftButton, {}, UndoTest::at(20, 30));
          for (int x : {60, 120, 180}) {
              QTest::mouseMove(area, UndoTest::at(x, 100));
-             QTest::qWait(40); // a frame for each, so that each move picks
+             // The move's frame ends, so that each move picks.
+             ASSERT_TRUE(
+                 test::waitUntil([&t] { return !t.window.imageSelector().pickFrameRunning(); }));
          }
          QTest::mouseRelease(area, Qt::LeftButton, {}, UndoTest::at(200, 120));
      },
