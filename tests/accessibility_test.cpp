@@ -211,7 +211,7 @@ TEST_P(CaptionContrast, ChannelCaptionsKeepTheirHueAndReadInBothPalettes)
     // The desktop switches its palette while the window is open.
     const QPalette other = darkAtStart() ? light : darkPalette();
     QApplication::setPalette(other);
-    ASSERT_TRUE(QTest::qWaitFor([&] {
+    ASSERT_TRUE(test::waitUntil([&] {
         return window->palette().color(QPalette::Window) == other.color(QPalette::Window);
     }));
     expectChannelCaptionsReadable(darkAtStart() ? "light" : "dark");

@@ -365,7 +365,7 @@ TEST_F(ColorTransferTest, TheFieldsOwnContextMenuPastesColorsToo)
                                 c.hexField->mapToGlobal(c.hexField->rect().center()));
     QApplication::sendEvent(c.hexField, &menuEvent);
     QMenu* menu = nullptr;
-    ASSERT_TRUE(QTest::qWaitFor([&] { return (menu = c.hexField->findChild<QMenu*>()); }));
+    ASSERT_TRUE(test::waitUntil([&] { return (menu = c.hexField->findChild<QMenu*>()); }));
     QAction* paste = nullptr;
     for (QAction* item : menu->actions())
         if (item->text().startsWith("&Paste"))
@@ -553,7 +553,7 @@ protected:
     // Dropped files load on another thread: until the picture, or the sentence why not, came.
     void waitForLoad()
     {
-        ASSERT_TRUE(QTest::qWaitFor([&] { return !window.imageSelector().loading(); }));
+        ASSERT_TRUE(test::waitUntil([&] { return !window.imageSelector().loading(); }));
     }
 
     QTemporaryDir dir;

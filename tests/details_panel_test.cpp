@@ -463,7 +463,7 @@ TEST(DetailsPanelKept, OpenComesBackAfterARestart)
     second.keepColorsBetweenRuns();
     EXPECT_TRUE(second.controls().detailsAction->isChecked());
     ASSERT_TRUE(test::showWindow(second));
-    EXPECT_TRUE(QTest::qWaitFor([&] { return second.detailsPanel().isVisible(); }));
+    EXPECT_TRUE(test::waitUntil([&] { return second.detailsPanel().isVisible(); }));
     second.controls().detailsAction->setChecked(false);
 }
 

@@ -64,7 +64,8 @@ protected:
         QTest::mouseClick(c.loadImageOption, Qt::LeftButton, {},
                           QPoint(6, c.loadImageOption->height() / 2));
         // Files load on another thread: until the picture, or the sentence why not, has come.
-        ASSERT_TRUE(QTest::qWaitFor([&] { return !window.imageSelector().loading(); }, 60'000));
+        ASSERT_TRUE(test::waitUntil([&] { return !window.imageSelector().loading(); },
+                                    std::chrono::minutes(1)));
     }
     void loadPalette(const QString& path)
     {

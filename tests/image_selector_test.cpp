@@ -142,7 +142,7 @@ protected:
     // Files load on another thread: until the picture, or the sentence why not, has come.
     void waitForLoad()
     {
-        ASSERT_TRUE(QTest::qWaitFor([&] { return !window.imageSelector().loading(); }));
+        ASSERT_TRUE(test::waitUntil([&] { return !window.imageSelector().loading(); }));
     }
 
     DrawSurface& surface() { return c.pictureArea->surface(); }
@@ -164,7 +164,7 @@ protected:
     void dragTo(QPoint position)
     {
         QTest::mouseMove(c.pictureArea, position);
-        ASSERT_TRUE(QTest::qWaitFor([&] { return !window.imageSelector().pickFrameRunning(); }));
+        ASSERT_TRUE(test::waitUntil([&] { return !window.imageSelector().pickFrameRunning(); }));
     }
 
     void closeProblemBoxes()
@@ -910,7 +910,7 @@ TEST_F(ImageSelectorTest, ADragPicksOncePerFrameAtTheLatestPoint)
     PictureArea* area = c.pictureArea;
     QSignalSpy picks(&window.imageSelector(), &ImageSelector::colorPicked);
     QTest::mousePress(area, Qt::LeftButton, {}, at(10, 10));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !window.imageSelector().pickFrameRunning(); }));
+    ASSERT_TRUE(test::waitUntil([&] { return !window.imageSelector().pickFrameRunning(); }));
     picks.clear();
 
     // Moves faster than frames: the first picks at once, the rest wait for the frame's end,
@@ -919,7 +919,7 @@ TEST_F(ImageSelectorTest, ADragPicksOncePerFrameAtTheLatestPoint)
         QTest::mouseMove(area, at(x, 40));
     EXPECT_EQ(picks.count(), 1);
     EXPECT_EQ(fields(), texts(20, 40, 0));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !window.imageSelector().pickFrameRunning(); }));
+    ASSERT_TRUE(test::waitUntil([&] { return !window.imageSelector().pickFrameRunning(); }));
     EXPECT_EQ(picks.count(), 2);
     EXPECT_EQ(fields(), texts(120, 40, 0));
 }

@@ -203,12 +203,12 @@ TEST(AccessKeys, AltAndTheLettersChooseEachItemWithoutTypingIntoTheField)
 
             press(QKeySequence::mnemonic(entry->text())[0]);
             if (menu) {
-                ASSERT_TRUE(QTest::qWaitFor([menu] { return menu->isVisible(); }))
+                ASSERT_TRUE(test::waitUntil([menu] { return menu->isVisible(); }))
                     << "Alt+letter opened no list";
                 EXPECT_EQ(window->controls().redField->text(), "255") << "the letter was typed";
                 press(accessKey(item));
                 if (submenu) {
-                    ASSERT_TRUE(QTest::qWaitFor([submenu] { return submenu->isVisible(); }))
+                    ASSERT_TRUE(test::waitUntil([submenu] { return submenu->isVisible(); }))
                         << "the letter opened no list";
                     press(accessKey(chosenItem));
                 }
@@ -254,9 +254,9 @@ TEST(AccessKeys, AltLettersNeverTypeIntoAnyTextField)
             field->selectAll();
             const QString before = field->text();
             press(keys);
-            ASSERT_TRUE(QTest::qWaitFor([] { return QApplication::activePopupWidget(); }));
+            ASSERT_TRUE(test::waitUntil([] { return QApplication::activePopupWidget(); }));
             press(Qt::Key_Escape);
-            EXPECT_TRUE(QTest::qWaitFor([] { return !QApplication::activePopupWidget(); }));
+            EXPECT_TRUE(test::waitUntil([] { return !QApplication::activePopupWidget(); }));
             EXPECT_EQ(field->text(), before);
         }
     }
@@ -310,7 +310,7 @@ TEST_F(OptionKeys, ArrowKeysSelectEachOptionAndRunOnlyThoseThatNeedNoInput)
     press(Qt::Key_Up);
     ASSERT_EQ(QApplication::focusWidget(), c.loadImageOption);
     press(Qt::Key_Space);
-    ASSERT_TRUE(QTest::qWaitFor([this] { return !dialogs.titles.isEmpty(); }))
+    ASSERT_TRUE(test::waitUntil([this] { return !dialogs.titles.isEmpty(); }))
         << "Space on \"Load image:\" did not try the typed path";
     EXPECT_EQ(dialogs.titles, QStringList{"Velmora"}) << "the problem box";
 
@@ -336,7 +336,7 @@ TEST_F(OptionKeys, RightAndLeftMoveAlongTheFirstRow)
 TEST_F(OptionKeys, AMouseClickStillRunsTheOptionsThatNeedInput)
 {
     QTest::mouseClick(c.loadImageOption, Qt::LeftButton, {}, QPoint(6, 6));
-    ASSERT_TRUE(QTest::qWaitFor([this] { return !dialogs.titles.isEmpty(); }));
+    ASSERT_TRUE(test::waitUntil([this] { return !dialogs.titles.isEmpty(); }));
     EXPECT_EQ(dialogs.titles, QStringList{"Velmora"});
 }
 

@@ -498,7 +498,7 @@ TEST_F(WindowLayout, HelpOpensTheAboutBox)
         box->accept();
     });
     ASSERT_TRUE(test::chooseMenuItem(window, c.helpAction));
-    ASSERT_TRUE(QTest::qWaitFor([&shown] { return !shown.isEmpty(); }));
+    ASSERT_TRUE(test::waitUntil([&shown] { return !shown.isEmpty(); }));
     EXPECT_TRUE(shown.contains("Velmora"));
     EXPECT_TRUE(shown.contains(QRegularExpression(R"(\d+\.\d+\.\d+)"))) << shown.toStdString();
     EXPECT_TRUE(shown.contains("color"));

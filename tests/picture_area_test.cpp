@@ -358,7 +358,7 @@ TEST_F(PictureAreaTest, ScalePressDragAndReleasePickThePixelShown)
         ASSERT_EQ(fields(), shownFields(a)) << "press " << k << " at " << scale;
         send(QEvent::MouseMove, b, Qt::LeftButton);
         // A move within the press's frame picks when the frame ends.
-        ASSERT_TRUE(QTest::qWaitFor([&] { return !window.imageSelector().pickFrameRunning(); }));
+        ASSERT_TRUE(test::waitUntil([&] { return !window.imageSelector().pickFrameRunning(); }));
         ASSERT_EQ(fields(), shownFields(b)) << "drag " << k << " at " << scale;
         send(QEvent::MouseButtonRelease, a, Qt::NoButton);
         ASSERT_EQ(fields(), shownFields(a)) << "release " << k << " at " << scale;

@@ -17,6 +17,7 @@
 #include "color_test_support.h"
 #include "full_disk.h"
 #include "selector/image_selector.h"
+#include "test_support.h"
 #include "window/kept_settings.h"
 #include "window/main_window.h"
 #include "window/saved_colors.h"
@@ -304,7 +305,7 @@ public:
     {
         step.run();
         // Pictures load on another thread: what a step loads shows, or says why not, within it.
-        EXPECT_TRUE(QTest::qWaitFor([this] { return !m_window.imageSelector().loading(); }));
+        EXPECT_TRUE(test::waitUntil([this] { return !m_window.imageSelector().loading(); }));
         closeMessageBoxes();
     }
 

@@ -304,8 +304,9 @@ TEST_F(GermanWindowTest, AMessageIsGerman)
     choose(c.loadStoredAction);
 
     QMessageBox* box = nullptr;
-    ASSERT_TRUE(QTest::qWaitFor(
-        [&] { return (box = window.findChild<QMessageBox*>("problem")) != nullptr; }, 2000));
+    ASSERT_TRUE(test::waitUntil(
+        [&] { return (box = window.findChild<QMessageBox*>("problem")) != nullptr; },
+        std::chrono::seconds(2)));
     EXPECT_EQ(
         box->text(),
         "Nur die ersten 32 der 33 Farben in „viele.gpl“ wurden geladen, da es 32 Felder gibt.");

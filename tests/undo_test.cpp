@@ -122,7 +122,7 @@ public:
         QContextMenuEvent ask(reason, center, box->mapToGlobal(center));
         QApplication::sendEvent(box, &ask);
         QMenu* menu = nullptr;
-        ASSERT_TRUE(QTest::qWaitFor([&] {
+        ASSERT_TRUE(test::waitUntil([&] {
             menu = box->findChild<QMenu*>("slot_menu");
             return menu && menu->isVisible();
         })) << "no menu opened";

@@ -216,15 +216,15 @@ TEST_F(WindowFit, MovingToAnotherScreenDecidesAgain)
     expectWhole();
 
     window.move(small->availableGeometry().topLeft());
-    ASSERT_TRUE(QTest::qWaitFor([&] { return window.screen() == small; }));
+    ASSERT_TRUE(test::waitUntil([&] { return window.screen() == small; }));
     // The platform applies the new size after the move has returned.
-    EXPECT_TRUE(QTest::qWaitFor([&] {
+    EXPECT_TRUE(test::waitUntil([&] {
         return window.frameGeometry().height() == small->availableGeometry().height() && scrolls();
     })) << window.frameGeometry().height();
 
     window.move(large->availableGeometry().topLeft());
-    ASSERT_TRUE(QTest::qWaitFor([&] { return window.screen() == large; }));
-    EXPECT_TRUE(QTest::qWaitFor([&] { return window.size() == ownSize() && !scrolls(); }));
+    ASSERT_TRUE(test::waitUntil([&] { return window.screen() == large; }));
+    EXPECT_TRUE(test::waitUntil([&] { return window.size() == ownSize() && !scrolls(); }));
     expectWhole();
 }
 
