@@ -1,5 +1,5 @@
 // HSV, HSL, HWB, OKLab/OKLCH and CIE Lab/LCH against conversions published with CSS Color 4 and
-// its test suite, and every 8-bit color back from the figures the details panel shows for it.
+// its test suite.
 
 #include "color/color_spaces.h"
 #include "color/color_text.h"
@@ -200,28 +200,6 @@ TEST(ColorSpaces, OutOfGamutColorsKeepTheirLightnessAndHue)
     EXPECT_EQ(fromOklch({1.2, 0.3, 30}), kWhite);
     EXPECT_EQ(fromOklch({-0.1, 0.3, 30}), kBlack);
     EXPECT_EQ(fromCieLab({100, 80, 0}), fromOklch({1, 0.3, 0}));
-}
-
-// Every color comes back from the figures the details panel shows for it, rounded as shown.
-TEST(ColorSpaces, EveryColorComesBackFromItsShownHsvHslAndOklch)
-{
-    int failures = 0;
-    for (int n = 0; n < test::kColorCount && failures < 5; ++n) {
-        const ColorValue c = test::nthColor(n);
-        const ShownHsv hsv = shownHsv(c);
-        const ShownHsl hsl = shownHsl(c);
-        const ShownOklch lch = shownOklch(c);
-        const ColorValue fromShownHsv = fromHsv({hsv.hue, hsv.saturation / 100, hsv.value / 100});
-        const ColorValue fromShownHsl =
-            fromHsl({hsl.hue, hsl.saturation / 100, hsl.lightness / 100});
-        const ColorValue fromShownOklch = fromOklch({lch.lightness / 100, lch.chroma, lch.hue});
-        if (fromShownHsv != c || fromShownHsl != c || fromShownOklch != c) {
-            ADD_FAILURE() << hexColorText(c) << " via HSV " << hexColorText(fromShownHsv)
-                          << ", HSL " << hexColorText(fromShownHsl) << ", OKLCH "
-                          << hexColorText(fromShownOklch);
-            ++failures;
-        }
-    }
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 #include "color/color_scales.h"
 #include "color/color_spaces.h"
 #include "color/color_text.h"
+#include "color/contrast.h"
 #include "color/css_names.h"
 #include "test_support.h"
 #include "widgets/loupe.h"
