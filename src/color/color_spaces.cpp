@@ -252,11 +252,16 @@ ColorValue fromCieLab(const CieLab& lab)
     return mappedIntoSrgb(srgbFromCieLab(lab));
 }
 
-ColorValue fromCieLch(double lightness, double chroma, double hue)
+CieLab cieLabFromLch(double lightness, double chroma, double hue)
 {
     const double h = hue * kRadiansPerDegree;
     chroma = std::max(0.0, chroma);
-    return fromCieLab({lightness, chroma * std::cos(h), chroma * std::sin(h)});
+    return {lightness, chroma * std::cos(h), chroma * std::sin(h)};
+}
+
+ColorValue fromCieLch(double lightness, double chroma, double hue)
+{
+    return fromCieLab(cieLabFromLch(lightness, chroma, hue));
 }
 
 Srgb srgbFromPredefined(PredefinedSpace space, double first, double second, double third)

@@ -91,6 +91,8 @@ Oklch toOklch(const Oklab& lab);
 Srgb srgbFromOklab(const Oklab& lab);
 Oklab oklabFromSrgb(const Srgb& rgb);
 Srgb srgbFromCieLab(const CieLab& lab);
+// CIE LCH (a negative chroma counts as 0) as the Lab it stands for.
+CieLab cieLabFromLch(double lightness, double chroma, double hue);
 
 // The distance of two colors in OKLab, the measure CSS Color 4 calls deltaEOK.
 double oklabDistance(const Oklab& x, const Oklab& y);
