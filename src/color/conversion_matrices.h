@@ -3,6 +3,7 @@
 // that each can be held against its inverse.
 
 #include <array>
+#include <cstddef>
 
 namespace velmora::matrices {
 
