@@ -3,6 +3,7 @@
 // every text it writes.
 
 #include "color/color_text.h"
+#include "color/contrast.h"
 #include "fuzz_check.h"
 
 #include <cstdint>

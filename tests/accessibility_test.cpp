@@ -1,6 +1,8 @@
 // What a screen reader is told about each control, and how readable the captions are, measured
 // on the rendered window in a light and in a dark palette.
+#include "color/contrast.h"
 #include "test_support.h"
+#include "widgets/qt_color.h"
 #include "window/appearance.h"
 #include "window/controls.h"
 #include "window/main_window.h"
@@ -17,6 +19,12 @@
 
 namespace velmora {
 namespace {
+
+// The WCAG ratio of two colors as the window paints them.
+double contrastRatio(QColor a, QColor b)
+{
+    return velmora::contrastRatio(fromQColor(a), fromQColor(b));
+}
 
 QString accessibleText(QWidget* w, QAccessible::Text kind)
 {
@@ -247,9 +255,6 @@ TEST(ReadableHue, DarkensOrLightensOnlyAsFarAsNeeded)
     // Already readable: unchanged. Blue on light grey, green on dark grey.
     EXPECT_EQ(readableHue(Qt::blue, light), QColor(Qt::blue));
     EXPECT_EQ(readableHue(Qt::green, dark), QColor(Qt::green));
-    // The standard figures: white on black 21:1, the same color 1:1.
-    EXPECT_DOUBLE_EQ(contrastRatio(Qt::white, Qt::black), 21.0);
-    EXPECT_DOUBLE_EQ(contrastRatio(light, light), 1.0);
 }
 
 } // namespace

@@ -1,5 +1,5 @@
 // HSV, HSL, HWB, OKLab/OKLCH and CIE Lab/LCH against conversions published with CSS Color 4 and
-// its test suite, and every 8-bit color back from the figures the details panel shows for it.
+// its test suite.
 
 #include "color/color_spaces.h"
 #include "color/color_text.h"
@@ -108,6 +108,63 @@ TEST(ColorSpaces, LabInsideSrgbMatchesAnIndependentConversion)
         EXPECT_EQ(readColorText(row.text), rgb(row.red, row.green, row.blue)) << row.text;
 }
 
+// lab() and lch() in unbounded sRGB, before any gamut mapping or rounding, against values
+// computed with CSS Color 4's sample conversion code (conversions.js: Lab_to_XYZ, D50_to_D65,
+// XYZ_to_lin_sRGB, gam_sRGB), whose matrices in decimals agree with the rational forms used here
+// to about 1e-7. The first rows are the published tests' lab-004 to lab-007 and lch-004 to lch-007.
+TEST(ColorSpaces, LabAndLchMatchTheSampleConversionCode)
+{
+    struct Reference
+    {
+        CieLab lab;
+        Srgb expected;
+    };
+    const Reference labReferences[] = {
+        {{50, 50, 0}, {0.756245588, 0.304464326, 0.475635629}},
+        {{70, -45, 0}, {0.107505893, 0.755575192, 0.663980668}},
+        {{70, 0, 70}, {0.766250834, 0.663610381, 0.055881166}},
+        {{55, 0, -60}, {0.128162401, 0.531042907, 0.927637075}},
+        {{46.2775, -47.5621, 48.5837}, {-0.000467882, 0.501970299, 0.000036550}},
+        {{20, 45, -60}, {0.256532235, 0.038619064, 0.548067471}},
+        {{35, 45, 15}, {0.576660107, 0.167807316, 0.240298726}},
+        {{75, 0, 60}, {0.816512527, 0.717011551, 0.259639260}},
+        {{90, -10, 40}, {0.894506000, 0.905467132, 0.580754571}},
+        {{5, 2, -3}, {0.072801847, 0.062004144, 0.084657944}},       // the linear part near black
+        {{50, 100, -100}, {0.786849128, -0.228001659, 1.160872944}}, // outside sRGB
+        {{60, -120, 80}, {-0.532445845, 0.716488388, -0.221386675}},
+        {{100, 0, 0}, {1, 1, 1}},
+        {{0, 0, 0}, {0, 0, 0}},
+    };
+    const struct
+    {
+        double lightness, chroma, hue;
+        Srgb expected;
+    } lchReferences[] = {
+        {50, 50, 0, {0.756245588, 0.304464326, 0.475635629}},
+        {70, 45, 180, {0.107505893, 0.755575192, 0.663980668}},
+        {70, 70, 90, {0.766250834, 0.663610381, 0.055881166}},
+        {55, 60, 270, {0.128162401, 0.531042907, 0.927637075}},
+        {46.2775, 67.9892, 134.3912, {-0.000467185, 0.501970285, 0.000035949}},
+        {30, 80, 300, {0.272136735, 0.185145382, 0.714413639}},
+        {80, 130, 40, {1.444915744, 0.285785386, 0.172250657}},
+    };
+    auto expectNear = [](const Srgb& converted, const Srgb& expected) {
+        EXPECT_NEAR(converted.red, expected.red, 1e-6);
+        EXPECT_NEAR(converted.green, expected.green, 1e-6);
+        EXPECT_NEAR(converted.blue, expected.blue, 1e-6);
+    };
+    for (const Reference& r : labReferences) {
+        SCOPED_TRACE(testing::Message()
+                     << "lab(" << r.lab.lightness << " " << r.lab.a << " " << r.lab.b << ")");
+        expectNear(srgbFromCieLab(r.lab), r.expected);
+    }
+    for (const auto& r : lchReferences) {
+        SCOPED_TRACE(testing::Message()
+                     << "lch(" << r.lightness << " " << r.chroma << " " << r.hue << ")");
+        expectNear(srgbFromCieLab(cieLabFromLch(r.lightness, r.chroma, r.hue)), r.expected);
+    }
+}
+
 // color() in the predefined spaces against the colors the published tests of CSS Color 4
 // (web-platform-tests, css/css-color) hold equal to an sRGB one, before rounding to 8 bits. Those
 // tests take sRGB green 0.5 for #008000 and 0.6 for #009900.
@@ -200,28 +257,6 @@ TEST(ColorSpaces, OutOfGamutColorsKeepTheirLightnessAndHue)
     EXPECT_EQ(fromOklch({1.2, 0.3, 30}), kWhite);
     EXPECT_EQ(fromOklch({-0.1, 0.3, 30}), kBlack);
     EXPECT_EQ(fromCieLab({100, 80, 0}), fromOklch({1, 0.3, 0}));
-}
-
-// Every color comes back from the figures the details panel shows for it, rounded as shown.
-TEST(ColorSpaces, EveryColorComesBackFromItsShownHsvHslAndOklch)
-{
-    int failures = 0;
-    for (int n = 0; n < test::kColorCount && failures < 5; ++n) {
-        const ColorValue c = test::nthColor(n);
-        const ShownHsv hsv = shownHsv(c);
-        const ShownHsl hsl = shownHsl(c);
-        const ShownOklch lch = shownOklch(c);
-        const ColorValue fromShownHsv = fromHsv({hsv.hue, hsv.saturation / 100, hsv.value / 100});
-        const ColorValue fromShownHsl =
-            fromHsl({hsl.hue, hsl.saturation / 100, hsl.lightness / 100});
-        const ColorValue fromShownOklch = fromOklch({lch.lightness / 100, lch.chroma, lch.hue});
-        if (fromShownHsv != c || fromShownHsl != c || fromShownOklch != c) {
-            ADD_FAILURE() << hexColorText(c) << " via HSV " << hexColorText(fromShownHsv)
-                          << ", HSL " << hexColorText(fromShownHsl) << ", OKLCH "
-                          << hexColorText(fromShownOklch);
-            ++failures;
-        }
-    }
 }
 
 } // namespace

@@ -1,4 +1,5 @@
 #include "color/color_text.h"
+#include "color/shown_figures.h"
 #include "color_test_support.h"
 
 #include <gtest/gtest.h>
@@ -491,84 +492,6 @@ TEST(ColorText, HslGoesBackToTheSameColorAcrossTheCube)
                 ASSERT_LE(hsl.saturation, 1 + 1e-12);
                 ASSERT_EQ(textbookFromHsl(hsl), rgb(r, g, b)) << r << " " << g << " " << b;
             }
-}
-
-TEST(ColorText, ContrastMatchesTheWcagReferenceFigures)
-{
-    EXPECT_DOUBLE_EQ(relativeLuminance(rgb(0, 0, 0)), 0);
-    EXPECT_DOUBLE_EQ(relativeLuminance(rgb(255, 255, 255)), 1);
-    EXPECT_DOUBLE_EQ(contrastRatio(rgb(0, 0, 0), rgb(255, 255, 255)), 21);
-    EXPECT_DOUBLE_EQ(contrastRatio(rgb(255, 255, 255), rgb(0, 0, 0)), 21);
-    EXPECT_DOUBLE_EQ(contrastRatio(rgb(26, 43, 60), rgb(26, 43, 60)), 1);
-
-    struct Figure
-    {
-        ColorValue text, background;
-        const char* ratio;
-    };
-    const Figure figures[] = {
-        {rgb(0, 0, 0), rgb(255, 255, 255), "21.00:1"},
-        {rgb(0x77, 0x77, 0x77), rgb(255, 255, 255), "4.47:1"}, // 4.478
-        {rgb(0x76, 0x76, 0x76), rgb(255, 255, 255), "4.54:1"},
-        {rgb(0x94, 0x94, 0x94), rgb(255, 255, 255), "3.03:1"},
-        {rgb(0x59, 0x59, 0x59), rgb(255, 255, 255), "7.00:1"},
-        {rgb(26, 43, 60), rgb(128, 128, 255), "4.43:1"},
-        {rgb(255, 255, 255), rgb(128, 128, 255), "3.25:1"}, // 3.2597
-        {rgb(0xEF, 0, 0), rgb(255, 255, 255), "4.49:1"},    // 4.4997, which fails AA
-        {rgb(26, 43, 60), rgb(26, 43, 60), "1.00:1"},
-    };
-    for (const Figure& f : figures)
-        EXPECT_EQ(contrastRatioText(contrastRatio(f.text, f.background)), f.ratio)
-            << hexColorText(f.text) << " on " << hexColorText(f.background);
-}
-
-TEST(ColorText, VerdictsHoldForTheExactRatio)
-{
-    struct Case
-    {
-        double ratio;
-        bool aaNormal, aaLarge, aaaNormal, aaaLarge;
-    };
-    const Case cases[] = {
-        {21, true, true, true, true},        {7, true, true, true, true},
-        {6.99, true, true, false, true},     {4.5, true, true, false, true},
-        {4.4999, false, true, false, false}, {3, false, true, false, false},
-        {2.99, false, false, false, false},  {1, false, false, false, false},
-    };
-    for (const Case& k : cases) {
-        SCOPED_TRACE(k.ratio);
-        const ContrastVerdicts v = contrastVerdicts(k.ratio);
-        EXPECT_EQ(v.aaNormal, k.aaNormal);
-        EXPECT_EQ(v.aaLarge, k.aaLarge);
-        EXPECT_EQ(v.aaaNormal, k.aaaNormal);
-        EXPECT_EQ(v.aaaLarge, k.aaaLarge);
-    }
-}
-
-// The shown figure never contradicts its verdict: over the whole cube on white, black and the
-// starting background, a figure of 4.50 or more is an AA pass and one below a fail, and so on for
-// 3:1 and 7:1. (Rounded to two decimals, 60,160 figures contradicted their verdicts here.)
-TEST(ColorText, TheContrastFigureAgreesWithItsVerdictsAtEveryThreshold)
-{
-    int contradictions = 0;
-    for (ColorValue background : {kWhite, kBlack, rgb(128, 128, 255)}) {
-        for (int n = 0; n < test::kColorCount && contradictions < 5; ++n) {
-            const ColorValue c = test::nthColor(n);
-            const double ratio = contrastRatio(c, background);
-            const ContrastVerdicts v = contrastVerdicts(ratio);
-            for (auto [threshold, verdict] :
-                 {std::pair{3.0, v.aaLarge}, std::pair{4.5, v.aaNormal}, {7.0, v.aaaNormal}}) {
-                if (std::abs(ratio - threshold) > 0.01)
-                    continue; // far from a threshold the two decimals cannot disagree with it
-                const double shown = std::stod(contrastRatioText(ratio));
-                if ((shown >= threshold) != verdict) {
-                    ADD_FAILURE() << hexColorText(c) << " on " << hexColorText(background)
-                                  << " shows " << contrastRatioText(ratio) << " for " << ratio;
-                    ++contradictions;
-                }
-            }
-        }
-    }
 }
 
 } // namespace

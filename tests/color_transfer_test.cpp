@@ -217,14 +217,16 @@ TEST_F(ColorTransferTest, AHashTypedIntoTheHexFieldGoesNowhere)
     EXPECT_EQ(noteShown(), "");
 }
 
-// What other programs and people paste that holds no color Velmora takes: every field stays as
-// it was, the red field too, and the note by the field says what it could not read.
-TEST_F(ColorTransferTest, ARefusedPasteKeepsEveryFieldAndSaysWhy)
+// What other programs and people paste that Velmora does not take whole: a text that holds no
+// color it reads, or a fully transparent one, leaves every field as it was, the red field too; a
+// color with an alpha is set without it. Either way the note by the field says what happened.
+TEST_F(ColorTransferTest, APasteNotTakenWholeSaysWhyByTheField)
 {
     struct Case
     {
         QLineEdit* Controls::*field;
         QString text;
+        bool setsColor; // to #1A2B3C, from white
         QString note;
     };
     const auto red = &Controls::redField;
@@ -233,36 +235,46 @@ TEST_F(ColorTransferTest, ARefusedPasteKeepsEveryFieldAndSaysWhy)
     const QString transparent = QStringLiteral(
         "\u201c%1\u201d is fully transparent, and Velmora has no transparency: the color stays as "
         "it was.");
+    // The alpha in the user's number form.
+    const QString dropped =
+        QStringLiteral("Velmora has no transparency: the alpha of %1% was dropped.");
     const Case cases[] = {
-        {red, "bg-[#1a2b3c]", unread.arg("bg-[#1a2b3c]")},
-        {hex, "bg-[#1a2b3c]", unread.arg("bg-[#1a2b3c]")},
-        {red, "1a", unread.arg("1a")},
-        {red, "1\n2", unread.arg("1\u240a2")},
-        {hex, "#1A2B3", unread.arg("#1A2B3")},
-        {red, "color(srgb 0.1 0.2)", unread.arg("color(srgb 0.1 0.2)")},
+        {red, "bg-[#1a2b3c]", false, unread.arg("bg-[#1a2b3c]")},
+        {hex, "bg-[#1a2b3c]", false, unread.arg("bg-[#1a2b3c]")},
+        {red, "1a", false, unread.arg("1a")},
+        {red, "1\n2", false, unread.arg("1\u240a2")},
+        {hex, "#1A2B3", false, unread.arg("#1A2B3")},
+        {red, "color(srgb 0.1 0.2)", false, unread.arg("color(srgb 0.1 0.2)")},
         // A control character is no digit: DLE shows as its picture.
-        {hex, QStringLiteral("\x10x1A2B3C"), unread.arg("\u2410x1A2B3C")},
-        {red, QStringLiteral("\x10x1A2B3C"), unread.arg("\u2410x1A2B3C")},
-        {red, QStringLiteral("\x10X1A2B3C\n"), unread.arg("\u2410X1A2B3C")},
-        {red, "  \n", "There is no text to read a color from."},
-        {hex, QString(60, u'9'), unread.arg(QString(39, u'9') + u'\u2026')},
-        {hex, "<b>#1A2B3C</b>", unread.arg("<b>#1A2B3C</b>")},
-        {red, "transparent", transparent.arg("transparent")},
-        {hex, "transparent", transparent.arg("transparent")},
-        {hex, "#1A2B3C00", transparent.arg("#1A2B3C00")},
-        {red, "rgb(26 43 60 / 0%)", transparent.arg("rgb(26 43 60 / 0%)")},
+        {hex, QStringLiteral("\x10x1A2B3C"), false, unread.arg("\u2410x1A2B3C")},
+        {red, QStringLiteral("\x10x1A2B3C"), false, unread.arg("\u2410x1A2B3C")},
+        {red, QStringLiteral("\x10X1A2B3C\n"), false, unread.arg("\u2410X1A2B3C")},
+        {red, "  \n", false, "There is no text to read a color from."},
+        {hex, QString(60, u'9'), false, unread.arg(QString(39, u'9') + u'\u2026')},
+        {hex, "<b>#1A2B3C</b>", false, unread.arg("<b>#1A2B3C</b>")},
+        {red, "transparent", false, transparent.arg("transparent")},
+        {hex, "transparent", false, transparent.arg("transparent")},
+        {hex, "#1A2B3C00", false, transparent.arg("#1A2B3C00")},
+        {red, "rgb(26 43 60 / 0%)", false, transparent.arg("rgb(26 43 60 / 0%)")},
+        {hex, "#1a2b3c80", true, dropped.arg(QLocale().toString(128 / 2.55, 'g', 3))},
+        {red, "rgb(26 43 60 / 0.5)", true, dropped.arg(QLocale().toString(50))},
+        {hex, "rgba(26, 43, 60, 25%)", true, dropped.arg(QLocale().toString(25))},
     };
     for (const Case& k : cases) {
         SCOPED_TRACE(testing::Message() << '"' << k.text.toStdString() << '"');
-        setColor(kNavy);
+        setColor(kWhite);
         QLineEdit* field = c.*k.field;
         int changes = 0;
         QObject conn;
         for (QLineEdit* f : {c.redField, c.greenField, c.blueField, c.hexField})
             QObject::connect(f, &QLineEdit::textChanged, &conn, [&changes] { ++changes; });
         pasteOver(field, k.text);
-        EXPECT_EQ(fields(), (Fields{"26", "43", "60", "1A2B3C"}));
-        EXPECT_EQ(changes, 0);
+        if (k.setsColor) {
+            EXPECT_EQ(fields(), (Fields{"26", "43", "60", "1A2B3C"}));
+        } else {
+            EXPECT_EQ(fields(), (Fields{"255", "255", "255", "FFFFFF"}));
+            EXPECT_EQ(changes, 0);
+        }
         EXPECT_EQ(noteShown(), k.note);
         // A screen reader meets it as a notification named by its sentence.
         auto* note = window.findChild<QLabel*>("pasteNote");
@@ -280,30 +292,13 @@ TEST_F(ColorTransferTest, ARefusedPasteKeepsEveryFieldAndSaysWhy)
     }
 }
 
-TEST_F(ColorTransferTest, AColorWhoseAlphaIsDroppedIsSetAndSaysSo)
+// An opaque color has nothing to say, and a note on an earlier paste gives way.
+TEST_F(ColorTransferTest, AnOpaqueColorPastedLeavesNoNote)
 {
-    struct Case
-    {
-        QLineEdit* Controls::*field;
-        const char* text;
-        QString percent; // the alpha, in the user's number form
-    };
-    const Case cases[] = {
-        {&Controls::hexField, "#1a2b3c80", QLocale().toString(128 / 2.55, 'g', 3)},
-        {&Controls::redField, "rgb(26 43 60 / 0.5)", QLocale().toString(50)},
-        {&Controls::hexField, "rgba(26, 43, 60, 25%)", QLocale().toString(25)},
-    };
-    for (const Case& k : cases) {
-        SCOPED_TRACE(k.text);
-        setColor(kWhite);
-        pasteOver(c.*k.field, k.text);
-        EXPECT_EQ(fields(), (Fields{"26", "43", "60", "1A2B3C"}));
-        EXPECT_EQ(noteShown(),
-                  QStringLiteral("Velmora has no transparency: the alpha of %1% was dropped.")
-                      .arg(k.percent));
-    }
-    // An opaque color has nothing to say, and a note on an earlier paste gives way.
+    pasteOver(c.hexField, "#1a2b3c80");
+    ASSERT_FALSE(noteShown().isEmpty());
     pasteOver(c.hexField, "#1A2B3CFF");
+    EXPECT_EQ(fields(), (Fields{"26", "43", "60", "1A2B3C"}));
     EXPECT_EQ(noteShown(), "");
 }
 

@@ -5,6 +5,7 @@
 
 #include "color/color_spaces.h"
 #include "color/color_text.h"
+#include "color/contrast.h"
 #include "color/css_names.h"
 #include "qstring_printer.h"
 #include "test_support.h"

@@ -3,6 +3,7 @@
 // figures a screen reader hears, and the plane painted through the color-vision simulation.
 
 #include "color/color_spaces.h"
+#include "color/gamut_map.h"
 #include "test_support.h"
 #include "widgets/hue_chroma_plane.h"
 #include "widgets/qt_color.h"

@@ -3,6 +3,7 @@
 // choice is kept, the window says it is on, and the stored colors it confuses are named.
 
 #include "color/color_text.h"
+#include "color/contrast.h"
 #include "test_support.h"
 #include "widgets/color_box.h"
 #include "widgets/draw_surface.h"

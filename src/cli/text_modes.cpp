@@ -1,6 +1,7 @@
 #include "text_modes.h"
 
 #include "color/color_text.h"
+#include "color/contrast.h"
 #include "command_line.h"
 #include "files/file_access.h"
 #include "palettes/palette_formats.h"

@@ -1,10 +1,8 @@
 #pragma once
-// Colors found from the current one by walking its OKLCH lightness: tints and shades in even
-// steps, and the nearest color that reaches a contrast ratio against a background.
+// Tints and shades of a color, found by walking its OKLCH lightness in even steps.
 
 #include "color_value.h"
 
-#include <optional>
 #include <vector>
 
 namespace velmora {
@@ -13,12 +11,5 @@ namespace velmora {
 // lightest first (2 * steps + 1 colors). Step i of n lies i / (n + 1) of the way in OKLab, so
 // the lightness moves in even steps while chroma fades with it; the hue stays.
 std::vector<ColorValue> tintsAndShades(ColorValue color, int steps);
-
-// The color with the color's OKLCH hue and chroma (less where sRGB holds no such color) whose
-// lightness differs least from the color's and whose contrast ratio against the background is at
-// least `ratio`. The color itself when it already reaches it; nothing when neither black nor
-// white nor anything between does.
-std::optional<ColorValue> nearestPassingColor(ColorValue color, ColorValue background,
-                                              double ratio);
 
 } // namespace velmora

@@ -3,8 +3,8 @@
 // OKLCH (Ottosson's matrices), and CIE Lab and LCH (D50, as CSS Color 4 defines lab() and lch()).
 //
 // Conversions to a ColorValue take any coordinates: colors outside sRGB are brought inside by
-// CSS Color 4's gamut mapping (OKLCH chroma reduced until clipping changes less than a just
-// noticeable difference), then each channel is rounded half up to 8 bits as browsers do.
+// CSS Color 4's gamut mapping (gamut_map.h), then each channel is rounded half up to 8 bits as
+// browsers do.
 
 #include "color_value.h"
 
@@ -87,11 +87,12 @@ Srgb srgbFromPredefined(PredefinedSpace space, double first, double second, doub
 Oklab toOklab(const Oklch& lch);
 Oklch toOklch(const Oklab& lab);
 
-// The greatest OKLCH chroma at this lightness and hue that sRGB holds, to 1e-7; 0 where not
-// even the grey is inside (a lightness past 0..1).
-double srgbChromaLimit(double lightness, double hue);
-// Whether sRGB holds the color before any rounding.
-bool insideSrgb(const Oklch& lch);
+// The same color in unbounded gamma-encoded sRGB and back, without any mapping into the gamut.
+Srgb srgbFromOklab(const Oklab& lab);
+Oklab oklabFromSrgb(const Srgb& rgb);
+Srgb srgbFromCieLab(const CieLab& lab);
+// CIE LCH (a negative chroma counts as 0) as the Lab it stands for.
+CieLab cieLabFromLch(double lightness, double chroma, double hue);
 
 // The distance of two colors in OKLab, the measure CSS Color 4 calls deltaEOK.
 double oklabDistance(const Oklab& x, const Oklab& y);

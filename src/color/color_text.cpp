@@ -3,6 +3,7 @@
 #include "css_names.h"
 #include "number_writer.h"
 #include "plain_text.h"
+#include "shown_figures.h"
 
 #include <algorithm>
 #include <array>
@@ -490,14 +491,6 @@ std::optional<ColorValue> readTriple(std::string_view text)
     return ColorValue::fromChannels(rgb);
 }
 
-// sRGB to linear light. WCAG 2.x gives 0.03928 as the knee where sRGB has 0.04045; no 8-bit
-// channel lies between the two, so both give the same figures.
-double linearChannel(int channel)
-{
-    const double c = channel / 255.0;
-    return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
-}
-
 } // namespace
 
 bool isSixHexDigits(std::string_view text)
@@ -564,44 +557,12 @@ std::string tripleText(ColorValue color)
     return "(" + formatDecimal(red) + "," + formatDecimal(green) + "," + formatDecimal(blue) + ")";
 }
 
-namespace {
-
-double roundedTo(double value, int decimals)
-{
-    const double scale = std::pow(10, decimals);
-    return std::round(value * scale) / scale;
-}
-
-} // namespace
-
-ShownHsv shownHsv(ColorValue color)
-{
-    const Hsv hsv = toHsv(color);
-    return {roundedTo(hsv.hue, kHsvDecimals), roundedTo(hsv.saturation * 100, kHsvDecimals),
-            roundedTo(hsv.value * 100, kHsvDecimals)};
-}
-
-ShownHsl shownHsl(ColorValue color)
-{
-    const Hsl hsl = toHsl(color);
-    return {roundedTo(hsl.hue, kHslDecimals), roundedTo(hsl.saturation * 100, kHslDecimals),
-            roundedTo(hsl.lightness * 100, kHslDecimals)};
-}
-
 std::string cssHslText(ColorValue color)
 {
     const ShownHsl hsl = shownHsl(color);
     return "hsl(" + decimalText(hsl.hue, kHslDecimals) + ", " +
            decimalText(hsl.saturation, kHslDecimals) + "%, " +
            decimalText(hsl.lightness, kHslDecimals) + "%)";
-}
-
-ShownOklch shownOklch(ColorValue color)
-{
-    const Oklch lch = toOklch(color);
-    const double hue = roundedTo(lch.hue, kOklchHueDecimals); // 359.996 is 0
-    return {roundedTo(lch.lightness * 100, kOklchLightnessDecimals),
-            roundedTo(lch.chroma, kOklchChromaDecimals), hue >= 360 ? 0 : hue};
 }
 
 std::string cssOklchText(ColorValue color)
@@ -624,40 +585,6 @@ std::string cssVariablesText(std::span<const ColorValue> colors)
                  hexColorText(color) + ";\n";
     }
     return sheet + "}\n";
-}
-
-double relativeLuminance(ColorValue color)
-{
-    const auto [red, green, blue] = color.channels();
-    return 0.2126 * linearChannel(red) + 0.7152 * linearChannel(green) +
-           0.0722 * linearChannel(blue);
-}
-
-double contrastRatio(ColorValue first, ColorValue second)
-{
-    const double a = relativeLuminance(first);
-    const double b = relativeLuminance(second);
-    // (L1 + 0.05) / (L2 + 0.05) times 20 over 20: black on white comes out as exactly 21, where
-    // the textbook form gives a hair less, which the cut figure would show as 20.99.
-    return (20 * std::max(a, b) + 1) / (20 * std::min(a, b) + 1);
-}
-
-ContrastVerdicts contrastVerdicts(double ratio)
-{
-    return {ratio >= 4.5, ratio >= 3, ratio >= 7, ratio >= 4.5};
-}
-
-// Cut, not rounded: 4.4997 shown as 4.50 would contradict its failed AA verdict.
-double shownContrastRatio(double ratio)
-{
-    return std::floor(ratio * 100) / 100;
-}
-
-std::string contrastRatioText(double ratio)
-{
-    const auto hundredths = static_cast<std::int64_t>(std::floor(ratio * 100));
-    const std::string cents = wholeNumberText(100 + hundredths % 100); // "107": ".07"
-    return wholeNumberText(hundredths / 100) + '.' + cents.substr(1) + ":1";
 }
 
 } // namespace velmora

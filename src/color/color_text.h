@@ -1,6 +1,6 @@
 #pragma once
 // Colors as text, the way other programs write and read them: hex codes, the CSS Color 4 forms,
-// plain triples, and the WCAG 2.x contrast between two colors.
+// plain triples.
 //
 // CSS conversions round as browsers do, halves away from zero, so that a color pasted from a
 // style sheet is the color the browser shows for it.
@@ -53,39 +53,9 @@ std::string hexColorText(ColorValue color); // "#1A2B3C"
 std::string cssRgbText(ColorValue color);   // "rgb(26, 43, 60)"
 std::string tripleText(ColorValue color);   // "(26,43,60)"
 
-// HSL and OKLCH as shown and copied: rounded to the fewest decimals with which every 8-bit color
-// read back from its text is that color again.
-inline constexpr int kHslDecimals = 1;
-inline constexpr int kOklchLightnessDecimals = 2; // of the lightness in percent
-inline constexpr int kOklchChromaDecimals = 5;
-inline constexpr int kOklchHueDecimals = 2;
-
-inline constexpr int kHsvDecimals = 1;
-
-struct ShownHsv
-{
-    double hue;        // degrees, 0 <= hue < 360
-    double saturation; // percent
-    double value;      // percent
-};
-ShownHsv shownHsv(ColorValue color);
-
-struct ShownHsl
-{
-    double hue;        // degrees, 0 <= hue < 360
-    double saturation; // percent
-    double lightness;  // percent
-};
-ShownHsl shownHsl(ColorValue color);
-std::string cssHslText(ColorValue color); // "hsl(210, 39.5%, 16.9%)"
-
-struct ShownOklch
-{
-    double lightness; // percent
-    double chroma;
-    double hue; // degrees, 0 <= hue < 360
-};
-ShownOklch shownOklch(ColorValue color);
+// HSL and OKLCH with the figures rounded as the details panel shows them (shown_figures.h), so
+// that every color pasted back is the color copied.
+std::string cssHslText(ColorValue color);   // "hsl(210, 39.5%, 16.9%)"
 std::string cssOklchText(ColorValue color); // "oklch(62.8% 0.25768 29.23)"
 
 // A style sheet that declares each distinct color of the list once, in the list's order, as a
@@ -96,26 +66,5 @@ std::string cssOklchText(ColorValue color); // "oklch(62.8% 0.25768 29.23)"
 //     --color-200: #D9DEE5;
 //   }
 std::string cssVariablesText(std::span<const ColorValue> colors);
-
-// WCAG 2.x: the relative luminance of an sRGB color (0 for black, 1 for white) and the contrast
-// ratio of two colors, from 1 (equal luminance) to 21 (black and white), in either order.
-double relativeLuminance(ColorValue color);
-double contrastRatio(ColorValue first, ColorValue second);
-
-// WCAG 2.x success criteria 1.4.3 (AA) and 1.4.6 (AAA), for normal and for large text. The
-// thresholds hold for the exact ratio: 4.499 fails 4.5.
-struct ContrastVerdicts
-{
-    bool aaNormal;  // 4.5:1
-    bool aaLarge;   // 3:1
-    bool aaaNormal; // 7:1
-    bool aaaLarge;  // 4.5:1
-};
-ContrastVerdicts contrastVerdicts(double ratio);
-
-// The ratio as shown: cut to two decimals, never rounded up, so that the figure agrees with its
-// verdicts: 4.4997 gives 4.49 and "4.49:1".
-double shownContrastRatio(double ratio);
-std::string contrastRatioText(double ratio);
 
 } // namespace velmora

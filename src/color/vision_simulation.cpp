@@ -1,7 +1,7 @@
 #include "vision_simulation.h"
 
 #include "color_spaces.h"
-#include "srgb_transfer.h"
+#include "transfer_functions.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,5 +1,6 @@
 #include "hue_chroma_plane.h"
 
+#include "color/gamut_map.h"
 #include "qt_color.h"
 #include "widgets/simulated_vision.h"
 

@@ -1,6 +1,6 @@
 #include "appearance.h"
 
-#include "color/color_text.h"
+#include "color/contrast.h"
 #include "selector/png_stream.h"
 #include "widgets/qt_color.h"
 
@@ -465,11 +465,6 @@ QColor mixed(QColor from, QColor to, int step, int steps)
 
 } // namespace
 
-double contrastRatio(QColor a, QColor b)
-{
-    return contrastRatio(fromQColor(a), fromQColor(b));
-}
-
 QColor readableHue(QColor hue, QColor background)
 {
     // 4.5:1 is the least for text this small; aim higher, as antialiased strokes thinner than a
@@ -481,7 +476,7 @@ QColor readableHue(QColor hue, QColor background)
     constexpr int kSteps = 255;
     for (int step = 0; step < kSteps; ++step) {
         const QColor candidate = mixed(hue, end, step, kSteps);
-        if (contrastRatio(candidate, background) >= kReadable)
+        if (contrastRatio(fromQColor(candidate), fromQColor(background)) >= kReadable)
             return candidate;
     }
     return end;

@@ -44,11 +44,11 @@ public:
                        const QWidget* widget = nullptr) const override;
 };
 
-// The contrast ratio of two opaque colors, 1 to 21, from their relative luminance (WCAG 2).
-double contrastRatio(QColor a, QColor b);
 // Text in the hue of hue that reads on background at 5:1 or more, so that even its antialiased
 // strokes reach 4.5:1: hue itself where it already does, else mixed with black (on a light
-// background) or white (on a dark one) just enough.
+// background) or white (on a dark one) just enough. Unlike nearestPassingColor (contrast.h),
+// which keeps a color's OKLCH hue and chroma for the user to pick from, this keeps the channel's
+// own RGB hue: a caption naming red stays pure red, only darker or lighter.
 QColor readableHue(QColor hue, QColor background);
 
 // A slider whose tick marks look the same on every paint. Fusion paints the ticks with an outline

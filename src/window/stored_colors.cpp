@@ -5,6 +5,7 @@
 #include "clipboard_commands.h"
 #include "color/color_finder.h"
 #include "color/color_text.h"
+#include "color/contrast.h"
 #include "color_editor.h"
 #include "files/file_access.h"
 #include "messages.h"
