@@ -27,6 +27,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <ostream>
 #include <set>
 #include <string>
 
@@ -240,6 +241,11 @@ struct Squeeze
     QSize by;
     Qt::Orientation bar; // the bar that the squeeze would call for
 };
+
+void PrintTo(const Squeeze& squeeze, std::ostream* out)
+{
+    *out << squeeze.name;
+}
 
 class SqueezedWindow : public WindowFit, public testing::WithParamInterface<Squeeze>
 {
