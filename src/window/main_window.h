@@ -1,9 +1,9 @@
 #pragma once
-// The main window: the owner that composes the rest. It builds its controls and menus
+// The main window, the owner that composes the rest: it builds its controls and menus
 // (window_controls.h, window_menus.h), hands them to the controllers that hold the behaviour and
-// joins those to each other, to the File menu's dialogs (file_dialogs.h) and to the files kept
-// between runs (kept_between_runs.h); its size is decided in window_size.h. Of its own it keeps
-// only the wiring, the two width commands and the way it tells the user what failed.
+// joins those to each other, to the File menu's dialogs (file_dialogs.h) and to what is kept
+// between runs (kept_between_runs.h); WindowSize (window_size.h) decides its size. Of its own it
+// keeps only that wiring, the two width commands, opening a picture and showProblem().
 
 #include "color/main_colors.h"
 #include "controls.h"
