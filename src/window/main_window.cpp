@@ -167,7 +167,7 @@ void MainWindow::createDetailsPanel()
     const Controls& c = m_c;
     m_details = new DetailsPanel(this, *m_editor, c.swatch, c.backgroundBand, c.detailsAction);
     m_size->setDetailsPanel(m_details);
-    connect(c.detailsAction, &QAction::toggled, this, &MainWindow::showDetails);
+    connect(c.detailsAction, &QAction::toggled, m_size, &WindowSize::makeRoomForPanel);
     m_details->addSection(storedColorsSection(*m_stored));
     m_recent = new ColorHistory(*m_editor, m_kept->settings());
     connect(c.clearRecentAction, &QAction::triggered, m_recent, &ColorHistory::clear);
@@ -270,11 +270,6 @@ void MainWindow::connectWindowCommands()
     connect(c.collapseButton, &QPushButton::clicked, this, &MainWindow::collapse);
     connect(c.exitAction, &QAction::triggered, this, &QWidget::close);
     connect(c.helpAction, &QAction::triggered, this, [this] { showAbout(this); });
-}
-
-void MainWindow::showDetails(bool open)
-{
-    m_size->makeRoomForPanel(open);
 }
 
 void MainWindow::expand()

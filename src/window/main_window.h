@@ -89,7 +89,6 @@ private:
     void connectImageSelector();
     void connectPictureArea();
     void connectWindowCommands();
-    void showDetails(bool open);
     void saveStoredColors();
     void loadStoredColors();
     // File / "Store the picture's main colors...": asks how many, then stores them.
