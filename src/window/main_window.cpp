@@ -49,19 +49,7 @@ MainWindow::MainWindow(QWidget* parent)
     setWindowIcon(appIcon());
     paceRepaints(this); // a drag's moves repaint the editor's views once per frame
 
-    m_client = new QWidget;
-    m_client->setObjectName(QStringLiteral("client"));
-    // The controls' font; the menus keep the desktop's, as menus do everywhere else.
-    m_client->setFont(windowFont());
-    // The client scrolls only where the screen is too small for the window; elsewhere the
-    // scroll area shows it whole, without a frame or scroll bars.
-    auto* scrollArea = new QScrollArea(this);
-    scrollArea->setObjectName(QStringLiteral("client_scroll"));
-    scrollArea->setFrameShape(QFrame::NoFrame);
-    scrollArea->setFocusPolicy(Qt::NoFocus); // Tab goes to the controls and scrolls to each
-    scrollArea->setWidget(m_client);
-    setCentralWidget(scrollArea);
-    m_size = new WindowSize(*this, *scrollArea, *m_client);
+    buildScrollingClient();
     m_history = new QUndoStack(this);
     m_c = buildControls(m_client);
     buildMenus(menuBar(), *m_history, m_c);
@@ -81,6 +69,23 @@ MainWindow::MainWindow(QWidget* parent)
 }
 
 MainWindow::~MainWindow() = default;
+
+// The client holds the controls. It scrolls only where the screen is too small for the window;
+// elsewhere the scroll area shows it whole, without a frame or scroll bars (WindowSize decides).
+void MainWindow::buildScrollingClient()
+{
+    m_client = new QWidget;
+    m_client->setObjectName(QStringLiteral("client"));
+    // The controls' font; the menus keep the desktop's, as menus do everywhere else.
+    m_client->setFont(windowFont());
+    auto* scrollArea = new QScrollArea(this);
+    scrollArea->setObjectName(QStringLiteral("client_scroll"));
+    scrollArea->setFrameShape(QFrame::NoFrame);
+    scrollArea->setFocusPolicy(Qt::NoFocus); // Tab goes to the controls and scrolls to each
+    scrollArea->setWidget(m_client);
+    setCentralWidget(scrollArea);
+    m_size = new WindowSize(*this, *scrollArea, *m_client);
+}
 
 KeptSettings& MainWindow::keptSettings()
 {

@@ -81,6 +81,7 @@ protected:
     bool event(QEvent* event) override;
 
 private:
+    void buildScrollingClient();
     void createControllers();
     void createEditor();
     void createDetailsPanel();
