@@ -1,6 +1,7 @@
 // Reading and writing the user's files: names that are no regular file are refused at once, reads
 // stop at their limit, a save on a full disk or over a pipe keeps the old file byte for byte and
 // says so, and a save touches no other file.
+#include "files/dialog_folders.h"
 #include "files/file_access.h"
 #include "window/messages.h"
 
@@ -12,6 +13,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -160,6 +162,35 @@ TEST_F(FileAccessTest, ASaveTouchesNoOtherFileInTheFolder)
     EXPECT_EQ(contents(path), "new");
     for (const QString& name : others)
         EXPECT_EQ(contents(dir.filePath(name)), "kept") << name.toStdString();
+}
+
+// Where a file dialog starts: the kept folder while it is a folder, else the kind's usual one.
+TEST(DialogFolders, TheKeptFolderWhileItIsThereElseTheUsualOne)
+{
+    const QString pictures = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    ASSERT_TRUE(QDir().mkpath(pictures) && QDir().mkpath(documents));
+    QTemporaryDir kept;
+    const QString gone = kept.filePath(QStringLiteral("removed"));
+    const QString aFile = test::writeFile(kept, QStringLiteral("a file"), "x");
+    const struct
+    {
+        DialogFiles kind;
+        QString kept;
+        QString expected;
+    } cases[] = {
+        {DialogFiles::Palettes, kept.path(), kept.path()},
+        {DialogFiles::Pictures, kept.path(), kept.path()},
+        {DialogFiles::Palettes, QString(), documents},
+        {DialogFiles::Pictures, QString(), pictures},
+        {DialogFiles::Palettes, gone, documents},
+        {DialogFiles::Pictures, gone, pictures},
+        {DialogFiles::Palettes, aFile, documents},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(dialogFolder(c.kind, c.kept), c.expected)
+            << (c.kind == DialogFiles::Pictures ? "pictures, kept " : "palettes, kept ")
+            << c.kept.toStdString();
 }
 
 } // namespace

@@ -9,13 +9,19 @@
 #include "window/stored_colors.h"
 
 #include <QComboBox>
+#include <QDir>
 #include <QFile>
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+
+#include <memory>
+#include <ostream>
+#include <string>
 
 namespace velmora {
 namespace {
@@ -34,7 +40,7 @@ namespace {
 const std::vector<ColorValue> kColors = {rgb(26, 43, 60), rgb(255, 128, 0), rgb(0, 0, 0)};
 const std::vector<std::string> kNames = {"night-sky", "accent", "ink"};
 
-class PaletteFilesTest : public testing::TestWithParam<PaletteFormat>
+class PaletteWindowTest : public testing::Test
 {
 protected:
     void SetUp() override { ASSERT_TRUE(test::showWindow(window)); }
@@ -82,6 +88,10 @@ protected:
     QTemporaryDir dir;
     MainWindow window;
     const Controls& c = window.controls();
+};
+
+class PaletteFilesTest : public PaletteWindowTest, public testing::WithParamInterface<PaletteFormat>
+{
 };
 
 TEST_P(PaletteFilesTest, LoadsIntoTheSlotsAndSavesTheSameBytes)
@@ -139,7 +149,7 @@ INSTANTIATE_TEST_SUITE_P(PaletteFiles, PaletteFilesTest, testing::ValuesIn(allPa
                              return paletteExtension(info.param).toStdString();
                          });
 
-using PaletteFileChoices = PaletteFilesTest;
+using PaletteFileChoices = PaletteWindowTest;
 
 // A name without an extension takes the one of the filter chosen in the dialog, and the file
 // is written in that format.
@@ -172,6 +182,72 @@ TEST_F(PaletteFileChoices, ASaveThatCannotKeepTheNamesSaysSo)
                               "list files hold none.");
     EXPECT_EQ(contents(dir.filePath("plain.hex")), "1A2B3C\nFF8000\n000000\n");
 }
+
+// Where the palette dialogs open: in the folder of the last palette loaded or saved, while that
+// folder is there, else in the documents folder (the pictures folder is the picture dialog's).
+struct FolderCase
+{
+    const char* name;
+    QAction* Controls::*item; // the dialog's File menu item
+    bool loadedBefore;        // a palette was loaded from a folder of its own first
+    bool thatFolderRemoved;
+    bool opensInThatFolder; // else in the documents folder
+};
+
+void PrintTo(const FolderCase& folderCase, std::ostream* out)
+{
+    *out << folderCase.name;
+}
+
+class PaletteDialogFolder : public PaletteWindowTest, public testing::WithParamInterface<FolderCase>
+{
+};
+
+QString canonical(const QString& folder)
+{
+    return QFileInfo(folder).canonicalFilePath();
+}
+
+TEST_P(PaletteDialogFolder, OpensInTheLastPalettesFolderOrInDocuments)
+{
+    const FolderCase& k = GetParam();
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    const QString pictures = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
+    ASSERT_NE(documents, pictures);
+    ASSERT_TRUE(QDir().mkpath(documents) && QDir().mkpath(pictures));
+    auto last = std::make_unique<QTemporaryDir>();
+    const QString lastFolder = canonical(last->path());
+    if (k.loadedBefore) {
+        chooseWithFile(c.loadStoredAction,
+                       test::writeFile(*last, "before.gpl",
+                                       writePalette(PaletteFormat::Gimp, kColors, kNames, "b")));
+        ASSERT_EQ(c.storedSlots[0]->color(), kColors[0]) << "the palette was not loaded";
+    }
+    if (k.thatFolderRemoved)
+        last.reset();
+
+    QString openedIn;
+    test::whenBoxOpens<QFileDialog>([&](QFileDialog* dialog) {
+        openedIn = canonical(dialog->directory().absolutePath());
+        dialog->reject();
+    });
+    ASSERT_TRUE(test::chooseMenuItem(window, c.*k.item));
+    ASSERT_TRUE(test::waitUntil([&] { return !openedIn.isEmpty(); }));
+    EXPECT_EQ(openedIn, k.opensInThatFolder ? lastFolder : canonical(documents));
+}
+
+const FolderCase folderCases[] = {
+    {"first_save", &Controls::saveStoredAction, false, false, false},
+    {"first_load", &Controls::loadStoredAction, false, false, false},
+    {"save_after_a_load", &Controls::saveStoredAction, true, false, true},
+    {"load_after_a_load", &Controls::loadStoredAction, true, false, true},
+    {"save_once_that_folder_is_gone", &Controls::saveStoredAction, true, true, false},
+};
+
+INSTANTIATE_TEST_SUITE_P(Folders, PaletteDialogFolder, testing::ValuesIn(folderCases),
+                         [](const testing::TestParamInfo<FolderCase>& info) {
+                             return std::string(info.param.name);
+                         });
 
 } // namespace
 } // namespace velmora

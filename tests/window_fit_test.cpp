@@ -16,6 +16,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QResizeEvent>
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -25,6 +26,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <ostream>
 #include <set>
 #include <string>
 
@@ -227,6 +230,85 @@ TEST_F(WindowFit, MovingToAnotherScreenDecidesAgain)
     EXPECT_TRUE(test::waitUntil([&] { return window.size() == ownSize() && !scrolls(); }));
     expectWhole();
 }
+
+// A window manager may give the window another size for a moment, which the window takes back at
+// once. The scroll area must not decide on a scroll bar meanwhile: where the client fits across
+// (or down) in the window's own size, a bar shown while it was squeezed would stay, hiding a strip
+// of the client, until the next change of size.
+struct Squeeze
+{
+    const char* name;
+    QSize by;
+    Qt::Orientation bar; // the bar that the squeeze would call for
+};
+
+void PrintTo(const Squeeze& squeeze, std::ostream* out)
+{
+    *out << squeeze.name;
+}
+
+class SqueezedWindow : public WindowFit, public testing::WithParamInterface<Squeeze>
+{
+protected:
+    QScrollBar* bar() const
+    {
+        return GetParam().bar == Qt::Horizontal ? scrollArea()->horizontalScrollBar()
+                                                : scrollArea()->verticalScrollBar();
+    }
+};
+
+// Counts the events of one type that reach a widget, and notes the sizes it is resized to.
+class EventLog : public QObject
+{
+public:
+    EventLog(QWidget* watched, QEvent::Type type) : m_type(type)
+    {
+        watched->installEventFilter(this);
+    }
+    int count = 0;
+    std::vector<QSize> sizes;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == m_type) {
+            ++count;
+            if (m_type == QEvent::Resize)
+                sizes.push_back(static_cast<QResizeEvent*>(event)->size());
+        }
+        return false;
+    }
+
+private:
+    QEvent::Type m_type;
+};
+
+TEST_P(SqueezedWindow, TakesItsSizeBackWithoutAScrollBarThatNothingNeeds)
+{
+    ASSERT_FALSE(bar()->isVisible()) << "the client does not fit that way on this screen";
+    const QSize own = window.size();
+    const QSize squeezed = own - GetParam().by;
+    EventLog resizes(&window, QEvent::Resize);
+    EventLog barShows(bar(), QEvent::Show);
+    // What a window manager's configure does: the platform window takes another size.
+    window.windowHandle()->resize(squeezed);
+    ASSERT_TRUE(test::waitUntil([&] {
+        return std::count(resizes.sizes.begin(), resizes.sizes.end(), squeezed) > 0 &&
+               resizes.sizes.back() == own && window.size() == own;
+    })) << "the window did not take its own size back";
+    EXPECT_EQ(barShows.count, 0) << "a scroll bar showed";
+    EXPECT_FALSE(bar()->isVisible());
+}
+
+const Squeeze squeezes[] = {
+    {"across", {100, 0}, Qt::Horizontal},
+    {"down", {0, 100}, Qt::Vertical},
+};
+
+INSTANTIATE_TEST_SUITE_P(Squeezes, SqueezedWindow, testing::ValuesIn(squeezes),
+                         [](const testing::TestParamInfo<Squeeze>& info) {
+                             return std::string(info.param.name);
+                         });
 
 } // namespace
 } // namespace velmora

@@ -1,6 +1,9 @@
 #pragma once
-// The main window: builds its controls from the layout table, hands them to the controllers that
-// hold the behaviour, and keeps only the two width commands and the File menu's dialogs itself.
+// The main window, the owner that composes the rest: it builds its controls and menus
+// (window_controls.h, window_menus.h), hands them to the controllers that hold the behaviour and
+// joins those to each other, to the File menu's dialogs (file_dialogs.h) and to what is kept
+// between runs (kept_between_runs.h); WindowSize (window_size.h) decides its size. Of its own it
+// keeps only that wiring, the two width commands, opening a picture and showProblem().
 
 #include "color/main_colors.h"
 #include "controls.h"
@@ -8,11 +11,8 @@
 #include <QMainWindow>
 
 #include <memory>
-#include <optional>
 #include <vector>
 
-class QScreen;
-class QScrollArea;
 class QUndoStack;
 
 namespace velmora {
@@ -26,11 +26,12 @@ class HarmonySwatches;
 class HueChromaPlane;
 class ImageSelector;
 class KeptFile;
+class KeptBetweenRuns;
 class KeptSettings;
-class SavedColors;
 class ScreenPicker;
 class StoredColors;
 class VisionChoice;
+class WindowSize;
 
 class MainWindow : public QMainWindow
 {
@@ -44,7 +45,7 @@ public:
     StoredColors& storedColors() { return *m_stored; }
     ImageSelector& imageSelector() { return *m_selector; }
     // Options kept between runs; in memory alone until keepColorsBetweenRuns().
-    KeptSettings& keptSettings() { return *m_settings; }
+    KeptSettings& keptSettings();
     // The files kept between runs, none before keepColorsBetweenRuns().
     QList<const KeptFile*> keptFiles() const;
     ScreenPicker& screenPicker() { return *m_picker; }
@@ -80,50 +81,32 @@ protected:
     bool event(QEvent* event) override;
 
 private:
-    void buildControls();
-    void buildMenus();
-    void configureChannelControls();
-    void colorChannelLabels();
-    void configureImageSelectorControls();
-    void setStartingColors();
-    void setFocusOrder();
-    void nameControls();
+    void buildScrollingClient();
     void createControllers();
-    void setOuterWidth(int twips);
-    void fitToScreen();
-    void keepOnScreen();
-    static bool runsOnWayland();
-    void showDetails(bool open);
-    void watchScreen(QScreen* screen);
-    void allowMaximizedSize(Qt::WindowState state);
-    void takeBackOneSize();
+    void createEditor();
+    void createDetailsPanel();
+    void createImageSelector();
+    void createScreenPicker();
+    void connectImageSelector();
+    void connectPictureArea();
+    void connectWindowCommands();
     void saveStoredColors();
+    void loadStoredColors();
     // File / "Store the picture's main colors...": asks how many, then stores them.
     void storeMainColors();
-    static QWidget* storedColorsSection(StoredColors& stored);
     void storeFoundMainColors(const std::vector<ColorShare>& colors);
-    void loadStoredColors();
-    void showAbout();
+    static QWidget* storedColorsSection(StoredColors& stored);
 
     Controls m_c;
+    std::unique_ptr<KeptBetweenRuns> m_kept;
     QWidget* m_client = nullptr;
-    QSize m_unmaximizedSize; // while a maximize asked for by Qt's own decoration is undone
-    std::unique_ptr<KeptSettings> m_settings;
     QUndoStack* m_history = nullptr;
-    QScrollArea* m_scrollArea = nullptr;
-    int m_clientWidth = 0; // the client's width in the current state, wide or narrow
-    bool m_watchingScreens = false;
-    int m_sizeCorrections = 0;
-    std::optional<QPoint>
-        m_placeBeforePanel; // where the window stood before it moved to make room for the panel
-    QPoint m_placeForPanel;
-    QMetaObject::Connection m_screenConnection;
+    WindowSize* m_size = nullptr; // owned as a child
     std::unique_ptr<ColorEditor> m_editor;
     std::unique_ptr<StoredColors> m_stored;
     std::unique_ptr<ClipboardCommands> m_clipboard;
     std::unique_ptr<ImageSelector> m_selector;
     std::unique_ptr<ScreenPicker> m_picker;
-    std::unique_ptr<SavedColors> m_saved;
     DetailsPanel* m_details = nullptr;      // a dock, owned as a child
     EditKeys* m_editKeys = nullptr;         // owned as a child
     ColorHistory* m_recent = nullptr;       // shown in the details panel, which owns it
