@@ -173,6 +173,11 @@ const StreamCase kCases[] = {
      }},
 };
 
+void PrintTo(const StreamCase& item, std::ostream* out)
+{
+    *out << item.name;
+}
+
 class PictureStreamTest : public testing::TestWithParam<std::tuple<StreamCase, QSize>>
 {
 protected:
