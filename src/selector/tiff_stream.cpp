@@ -58,7 +58,8 @@ toff_t seekTo(thandle_t handle, toff_t offset, int whence)
         to += device->pos();
     else if (whence == SEEK_END)
         to += device->size();
-    if (to < 0 || !device->seek(to))
+    // Nothing is read past the end; a directory that points there is damage.
+    if (to < 0 || to > device->size() || !device->seek(to))
         return toff_t(-1);
     return toff_t(to);
 }

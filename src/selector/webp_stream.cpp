@@ -17,7 +17,7 @@ namespace {
 
 // Small enough that one piece decodes to a few dozen rows at most, so that few rows are
 // resident at once; large enough that the reads cost nothing beside the decoding.
-constexpr qint64 kPiece = 32 * 1024;
+constexpr qint64 kPiece = 4 * 1024;
 
 using Outcome = StreamedPicture::Outcome;
 
