@@ -7,7 +7,7 @@
 // right beside its baseline, so that a run interleaves them.
 //
 // Then a load stopped 20 ms in (a painting chosen): how long its decode runs on after the stop,
-// beside the whole load of the same file (TIFF and JPEG of 36 MP).
+// beside the whole load of the same file (LZW-compressed TIFF and JPEG of 36 MP).
 //
 // The pictures are smooth gradients with a little noise, so that the files stay small enough
 // to make quickly; each is made once per run. Qt's decoder alone runs on the UI thread, as the
@@ -44,7 +44,8 @@
 namespace velmora {
 namespace {
 
-// "tiff_lzw" is a TIFF written LZW-compressed; "webp" is lossy, as cameras and browsers save it.
+// "tiff_lzw" is a TIFF written LZW-compressed; "webp" is lossy, as cameras and browsers save it,
+// "webp_lossless" lossless.
 QString picturePath(const char* kind, int megapixels)
 {
     static std::map<std::string, QString> made;
@@ -62,13 +63,14 @@ QString picturePath(const char* kind, int megapixels)
         }
     }
     const bool lzw = std::string(kind) == "tiff_lzw";
-    const char* format = lzw ? "tiff" : kind;
+    const bool lossless = std::string(kind) == "webp_lossless";
+    const char* format = lzw ? "tiff" : lossless ? "webp" : kind;
     const QString path =
         QDir::temp().filePath(QStringLiteral("velmora-bench-%1mp-%2.%3")
                                   .arg(megapixels)
                                   .arg(QLatin1String(kind), QLatin1String(format)));
     QImageWriter writer(path, format);
-    writer.setQuality(90);
+    writer.setQuality(lossless ? 100 : 90);
     if (lzw)
         writer.setCompression(1);
     writer.write(picture);
@@ -171,11 +173,11 @@ bool registerBesideItsBaseline(const char* kind, std::initializer_list<int> mega
                 ->Unit(benchmark::kMillisecond);
     return true;
 }
-const bool registered = registerBesideItsBaseline("jpeg", {1, 16, 36, 64, 100}) &&
-                        registerBesideItsBaseline("png", {1, 16, 36, 64, 100}) &&
-                        registerBesideItsBaseline("webp", {36}) &&
-                        registerBesideItsBaseline("tiff", {36}) &&
-                        registerBesideItsBaseline("tiff_lzw", {36});
+const bool registered =
+    registerBesideItsBaseline("jpeg", {1, 16, 36, 64, 100}) &&
+    registerBesideItsBaseline("png", {1, 16, 36, 64, 100}) &&
+    registerBesideItsBaseline("webp", {36}) && registerBesideItsBaseline("webp_lossless", {36}) &&
+    registerBesideItsBaseline("tiff", {36}) && registerBesideItsBaseline("tiff_lzw", {36});
 
 // The time from the stop until the load threads are idle again.
 void BM_StoppedLoad(benchmark::State& state, const char* format)
@@ -203,7 +205,7 @@ void BM_StoppedLoad(benchmark::State& state, const char* format)
     }
     state.counters["stop_to_end_ms"] = longest;
 }
-BENCHMARK_CAPTURE(BM_StoppedLoad, tiff, "tiff")
+BENCHMARK_CAPTURE(BM_StoppedLoad, tiff_lzw, "tiff_lzw")
     ->Arg(36)
     ->Iterations(3)
     ->UseRealTime()
