@@ -816,7 +816,9 @@ TEST_F(PictureSourceTest, AStopEndsARunningDecodeAtItsNextRead)
         const char* what;
         QByteArray bytes;
     } cases[] = {
-        {"36 MP TIFF", encoded(photo, "tiff")},
+        // LZW: an uncompressed TIFF is read only where the shown rows lie, too fast to stop.
+        {"36 MP LZW TIFF",
+         encodedWith(photo, "tiff", [](QImageWriter& w) { w.setCompression(1); })},
         {"36 MP JPEG of noise", encoded(photo, "jpeg")},
     };
     for (const auto& item : cases) {

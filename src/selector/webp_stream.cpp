@@ -15,9 +15,13 @@ namespace velmora {
 
 namespace {
 
-// Small enough that one piece decodes to a few dozen rows at most, so that few rows are
-// resident at once; large enough that the reads cost nothing beside the decoding.
-constexpr qint64 kPiece = 4 * 1024;
+// A lossy picture is fed in pieces small enough that one decodes to a few dozen rows at most,
+// so that few rows are resident at once. libwebp decodes a lossless one again from its last
+// row block on every piece, holding the whole picture meanwhile whatever the piece: it is fed
+// in large pieces (with 4 KB ones a 36 MP picture took 15 s instead of 0.3 s).
+constexpr qint64 kLossyPiece = 4 * 1024;
+constexpr qint64 kLosslessPiece = 1024 * 1024;
+constexpr int kLossless = 2; // WebPBitstreamFeatures::format
 
 using Outcome = StreamedPicture::Outcome;
 
@@ -83,8 +87,8 @@ StreamedPicture streamWebp(QIODevice& device, QSize shown,
         device.size() - device.pos() < 8 + qint64(qFromLittleEndian<quint32>(header.data() + 4)))
         return outcome(Outcome::EndsEarly);
 
-    std::vector<uint8_t> piece(kPiece);
-    qint64 held = device.read(reinterpret_cast<char*>(piece.data()), kPiece);
+    std::vector<uint8_t> piece(kLossyPiece);
+    qint64 held = device.read(reinterpret_cast<char*>(piece.data()), kLossyPiece);
     WebPBitstreamFeatures features;
     switch (WebPGetFeatures(piece.data(), std::size_t(std::max<qint64>(held, 0)), &features)) {
     case VP8_STATUS_OK:
@@ -100,6 +104,7 @@ StreamedPicture streamWebp(QIODevice& device, QSize shown,
         return outcome(Outcome::TooLarge, full);
     if (features.has_animation)
         return outcome(Outcome::NotStreamed, full);
+    const qint64 pieceBytes = features.format == kLossless ? kLosslessPiece : kLossyPiece;
 
     const std::size_t stride = std::size_t(full.width()) * 4;
     ReleasedRows output(stride * std::size_t(full.height()));
@@ -140,7 +145,8 @@ StreamedPicture streamWebp(QIODevice& device, QSize shown,
             break;
         if (stop && *stop)
             return outcome(Outcome::Stopped);
-        held = device.read(reinterpret_cast<char*>(piece.data()), kPiece);
+        piece.resize(std::size_t(pieceBytes));
+        held = device.read(reinterpret_cast<char*>(piece.data()), pieceBytes);
         if (held <= 0)
             return outcome(stop && *stop ? Outcome::Stopped : Outcome::EndsEarly);
     }
