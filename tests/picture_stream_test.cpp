@@ -15,6 +15,7 @@
 
 #include <tiffio.h>
 
+#include <fstream>
 #include <functional>
 #include <string>
 
@@ -230,6 +231,54 @@ INSTANTIATE_TEST_SUITE_P(PictureStream, PictureStreamTest,
                                     std::to_string(size.width()) + "x" +
                                     std::to_string(size.height());
                          });
+
+// A 16 x 16 RGB TIFF in one tile that its directory claims to be 65520 x 65520 pixels: 12.8 GB
+// for one tile, though the picture itself is small enough for any budget.
+QByteArray tiffOfAHugeTile()
+{
+    QByteArray tiff("II*\0", 4);
+    test::append<quint32>(tiff, 8); // the directory right after the header
+    const std::pair<quint16, quint32> tags[] = {
+        {256, 16}, {257, 16},    {258, 8},     {259, 1}, {262, 2},
+        {277, 3},  {322, 65520}, {323, 65520}, {324, 8}, {325, 1}, // the tile: said to be a byte
+    };
+    test::append<quint16>(tiff, quint16(std::size(tags)));
+    for (const auto& [tag, value] : tags) {
+        const bool isShort = tag == 258 || tag == 259 || tag == 262 || tag == 277;
+        test::append<quint16>(tiff, tag);
+        test::append<quint16>(tiff, isShort ? 3 : 4); // SHORT or LONG
+        test::append<quint32>(tiff, 1);
+        test::append<quint32>(tiff, value);
+    }
+    test::append<quint32>(tiff, 0); // no further directory
+    return tiff;
+}
+
+// The process's peak resident size in kB, started afresh first (Linux: "5" to clear_refs).
+long peakKilobytes(bool restart)
+{
+    if (restart)
+        std::ofstream("/proc/self/clear_refs") << "5";
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);)
+        if (line.rfind(restart ? "VmRSS:" : "VmHWM:", 0) == 0)
+            return std::stol(line.substr(6));
+    return -1;
+}
+
+TEST(PictureStream, ATileLargerThanAnyPictureIsRefusedBeforeItsMemoryIsTaken)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString path = test::writeFile(dir, QStringLiteral("tile.tif"), tiffOfAHugeTile());
+    const long before = peakKilobytes(true);
+    EXPECT_EQ(
+        test::refusal(loadPicture(path, kShown)),
+        QStringLiteral("The picture \"%1\" could not be loaded: its data is damaged.").arg(path));
+#if !defined(__SANITIZE_ADDRESS__) // the sanitizer's shadow memory counts too
+    EXPECT_LT(peakKilobytes(false) - before, 64 * 1024) << "kB taken for the tile";
+#endif
+}
 
 } // namespace
 } // namespace velmora

@@ -220,7 +220,12 @@ bool readTiles(TIFF* tiff, const Layout& l, StretchedRows& rows, const Source& s
     const std::size_t tileRowBytes = std::size_t(TIFFTileRowSize(tiff));
     if (tileWidth == 0 || tileHeight == 0 || tileRowBytes < tileWidth * pixelBytes)
         return false;
-    std::vector<uchar> tile(std::size_t(TIFFTileSize(tiff)));
+    // libtiff's own allocations are bounded by kLargestAllocation, this one by the same bound:
+    // a directory may claim a tile of gigabytes for a picture of a few pixels.
+    const tmsize_t tileBytes = TIFFTileSize(tiff);
+    if (tileBytes <= 0 || tileBytes > kLargestAllocation)
+        return false;
+    std::vector<uchar> tile(static_cast<std::size_t>(tileBytes));
     if (tile.size() < tileRowBytes * tileHeight)
         return false;
     const std::size_t lineBytes = std::size_t(l.width) * pixelBytes;
