@@ -53,13 +53,14 @@ struct TiffLayout
     int tileSide = 0;     // 0: strips
     int rowsPerStrip = 1; // of strips
     uint16_t orientation = ORIENTATION_TOPLEFT;
+    bool bigEndian = false;
 };
 
 QByteArray libtiffRgb(const QTemporaryDir& dir, const QImage& picture, TiffLayout layout)
 {
     const QImage rgb = picture.convertToFormat(QImage::Format_RGB888);
     const QString path = dir.filePath(QStringLiteral("written.tif"));
-    TIFF* tiff = TIFFOpen(QFile::encodeName(path).constData(), "w");
+    TIFF* tiff = TIFFOpen(QFile::encodeName(path).constData(), layout.bigEndian ? "wb" : "wl");
     if (!tiff)
         return {};
     TIFFSetField(tiff, TIFFTAG_IMAGEWIDTH, uint32_t(rgb.width()));
@@ -164,6 +165,10 @@ const StreamCase kCases[] = {
     {"lzw_tiff_of_strips_of_16_rows",
      [](const QTemporaryDir& dir, QSize s) {
          return libtiffRgb(dir, testPicture(s, false), {.rowsPerStrip = 16});
+     }},
+    {"big_endian_lzw_tiff",
+     [](const QTemporaryDir& dir, QSize s) {
+         return libtiffRgb(dir, testPicture(s, false), {.rowsPerStrip = 4, .bigEndian = true});
      }},
     // Left to Qt's decoder, which turns it; the stretch is made on the decoding thread all the
     // same.

@@ -101,7 +101,9 @@ quint64 firstDirectory(const QByteArray& header)
             return little ? qFromLittleEndian<quint32>(p) : qFromBigEndian<quint32>(p);
         return little ? qFromLittleEndian<quint64>(p) : qFromBigEndian<quint64>(p);
     };
-    const bool big = header[2] == (little ? 43 : 0); // BigTIFF: 43, then 8-byte offsets
+    // The version, a 16-bit number in the file's byte order: 42, or 43 for BigTIFF and its
+    // 8-byte offsets.
+    const bool big = header[little ? 2 : 3] == 43;
     return big ? number(8, 8) : number(4, 4);
 }
 
