@@ -224,6 +224,8 @@ TEST_P(PictureStreamTest, EqualsQtsWholeDecodeStretchedAtEveryPixel)
                               << quint64(expected.rgba64());
         }
     EXPECT_EQ(differing, 0);
+    // The same bytes from memory (the clipboard, a drop) are read the same way.
+    EXPECT_EQ(decodePicture(bytes, kShown).image, loaded.image);
 }
 
 INSTANTIATE_TEST_SUITE_P(PictureStream, PictureStreamTest,

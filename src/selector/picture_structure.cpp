@@ -21,8 +21,8 @@ class MemoryBytes
 public:
     explicit MemoryBytes(QByteArrayView bytes) : m_bytes(bytes) {}
     qint64 size() const { return m_bytes.size(); }
-    uchar at(qint64 i) const { return static_cast<uchar>(m_bytes[qint64(i)]); }
-    qint64 indexOf(char c, qint64 from = 0) const { return m_bytes.indexOf(c, qint64(from)); }
+    uchar at(qint64 i) const { return static_cast<uchar>(m_bytes[i]); }
+    qint64 indexOf(char c, qint64 from = 0) const { return m_bytes.indexOf(c, from); }
 
 private:
     QByteArrayView m_bytes;
