@@ -261,6 +261,12 @@ QByteArray tiffOfAHugeTile()
     return tiff;
 }
 
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kPeaksMeanSomething = false; // the sanitizer's shadow and quarantine count too
+#else
+constexpr bool kPeaksMeanSomething = true;
+#endif
+
 // The process's peak resident size in kB, started afresh first (Linux: "5" to clear_refs).
 long peakKilobytes(bool restart)
 {
@@ -282,9 +288,9 @@ TEST(PictureStream, ATileLargerThanAnyPictureIsRefusedBeforeItsMemoryIsTaken)
     EXPECT_EQ(
         test::refusal(loadPicture(path, kShown)),
         QStringLiteral("The picture \"%1\" could not be loaded: its data is damaged.").arg(path));
-#if !defined(__SANITIZE_ADDRESS__) // the sanitizer's shadow memory counts too
-    EXPECT_LT(peakKilobytes(false) - before, 64 * 1024) << "kB taken for the tile";
-#endif
+    if (kPeaksMeanSomething) {
+        EXPECT_LT(peakKilobytes(false) - before, 64 * 1024) << "kB taken for the tile";
+    }
 }
 
 } // namespace
