@@ -200,7 +200,7 @@ void completeColorTable(QImage& image)
 bool isTga(QIODevice& device)
 {
     constexpr QByteArrayView kSignature("TRUEVISION-XFILE.\0", 18);
-    return device.seek(device.size() - kSignature.size()) &&
+    return device.size() >= kSignature.size() && device.seek(device.size() - kSignature.size()) &&
            device.read(kSignature.size()) == kSignature;
 }
 
