@@ -1,11 +1,13 @@
 // Loading a large picture through the window ("Load image:" with a typed path) beside Qt's
-// decoder alone on the same file, for JPEG and PNG of 1, 16, 64 and 100 megapixels: the time
-// until the picture is shown, the rise of the process's peak resident size (Linux resets the
-// peak when "5" is written to /proc/self/clear_refs), and the longest gap between two ticks of
-// a 1 ms timer on the UI thread while it lasts: how long the window could not answer.
+// decoder alone on the same file, for JPEG and PNG of 1, 16, 64 and 100 megapixels and for
+// JPEG, PNG, WebP, TIFF and LZW-compressed TIFF of 36 megapixels: the time until the picture is
+// shown, the rise of the process's peak resident size (Linux resets the peak when "5" is written
+// to /proc/self/clear_refs), and the longest gap between two ticks of a 1 ms timer on the UI
+// thread while it lasts: how long the window could not answer. Each window case is registered
+// right beside its baseline, so that a run interleaves them.
 //
 // Then a load stopped 20 ms in (a painting chosen): how long its decode runs on after the stop,
-// beside the whole load of the same file (TIFF and JPEG of 36 MP).
+// beside the whole load of the same file (LZW-compressed TIFF and JPEG of 36 MP).
 //
 // The pictures are smooth gradients with a little noise, so that the files stay small enough
 // to make quickly; each is made once per run. Qt's decoder alone runs on the UI thread, as the
@@ -42,10 +44,12 @@
 namespace velmora {
 namespace {
 
-QString picturePath(const char* format, int megapixels)
+// "tiff_lzw" is a TIFF written LZW-compressed; "webp" is lossy, as cameras and browsers save it,
+// "webp_lossless" lossless.
+QString picturePath(const char* kind, int megapixels)
 {
     static std::map<std::string, QString> made;
-    const std::string key = std::string(format) + std::to_string(megapixels);
+    const std::string key = std::string(kind) + std::to_string(megapixels);
     if (const auto found = made.find(key); found != made.end())
         return found->second;
     const int side = int(std::lround(std::sqrt(megapixels * 1e6)));
@@ -58,10 +62,17 @@ QString picturePath(const char* format, int megapixels)
             line[x] = qRgb(x * 255 / side, y * 255 / side, 96 + int(noise >> 29));
         }
     }
-    const QString path = QDir::temp().filePath(
-        QStringLiteral("velmora-bench-%1mp.%2").arg(megapixels).arg(QLatin1String(format)));
+    const bool lzw = std::string(kind) == "tiff_lzw";
+    const bool lossless = std::string(kind) == "webp_lossless";
+    const char* format = lzw ? "tiff" : lossless ? "webp" : kind;
+    const QString path =
+        QDir::temp().filePath(QStringLiteral("velmora-bench-%1mp-%2.%3")
+                                  .arg(megapixels)
+                                  .arg(QLatin1String(kind), QLatin1String(format)));
     QImageWriter writer(path, format);
-    writer.setQuality(90);
+    writer.setQuality(lossless ? 100 : 90);
+    if (lzw)
+        writer.setCompression(1);
     writer.write(picture);
     made[key] = path;
     return path;
@@ -128,33 +139,45 @@ void BM_ShowInTheWindow(benchmark::State& state, const char* format)
         },
         [&] { return !window.imageSelector().loading(); });
 }
-BENCHMARK_CAPTURE(BM_ShowInTheWindow, jpeg, "jpeg")
-    ->Arg(1)
-    ->Arg(16)
-    ->Arg(64)
-    ->Arg(100)
-    ->Iterations(3)
-    ->UseRealTime()
-    ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_ShowInTheWindow, png, "png")
-    ->Arg(1)
-    ->Arg(16)
-    ->Arg(64)
-    ->Arg(100)
-    ->Iterations(3)
-    ->UseRealTime()
-    ->Unit(benchmark::kMillisecond);
+void BM_Baseline_QtDecoderAlone(benchmark::State& state, const char* format)
+{
+    const QString path = picturePath(format, int(state.range(0)));
+    const int limit = QImageReader::allocationLimit();
+    QImageReader::setAllocationLimit(0);
+    bool decoded = false;
+    measure(
+        state,
+        [&] {
+            QImage image = QImageReader(path).read();
+            benchmark::DoNotOptimize(image.constBits());
+            decoded = true;
+        },
+        [&] { return std::exchange(decoded, false); });
+    QImageReader::setAllocationLimit(limit);
+}
 
-BENCHMARK_CAPTURE(BM_ShowInTheWindow, tiff, "tiff")
-    ->Arg(36)
-    ->Iterations(3)
-    ->UseRealTime()
-    ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_ShowInTheWindow, jpeg_36, "jpeg")
-    ->Arg(36)
-    ->Iterations(3)
-    ->UseRealTime()
-    ->Unit(benchmark::kMillisecond);
+// Each size of each kind in the window right beside Qt's decoder alone, so that a run
+// interleaves them and the machine's load falls on both alike.
+bool registerBesideItsBaseline(const char* kind, std::initializer_list<int> megapixels)
+{
+    using Run = void (*)(benchmark::State&, const char*);
+    const std::pair<const char*, Run> runs[] = {
+        {"BM_ShowInTheWindow", BM_ShowInTheWindow},
+        {"BM_Baseline_QtDecoderAlone", BM_Baseline_QtDecoderAlone}};
+    for (const int size : megapixels)
+        for (const auto& [name, run] : runs)
+            benchmark::RegisterBenchmark((std::string(name) + "/" + kind).c_str(), run, kind)
+                ->Arg(size)
+                ->Iterations(3)
+                ->UseRealTime()
+                ->Unit(benchmark::kMillisecond);
+    return true;
+}
+const bool registered =
+    registerBesideItsBaseline("jpeg", {1, 16, 36, 64, 100}) &&
+    registerBesideItsBaseline("png", {1, 16, 36, 64, 100}) &&
+    registerBesideItsBaseline("webp", {36}) && registerBesideItsBaseline("webp_lossless", {36}) &&
+    registerBesideItsBaseline("tiff", {36}) && registerBesideItsBaseline("tiff_lzw", {36});
 
 // The time from the stop until the load threads are idle again.
 void BM_StoppedLoad(benchmark::State& state, const char* format)
@@ -182,46 +205,13 @@ void BM_StoppedLoad(benchmark::State& state, const char* format)
     }
     state.counters["stop_to_end_ms"] = longest;
 }
-BENCHMARK_CAPTURE(BM_StoppedLoad, tiff, "tiff")
+BENCHMARK_CAPTURE(BM_StoppedLoad, tiff_lzw, "tiff_lzw")
     ->Arg(36)
     ->Iterations(3)
     ->UseRealTime()
     ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_StoppedLoad, jpeg, "jpeg")
     ->Arg(36)
-    ->Iterations(3)
-    ->UseRealTime()
-    ->Unit(benchmark::kMillisecond);
-
-void BM_Baseline_QtDecoderAlone(benchmark::State& state, const char* format)
-{
-    const QString path = picturePath(format, int(state.range(0)));
-    const int limit = QImageReader::allocationLimit();
-    QImageReader::setAllocationLimit(0);
-    bool decoded = false;
-    measure(
-        state,
-        [&] {
-            QImage image = QImageReader(path).read();
-            benchmark::DoNotOptimize(image.constBits());
-            decoded = true;
-        },
-        [&] { return std::exchange(decoded, false); });
-    QImageReader::setAllocationLimit(limit);
-}
-BENCHMARK_CAPTURE(BM_Baseline_QtDecoderAlone, jpeg, "jpeg")
-    ->Arg(1)
-    ->Arg(16)
-    ->Arg(64)
-    ->Arg(100)
-    ->Iterations(3)
-    ->UseRealTime()
-    ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_Baseline_QtDecoderAlone, png, "png")
-    ->Arg(1)
-    ->Arg(16)
-    ->Arg(64)
-    ->Arg(100)
     ->Iterations(3)
     ->UseRealTime()
     ->Unit(benchmark::kMillisecond);

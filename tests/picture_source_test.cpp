@@ -93,16 +93,16 @@ std::vector<Format> everyFormat()
          true},
         {"GIF", test::gif(picture), true},
         {"XBM", encoded(mono, "xbm"), true},
-        {"PNG", encoded(picture, "png"), false},
+        {"PNG", encoded(picture, "png"), true},
         {"ICO", test::icon({picture.scaled(32, 32)}), false},
         {"PPM", encoded(picture, "ppm"), false},
         {"XPM", encoded(picture.convertToFormat(QImage::Format_Indexed8), "xpm"), false},
         {"lossless WebP", encodedWith(picture, "webp", [](QImageWriter& w) { w.setQuality(100); }),
-         false},
+         true},
         {"lossy WebP", encodedWith(picture, "webp", [](QImageWriter& w) { w.setQuality(60); }),
-         false},
-        {"8-bit TIFF", encoded(picture, "tiff"), false},
-        {"16-bit TIFF", encoded(picture.convertToFormat(QImage::Format_RGBX64), "tiff"), false},
+         true},
+        {"8-bit TIFF", encoded(picture, "tiff"), true},
+        {"16-bit TIFF", encoded(picture.convertToFormat(QImage::Format_RGBX64), "tiff"), true},
         {"TGA", test::tga(picture), false},
         {"SVG", test::svgQuarters(), true},
         {"compressed SVG", test::gzipped(test::svgQuarters()), true},
@@ -208,13 +208,19 @@ TEST_F(PictureSourceTest, WebPTiffAndTgaShowPixelForPixel)
         {"16-bit TIFF", encoded(picture.convertToFormat(QImage::Format_RGBX64), "tiff"), 0},
         {"TGA", test::tga(picture), 0},
     };
+    // Streamed pictures come back as the stretch to the shown size, so it is what shows that
+    // is compared.
+    const auto shown = [](const QImage& image) {
+        DrawSurface surface(kShown, kWhite);
+        surface.setPicture(image);
+        return surface.shownImage();
+    };
     for (const Case& item : cases) {
         SCOPED_TRACE(item.name);
         const LoadedPicture loaded =
             loadPicture(write(QStringLiteral("picture"), item.bytes), kShown);
         ASSERT_EQ(test::refusal(loaded), QString());
-        ASSERT_EQ(loaded.image.size(), picture.size());
-        const Difference d = difference(loaded.image, picture);
+        const Difference d = difference(shown(loaded.image), shown(picture));
         EXPECT_LE(d.largest, item.largestDifference);
         EXPECT_LT(d.mean, 8.0);
     }
@@ -415,12 +421,10 @@ TEST_F(PictureSourceTest, LargePicturesDecodeReducedOrSayWhyNot)
                                                        [](QImageWriter& w) { w.setQuality(90); }));
     const LoadedPicture reduced = loadPicture(photo, kShown);
     EXPECT_EQ(test::refusal(reduced), QString());
-    // At least the shown size either way round, its proportions kept, far below the full size.
-    EXPECT_GE(reduced.image.height(), 300);
-    EXPECT_LT(reduced.image.width(), 1000);
-    EXPECT_NEAR(double(reduced.image.width()) / reduced.image.height(), 7360.0 / 4912, 0.01);
+    // Decoded reduced, then stretched on the decoding thread: the stretch alone comes back.
+    EXPECT_EQ(reduced.image.size(), kShown);
     // The colors of the full picture at the same place, within what JPEG and scaling change.
-    const QRgb middle = reduced.image.pixel(reduced.image.width() / 2, reduced.image.height() / 2);
+    const QRgb middle = reduced.image.pixel(150, 127);
     EXPECT_NEAR(qRed(middle), 127, 6);
     EXPECT_NEAR(qGreen(middle), 127, 6);
 
@@ -812,7 +816,9 @@ TEST_F(PictureSourceTest, AStopEndsARunningDecodeAtItsNextRead)
         const char* what;
         QByteArray bytes;
     } cases[] = {
-        {"36 MP TIFF", encoded(photo, "tiff")},
+        // LZW: an uncompressed TIFF is read only where the shown rows lie, too fast to stop.
+        {"36 MP LZW TIFF",
+         encodedWith(photo, "tiff", [](QImageWriter& w) { w.setCompression(1); })},
         {"36 MP JPEG of noise", encoded(photo, "jpeg")},
     };
     for (const auto& item : cases) {

@@ -3,7 +3,10 @@
 #include "files/file_access.h"
 #include "picture_structure.h"
 #include "png_stream.h"
+#include "stretched_rows.h"
 #include "svg_content.h"
+#include "tiff_stream.h"
+#include "webp_stream.h"
 
 #include <QBuffer>
 #include <QClipboard>
@@ -15,6 +18,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <memory>
 #include <mutex>
 #include <optional>
 
@@ -53,35 +57,31 @@ bool stopped(const std::atomic_bool* stop)
     return stop && *stop;
 }
 
-// The bytes of a picture as a device that stops giving them once a stop is asked for: Qt's
-// decoders read their data a piece at a time (JPEG and PNG a few kilobytes, TIFF a strip), so
-// a stopped decode ends at its next read instead of decoding on to its end. No QBuffer: Qt's
-// JPEG decoder takes a QBuffer's bytes whole, past readData().
-class StoppableBytes : public QIODevice
+// A picture's data (a file, or bytes in memory) as a device that stops giving them once a stop
+// is asked for: Qt's decoders read their data a piece at a time (JPEG and PNG a few kilobytes,
+// TIFF a strip), so a stopped decode ends at its next read instead of decoding on to its end.
+// Qt's decoders see this device alone: Qt's JPEG decoder takes a QBuffer's bytes whole, past
+// readData().
+class StoppableDevice : public QIODevice
 {
 public:
-    StoppableBytes(const QByteArray& bytes, const std::atomic_bool* stop)
-        : m_bytes(bytes), m_stop(stop)
+    StoppableDevice(QIODevice& data, const std::atomic_bool* stop) : m_data(data), m_stop(stop)
     {
         open(QIODevice::ReadOnly | QIODevice::Unbuffered);
     }
-    qint64 size() const override { return m_bytes.size(); }
+    qint64 size() const override { return m_data.size(); }
 
 protected:
     qint64 readData(char* data, qint64 most) override
     {
-        if (stopped(m_stop))
+        if (stopped(m_stop) || (m_data.pos() != pos() && !m_data.seek(pos())))
             return -1;
-        const qint64 count = std::min(most, m_bytes.size() - pos());
-        if (count <= 0)
-            return 0;
-        std::memcpy(data, m_bytes.constData() + pos(), std::size_t(count));
-        return count;
+        return m_data.read(data, most);
     }
     qint64 writeData(const char*, qint64) override { return -1; }
 
 private:
-    const QByteArray m_bytes;
+    QIODevice& m_data;
     const std::atomic_bool* m_stop;
 };
 
@@ -197,9 +197,11 @@ void completeColorTable(QImage& image)
 
 // A TGA file ends with its signature (the only kind Qt reads); its first bytes can read as the
 // header of a cursor, which Qt's guess from the content would take it for.
-bool isTga(const QByteArray& bytes)
+bool isTga(QIODevice& device)
 {
-    return bytes.endsWith(QByteArrayView("TRUEVISION-XFILE.\0", 18));
+    constexpr QByteArrayView kSignature("TRUEVISION-XFILE.\0", 18);
+    return device.size() >= kSignature.size() && device.seek(device.size() - kSignature.size()) &&
+           device.read(kSignature.size()) == kSignature;
 }
 
 // A drawing has no pixels of its own: it is drawn at the size shown, whatever size it names,
@@ -256,60 +258,127 @@ bool isPng(QByteArrayView start)
     return start.startsWith(QByteArrayView("\x89PNG\r\n\x1a\n"));
 }
 
-LoadedPicture decode(const QByteArray& bytes, PictureOrigin origin, QSize shownSize,
-                     const std::atomic_bool* stop)
+LoadedPicture fromStream(const StreamedPicture& streamed, PictureOrigin origin)
 {
-    if (stopped(stop))
+    switch (streamed.outcome) {
+    case StreamedPicture::Outcome::Shown:
+        return {streamed.image, {}};
+    case StreamedPicture::Outcome::EndsEarly:
+        return refused(PictureProblem::Kind::EndsEarly, origin);
+    case StreamedPicture::Outcome::TooLarge:
+        return tooLarge(streamed.fullSize, origin);
+    case StreamedPicture::Outcome::Stopped: // nobody waits for it any more
         return refused(PictureProblem::Kind::Empty, origin);
-    StoppableBytes buffer(bytes, stop);
-    if (isPng(bytes))
-        return streamedPng(buffer, origin, shownSize, stop, bytes.size());
+    case StreamedPicture::Outcome::Damaged:
+    case StreamedPicture::Outcome::NotStreamed:
+        break;
+    }
+    return refused(PictureProblem::Kind::Damaged, origin);
+}
+
+// Every format but the streamed ones, through Qt's decoders from the device. What Qt makes of
+// a large picture is stretched here, on the decoding thread, and freed there.
+LoadedPicture decodeWithQt(QIODevice& device, PictureOrigin origin, QSize shownSize,
+                           const std::atomic_bool* stop, qsizetype heldBytes)
+{
     // Bytes that no format claims are tried as a DIB without its file header, the form Windows
     // tools also keep in .dib files.
-    const QByteArray claimed =
-        isTga(bytes) ? QByteArrayLiteral("tga") : QImageReader::imageFormat(&buffer);
-    if (claimed == "svg" || claimed == "svgz")
-        return decodeSvg(bytes, claimed == "svgz", origin, shownSize, stop);
-    const QByteArray format = claimed.isEmpty() ? QByteArrayLiteral("dib") : claimed;
-    QImageReader reader(&buffer, format);
-    reader.setAutoTransform(true);
-    if (holdsSizesOfOnePicture(format) && reader.imageCount() > 1)
-        chooseLargestImage(reader);
-
-    const QSize full = reader.size(); // from the headers, before anything is decoded
-    if (full.isValid()) {
-        const QSize decoded = decodedSize(reader, full, shownSize);
-        if (overBudget(decoded, reader.imageFormat(), bytes.size()))
-            return tooLarge(full, origin);
+    const bool tga = isTga(device);
+    device.seek(0);
+    const QByteArray claimed = tga ? QByteArrayLiteral("tga") : QImageReader::imageFormat(&device);
+    if (claimed == "svg" || claimed == "svgz") {
+        device.seek(0);
+        return decodeSvg(device.readAll(), claimed == "svgz", origin, shownSize, stop);
     }
-    if (endsEarly(bytes, format))
+    const QByteArray format = claimed.isEmpty() ? QByteArrayLiteral("dib") : claimed;
+    const auto readerFor = [&](QIODevice& from) {
+        from.seek(0);
+        auto reader = std::make_unique<QImageReader>(&from, format);
+        reader->setAutoTransform(true);
+        if (holdsSizesOfOnePicture(format) && reader->imageCount() > 1)
+            chooseLargestImage(*reader);
+        return reader;
+    };
+
+    QSize full;
+    {
+        // A reader of the headers alone: the checks below move through the data.
+        const auto headers = readerFor(device);
+        full = headers->size();
+        if (full.isValid()) {
+            const QSize decoded = decodedSize(*headers, full, shownSize);
+            if (overBudget(decoded, headers->imageFormat(), heldBytes))
+                return tooLarge(full, origin);
+        }
+    }
+    if (endsEarly(device, format))
         return refused(PictureProblem::Kind::EndsEarly, origin);
-    if (format == "jpeg" && jpegScanCount(bytes, kMostJpegScans) > kMostJpegScans) {
+    if (format == "jpeg" && jpegScanCount(device, kMostJpegScans) > kMostJpegScans) {
         LoadedPicture none = refused(PictureProblem::Kind::TooManyScans, origin);
         none.problem.limit = kMostJpegScans;
         return none;
     }
+    if (stopped(stop))
+        return refused(PictureProblem::Kind::Empty, origin);
 
+    const auto reader = readerFor(device);
+    if (full.isValid())
+        decodedSize(*reader, full, shownSize);
     QImage image;
     if (format == "bmp" || format == "dib") {
         // Qt's BMP decoder leaves the pixels that run-length data skips as the memory held
         // them; decoding into black keeps leftovers of earlier pictures off the screen.
-        image = QImage(full, reader.imageFormat());
+        image = QImage(full, reader->imageFormat());
         image.fill(0);
     }
     const AllocationLimit limit(kLargestDecodedMegabytes);
-    const bool read = reader.read(&image);
+    const bool read = reader->read(&image);
     if (stopped(stop))
         return refused(PictureProblem::Kind::Empty, origin);
     if (!read) {
         if (claimed.isEmpty())
             return refused(PictureProblem::Kind::UnknownFormat, origin);
-        return decoderRefused(reader, origin);
+        return decoderRefused(*reader, origin);
     }
     if (image.isNull()) // Qt's MNG reader may report success with no picture at all
         return refused(PictureProblem::Kind::Empty, origin);
     completeColorTable(image);
-    return {image, {}};
+    return {stretchedPicture(image, shownSize), {}};
+}
+
+// The data is read from the device as the decoder needs it, never whole; heldBytes counts what
+// the caller holds of it in memory already.
+LoadedPicture decode(QIODevice& data, PictureOrigin origin, QSize shownSize,
+                     const std::atomic_bool* stop, qsizetype heldBytes)
+{
+    if (stopped(stop))
+        return refused(PictureProblem::Kind::Empty, origin);
+    StoppableDevice device(data, stop);
+    const QByteArray start = device.peek(16);
+    if (isPng(start))
+        return streamedPng(device, origin, shownSize, stop, heldBytes);
+    const auto budget = [heldBytes](QSize size, QImage::Format format) {
+        return overBudget(size, format, heldBytes);
+    };
+    if (isWebp(start) || isTiff(start)) {
+        const StreamedPicture streamed = isWebp(start)
+                                             ? streamWebp(device, shownSize, budget, stop)
+                                             : streamTiff(device, shownSize, budget, stop);
+        if (stopped(stop)) // nobody waits for it any more
+            return refused(PictureProblem::Kind::Empty, origin);
+        if (streamed.outcome != StreamedPicture::Outcome::NotStreamed)
+            return fromStream(streamed, origin);
+    }
+    return decodeWithQt(device, origin, shownSize, stop, heldBytes);
+}
+
+LoadedPicture decode(const QByteArray& bytes, PictureOrigin origin, QSize shownSize,
+                     const std::atomic_bool* stop)
+{
+    QBuffer buffer;
+    buffer.setData(bytes);
+    buffer.open(QIODevice::ReadOnly);
+    return decode(buffer, origin, shownSize, stop, bytes.size());
 }
 
 LoadedPicture readAndDecode(const QByteArray& systemName, QSize shownSize,
@@ -318,20 +387,11 @@ LoadedPicture readAndDecode(const QByteArray& systemName, QSize shownSize,
     if (stopped(stop)) // stopped before its turn came
         return refused(PictureProblem::Kind::Empty, PictureOrigin::File);
     QFile opened;
-    FileProblem problem = openRegularFileByName(systemName, kLargestPictureFile, opened);
-    if (!problem.failed() && isPng(opened.peek(8)))
-        return streamedPng(opened, PictureOrigin::File, shownSize, stop);
-    opened.close();
-    FileRead file;
-    if (!problem.failed()) {
-        file = readRegularFileByName(systemName, kLargestPictureFile);
-        problem = file.problem;
-    }
-    LoadedPicture loaded = problem.failed()
-                               ? refused(PictureProblem::Kind::File, PictureOrigin::File)
-                               : decode(file.bytes, PictureOrigin::File, shownSize, stop);
-    if (problem.failed())
-        loaded.problem.file = problem;
+    const FileProblem problem = openRegularFileByName(systemName, kLargestPictureFile, opened);
+    if (!problem.failed())
+        return decode(opened, PictureOrigin::File, shownSize, stop, 0);
+    LoadedPicture loaded = refused(PictureProblem::Kind::File, PictureOrigin::File);
+    loaded.problem.file = problem;
     return loaded;
 }
 

@@ -4,8 +4,9 @@
 // Every source decodes the same way: the format judged from the content, so that misnamed files
 // load too; the orientation a camera recorded applied; of an icon's sizes the largest; a large
 // picture decoded at a reduced size where the format allows (JPEG), since only shownSize is ever
-// shown; and data that ends before its picture does counts as no picture at all, because Qt
-// would show the missing part as grey, black or leftover memory.
+// shown, and what comes back no larger than the nearest-pixel stretch to shownSize; and data
+// that ends before its picture does counts as no picture at all, because Qt would show the
+// missing part as grey, black or leftover memory.
 
 #include "picture_problem.h"
 
@@ -33,10 +34,12 @@ struct LoadedPicture
 };
 
 // The path is used exactly as given. Only a regular file is read: a pipe, a device or a folder
-// is refused before it is opened. A PNG is read from the file a row at a time and comes back
-// as the shown size's nearest-pixel stretch; other formats are read whole first. Safe to run
-// on any thread; a stop asked for meanwhile ends the decoding at its next row, strip or read
-// (and before it begins), with no picture.
+// is refused before it is opened. The file is read as the decoder needs it, never whole first:
+// PNG, WebP and most TIFFs a piece at a time, keeping only the stretch, which is what comes
+// back; a picture that Qt's decoder makes whole is stretched before it comes back, where it is
+// the larger, and freed on the calling thread. Safe to run on any thread; a stop asked for
+// meanwhile ends the decoding at its next row, strip or read (and before it begins), with no
+// picture.
 LoadedPicture loadPicture(const QString& path, QSize shownSize,
                           const std::atomic_bool* stop = nullptr);
 // The same for a name as the system gives it, in bytes (see readRegularFileByName).

@@ -1,31 +1,95 @@
 #include "picture_structure.h"
 
+#include <QIODevice>
 #include <QtEndian>
 
 #include <algorithm>
 #include <cstdlib>
+#include <cstring>
 #include <limits>
 #include <optional>
+#include <vector>
 
 namespace velmora {
 
 namespace {
 
-quint32 le32(QByteArrayView b, qsizetype at)
+// The checks below read their data through one of two sources alike: bytes in memory, or a
+// device read a window at a time, so that a file is checked without being held whole.
+class MemoryBytes
 {
-    return qFromLittleEndian<quint32>(b.data() + at);
+public:
+    explicit MemoryBytes(QByteArrayView bytes) : m_bytes(bytes) {}
+    qint64 size() const { return m_bytes.size(); }
+    uchar at(qint64 i) const { return static_cast<uchar>(m_bytes[i]); }
+    qint64 indexOf(char c, qint64 from = 0) const { return m_bytes.indexOf(c, from); }
+
+private:
+    QByteArrayView m_bytes;
+};
+
+class DeviceBytes
+{
+public:
+    explicit DeviceBytes(QIODevice& device) : m_device(device), m_size(device.size()) {}
+    qint64 size() const { return m_size; }
+    // A byte the device no longer gives (a stop, a file cut meanwhile) reads as zero.
+    uchar at(qint64 i) const
+    {
+        if (!holds(i) && !fill(i))
+            return 0;
+        return m_window[std::size_t(i - m_start)];
+    }
+    qint64 indexOf(char c, qint64 from = 0) const
+    {
+        for (qint64 at = std::max<qint64>(from, 0); at < m_size;) {
+            if (!holds(at) && !fill(at))
+                return -1;
+            const uchar* begin = m_window.data() + (at - m_start);
+            const qint64 left = m_start + qint64(m_window.size()) - at;
+            if (const void* found = std::memchr(begin, c, std::size_t(left)))
+                return at + (static_cast<const uchar*>(found) - begin);
+            at += left;
+        }
+        return -1;
+    }
+
+private:
+    static constexpr qint64 kWindow = 64 * 1024;
+    bool holds(qint64 i) const { return i >= m_start && i < m_start + qint64(m_window.size()); }
+    bool fill(qint64 i) const
+    {
+        m_window.resize(std::size_t(kWindow));
+        m_start = i;
+        const qint64 read = m_device.seek(i)
+                                ? m_device.read(reinterpret_cast<char*>(m_window.data()), kWindow)
+                                : -1;
+        m_window.resize(std::size_t(std::max<qint64>(read, 0)));
+        return read > 0;
+    }
+
+    QIODevice& m_device;
+    qint64 m_size;
+    mutable std::vector<uchar> m_window;
+    mutable qint64 m_start = 0;
+};
+
+template <typename Bytes> quint32 le32(const Bytes& b, qint64 at)
+{
+    return quint32(b.at(at)) | quint32(b.at(at + 1)) << 8 | quint32(b.at(at + 2)) << 16 |
+           quint32(b.at(at + 3)) << 24;
 }
-quint16 le16(QByteArrayView b, qsizetype at)
+template <typename Bytes> quint16 le16(const Bytes& b, qint64 at)
 {
-    return qFromLittleEndian<quint16>(b.data() + at);
+    return quint16(b.at(at) | b.at(at + 1) << 8);
 }
-quint16 be16(QByteArrayView b, qsizetype at)
+template <typename Bytes> quint16 be16(const Bytes& b, qint64 at)
 {
-    return qFromBigEndian<quint16>(b.data() + at);
+    return quint16(b.at(at) << 8 | b.at(at + 1));
 }
-uchar byteAt(QByteArrayView b, qsizetype at)
+template <typename Bytes> uchar byteAt(const Bytes& b, qint64 at)
 {
-    return static_cast<uchar>(b[at]);
+    return b.at(at);
 }
 
 // A BMP info header at `at`, followed by its color masks and table, then the rows of pixels
@@ -37,7 +101,7 @@ struct DibLayout
 };
 
 // The layout where the header is one that Qt's decoder takes; nothing otherwise.
-std::optional<DibLayout> dibLayout(QByteArrayView b, qsizetype at)
+template <typename Bytes> std::optional<DibLayout> dibLayout(const Bytes& b, qint64 at)
 {
     if (b.size() < at + 16)
         return std::nullopt;
@@ -79,9 +143,9 @@ std::optional<DibLayout> dibLayout(QByteArrayView b, qsizetype at)
     }
 }
 
-bool bmpEndsEarly(QByteArrayView b)
+template <typename Bytes> bool bmpEndsEarly(const Bytes& b)
 {
-    constexpr qsizetype kFileHeader = 14; // "BM", file size, two reserved words, pixel offset
+    constexpr qint64 kFileHeader = 14; // "BM", file size, two reserved words, pixel offset
     const auto layout = dibLayout(b, kFileHeader);
     if (!layout)
         return false;
@@ -91,7 +155,7 @@ bool bmpEndsEarly(QByteArrayView b)
     return b.size() - pixels < layout->pixelBytes;
 }
 
-bool dibEndsEarly(QByteArrayView b)
+template <typename Bytes> bool dibEndsEarly(const Bytes& b)
 {
     const auto layout = dibLayout(b, 0);
     return layout && b.size() - layout->tablesEnd < layout->pixelBytes;
@@ -100,9 +164,9 @@ bool dibEndsEarly(QByteArrayView b)
 // Marker segments up to the first scan, then the end-of-image marker somewhere after it:
 // entropy-coded data never holds FF D9 (an FF there is followed by 00), and the later scans of a
 // progressive picture all come before it.
-bool jpegEndsEarly(QByteArrayView b)
+template <typename Bytes> bool jpegEndsEarly(const Bytes& b)
 {
-    qsizetype at = 2; // after the start-of-image marker
+    qint64 at = 2; // after the start-of-image marker
     for (;;) {
         if (b.size() < at + 4)
             return true;
@@ -120,16 +184,19 @@ bool jpegEndsEarly(QByteArrayView b)
         else
             at += 2 + be16(b, at + 2);
     }
-    return b.indexOf(QByteArrayView("\xFF\xD9"), at) < 0;
+    for (at = b.indexOf('\xFF', at); at >= 0 && at + 1 < b.size(); at = b.indexOf('\xFF', at + 1))
+        if (byteAt(b, at + 1) == 0xD9)
+            return false;
+    return true;
 }
 
 // The header and screen descriptor, a global color table, then extension blocks before the
 // first image: its descriptor, a local color table and the LZW data, in sub-blocks of a length
 // byte and that many bytes, ended by a length of zero.
-bool gifEndsEarly(QByteArrayView b)
+template <typename Bytes> bool gifEndsEarly(const Bytes& b)
 {
     const auto tableBytes = [](uchar flags) { return flags & 0x80 ? 3 * (2 << (flags & 7)) : 0; };
-    const auto skipSubBlocks = [&b](qsizetype& at) {
+    const auto skipSubBlocks = [&b](qint64& at) {
         while (at < b.size()) {
             const int length = byteAt(b, at);
             at += 1 + length;
@@ -140,7 +207,7 @@ bool gifEndsEarly(QByteArrayView b)
     };
     if (b.size() < 13)
         return true;
-    qsizetype at = 13 + tableBytes(byteAt(b, 10));
+    qint64 at = 13 + tableBytes(byteAt(b, 10));
     while (at < b.size()) {
         switch (byteAt(b, at)) {
         case 0x21: // extension: its label, then sub-blocks
@@ -167,7 +234,7 @@ bool isRestartMarker(uchar marker)
 
 // Past the entropy-coded data of a scan that starts at `at`, to the marker after it: the data
 // holds FF only before 00 (a stuffed byte) or a restart marker.
-qsizetype afterEntropyData(QByteArrayView b, qsizetype at)
+template <typename Bytes> qint64 afterEntropyData(const Bytes& b, qint64 at)
 {
     for (;;) {
         at = b.indexOf('\xFF', at);
@@ -183,10 +250,10 @@ qsizetype afterEntropyData(QByteArrayView b, qsizetype at)
 // An uncompressed TGA holds its identification, its color map and every pixel before the
 // 26-byte footer that marks it as a TGA. Qt's decoder reads a color map the header claims byte by
 // byte, file or no file: 80 bytes claiming 65535 entries of 32 bytes kept it busy for seconds.
-bool tgaEndsEarly(QByteArrayView b)
+template <typename Bytes> bool tgaEndsEarly(const Bytes& b)
 {
-    constexpr qsizetype kHeader = 18;
-    constexpr qsizetype kFooter = 26;
+    constexpr qint64 kHeader = 18;
+    constexpr qint64 kFooter = 26;
     if (b.size() < kHeader + kFooter)
         return true;
     const qint64 idBytes = byteAt(b, 0);
@@ -199,18 +266,16 @@ bool tgaEndsEarly(QByteArrayView b)
 }
 
 // A C array of bytes: "{ 0x00, 0x3c, ... };".
-bool xbmEndsEarly(QByteArrayView b)
+template <typename Bytes> bool xbmEndsEarly(const Bytes& b)
 {
-    const qsizetype open = b.indexOf('{');
+    const qint64 open = b.indexOf('{');
     return open >= 0 && b.indexOf('}', open) < 0;
 }
 
-} // namespace
-
-int jpegScanCount(QByteArrayView b, int most)
+template <typename Bytes> int scanCount(const Bytes& b, int most)
 {
     int scans = 0;
-    qsizetype at = 2; // after the start-of-image marker
+    qint64 at = 2; // after the start-of-image marker
     while (scans <= most && b.size() >= at + 4 && byteAt(b, at) == 0xFF) {
         const uchar marker = byteAt(b, at + 1);
         if (marker == 0xD9) // the end of the picture
@@ -232,7 +297,7 @@ int jpegScanCount(QByteArrayView b, int most)
     return scans;
 }
 
-bool endsEarly(QByteArrayView bytes, QByteArrayView format)
+template <typename Bytes> bool endsEarlyAs(const Bytes& bytes, QByteArrayView format)
 {
     if (format == "bmp")
         return bmpEndsEarly(bytes);
@@ -247,6 +312,28 @@ bool endsEarly(QByteArrayView bytes, QByteArrayView format)
     if (format == "tga")
         return tgaEndsEarly(bytes);
     return false;
+}
+
+} // namespace
+
+int jpegScanCount(QByteArrayView bytes, int most)
+{
+    return scanCount(MemoryBytes(bytes), most);
+}
+
+int jpegScanCount(QIODevice& device, int most)
+{
+    return scanCount(DeviceBytes(device), most);
+}
+
+bool endsEarly(QByteArrayView bytes, QByteArrayView format)
+{
+    return endsEarlyAs(MemoryBytes(bytes), format);
+}
+
+bool endsEarly(QIODevice& device, QByteArrayView format)
+{
+    return endsEarlyAs(DeviceBytes(device), format);
 }
 
 } // namespace velmora
