@@ -368,6 +368,12 @@ def main():
         return common.SKIP
     env = {k: v for k, v in os.environ.items()
            if k not in ("DBUS_SESSION_BUS_ADDRESS", "AT_SPI_BUS_ADDRESS", "WAYLAND_DISPLAY")}
+    # The accessibility bus keeps its socket and settings under these, never the user's own;
+    # the runs' folders go there too, so that runs ended for taking too long leave nothing.
+    home = tempfile.mkdtemp(prefix="velmora-panel-")
+    env.update(HOME=home, TMPDIR=home, XDG_RUNTIME_DIR=home, XDG_CACHE_HOME=os.path.join(home, "cache"),
+               XDG_CONFIG_HOME=os.path.join(home, "config"),
+               XDG_DATA_HOME=os.path.join(home, "data"))
     late = False
     try:
         # Unbuffered, and a process group of its own, so that runs that take too long can be
@@ -392,6 +398,7 @@ def main():
             output = proc.communicate()[0]
     finally:
         common.end_all()
+        shutil.rmtree(home, ignore_errors=True)
     print("".join(line for line in output.splitlines(keepends=True)
                   if not line.startswith("dbus-daemon[")), end="")
     if late:
