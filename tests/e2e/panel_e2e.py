@@ -30,7 +30,6 @@ import signal
 import subprocess
 import sys
 import tempfile
-import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import e2e_test as common  # noqa: E402  (Xvfb, processes, screenshots)
@@ -91,6 +90,17 @@ def control_key(node):
     """A control as the screen reader names it, without the color that a color box's name ends
     with ("Tint 5, #F3F5F8")."""
     return node.getRoleName(), node.name.split(", #")[0]
+
+
+def steady(read, timeout=WAIT, holds=lambda value: True):
+    """What read() gives once two reads in a row agree and holds() it, or the last read."""
+    last = [None]
+
+    def same(value):
+        done, last[0] = value is not None and value == last[0] and holds(value), value
+        return done
+
+    return common.poll(read, same, timeout)
 
 
 def inside(rect, room):
@@ -161,13 +171,7 @@ def check_panel(run, window_rect, screen_rect, relative):
     panel = common.poll(run.panel, bool, WAIT)
     if not panel:
         raise AssertionError("F3 opened no panel named Color details")
-    last = [None]
-
-    def settled(rect):  # grown, and moved where it goes
-        done, last[0] = rect[2] > before[2] and rect == last[0], rect
-        return done
-
-    grown = common.poll(window_rect, settled, WAIT)
+    grown = steady(window_rect, holds=lambda rect: rect[2] > before[2])  # and moved where it goes
     if not inside(grown, screen_rect):
         raise AssertionError(f"the window with the panel {grown} leaves the screen {screen_rect}")
 
@@ -270,7 +274,7 @@ def x11_runs(pyatspi, focus, binary, display, workdir, check):
                 return (int(v["Absolute upper-left X"]), int(v["Absolute upper-left Y"]),
                         int(v["Width"]), int(v["Height"]))
 
-            time.sleep(0.5)  # placed and painted
+            steady(frame_rect)  # placed
             # A click makes the window active, which without a window manager nothing else does.
             # Its top edge: openbox's title bar, or the menu bar's empty end.
             x, y, w, h = frame_rect()
@@ -299,13 +303,8 @@ def weston_runs(pyatspi, focus, binary, display, workdir, check):
                    "XDG_RUNTIME_DIR": session.runtime, "QT_QPA_PLATFORM": "wayland"})
 
         def settled_box():
-            last = [None]
-
-            def same(box):
-                done, last[0] = box is not None and box == last[0], box
-                return done
-            return common.poll(lambda: wayland.non_background_box(common.Screenshot(), (0, 0)),
-                               same, common.START_TIMEOUT)
+            return steady(lambda: wayland.non_background_box(common.Screenshot(), (0, 0)),
+                          common.START_TIMEOUT)
 
         def window_rect(run=run):
             # The window's content inside the decoration's even side and bottom borders.
@@ -371,7 +370,8 @@ def main():
     # The accessibility bus keeps its socket and settings under these, never the user's own;
     # the runs' folders go there too, so that runs ended for taking too long leave nothing.
     home = tempfile.mkdtemp(prefix="velmora-panel-")
-    env.update(HOME=home, TMPDIR=home, XDG_RUNTIME_DIR=home, XDG_CACHE_HOME=os.path.join(home, "cache"),
+    env.update(HOME=home, TMPDIR=home, XDG_RUNTIME_DIR=home,
+               XDG_CACHE_HOME=os.path.join(home, "cache"),
                XDG_CONFIG_HOME=os.path.join(home, "config"),
                XDG_DATA_HOME=os.path.join(home, "data"))
     late = False
