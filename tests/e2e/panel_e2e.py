@@ -149,7 +149,8 @@ class Run:
         return next((n for n in descendants(self.app) if n.name == name), None)
 
     def focus_after(self, count):
-        """The control that took the focus last after the first count of them, once one has."""
+        """The last control to take the focus after the first count of them, and the new count;
+        None if none took it within WAIT."""
         taken = common.poll(lambda: self.focus.since(count), bool, WAIT)
         return (taken[-1], count + len(taken)) if taken else (None, count)
 
