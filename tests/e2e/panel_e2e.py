@@ -13,20 +13,23 @@ and a screen reader see is checked:
 
 Control rectangles come from AT-SPI on a private D-Bus session (the script runs itself again
 inside `dbus-run-session`); under Wayland, where a program does not know where its window is,
-they are relative to the window, which is found on the screen by its pixels.
+they are relative to the window, which is found on the screen by its pixels. The control that
+has the focus is the one the last focus event named, as a screen reader follows it: the line a
+list stands on says "focused" in its state even while the focus is elsewhere, so the states of
+the tree cannot tell where the focus is.
 
 Usage: panel_e2e.py <path to the velmora binary>
 Exit codes: 0 all checks passed, 1 a check failed, 77 no X server or no D-Bus session could be
 started, or openbox or weston is missing (skipped, with the reason printed).
 """
 
+import contextlib
 import os
 import shutil
 import signal
 import subprocess
 import sys
 import tempfile
-import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import e2e_test as common  # noqa: E402  (Xvfb, processes, screenshots)
@@ -34,6 +37,8 @@ import wayland_e2e as wayland  # noqa: E402  (weston and the window found by its
 
 INSIDE = "--inside-bus"
 WAIT = 15.0  # seconds: the screen reader and the window manager can be slow on a busy machine
+SETTLE = 3.0  # seconds for a control that scrolls into view to say where it went
+ALL_RUNS = 540  # seconds for the nine runs; about two minutes on a machine under load
 SCREEN = (1920, 1080)
 SCALES = tuple(os.environ.get("PANEL_E2E_SCALES", "1 1.5 2").split())
 PANEL = "Color details"
@@ -56,6 +61,27 @@ def descendants(node):
     return found
 
 
+class FocusEvents:
+    """Every control that took the focus, in order, from the focus events of the bus. The events
+    arrive through GLib's main context, which is run whenever the list is read."""
+
+    def __init__(self, pyatspi):
+        from gi.repository import GLib  # beside pyatspi, on the private bus only
+
+        self.context = GLib.MainContext.default()
+        self.taken = []
+        pyatspi.Registry.registerEventListener(self.heard, "object:state-changed:focused")
+
+    def heard(self, event):
+        if event.detail1:  # gained, not lost
+            self.taken.append(event.source)
+
+    def since(self, count):
+        while self.context.iteration(False):
+            pass
+        return self.taken[count:]
+
+
 def extents(pyatspi, node):
     return tuple(node.queryComponent().getExtents(pyatspi.DESKTOP_COORDS))
 
@@ -64,6 +90,17 @@ def control_key(node):
     """A control as the screen reader names it, without the color that a color box's name ends
     with ("Tint 5, #F3F5F8")."""
     return node.getRoleName(), node.name.split(", #")[0]
+
+
+def steady(read, timeout=WAIT, holds=lambda value: True):
+    """What read() gives once two reads in a row agree and holds() it, or the last read."""
+    last = [None]
+
+    def same(value):
+        done, last[0] = value is not None and value == last[0] and holds(value), value
+        return done
+
+    return common.poll(read, same, timeout)
 
 
 def inside(rect, room):
@@ -86,8 +123,9 @@ def environment(home, scale, extra):
 class Run:
     """One start of the binary: where its window is and what the screen reader sees of it."""
 
-    def __init__(self, pyatspi, binary, workdir, scale, where, env):
+    def __init__(self, pyatspi, focus, binary, workdir, scale, where, env):
         self.pyatspi = pyatspi
+        self.focus = focus
         self.where = where
         home = tempfile.mkdtemp(dir=workdir)
         self.proc = common.start([binary], env=environment(home, scale, env),
@@ -110,9 +148,11 @@ class Run:
     def named(self, name):
         return next((n for n in descendants(self.app) if n.name == name), None)
 
-    def focused(self):
-        return next((n for n in descendants(self.app)
-                     if n.getState().contains(self.pyatspi.STATE_FOCUSED)), None)
+    def focus_after(self, count):
+        """The last control to take the focus after the first count of them, and the new count;
+        None if none took it within WAIT."""
+        taken = common.poll(lambda: self.focus.since(count), bool, WAIT)
+        return (taken[-1], count + len(taken)) if taken else (None, count)
 
     def quit(self):
         self.proc.terminate()
@@ -132,13 +172,7 @@ def check_panel(run, window_rect, screen_rect, relative):
     panel = common.poll(run.panel, bool, WAIT)
     if not panel:
         raise AssertionError("F3 opened no panel named Color details")
-    last = [None]
-
-    def settled(rect):  # grown, and moved where it goes
-        done, last[0] = rect[2] > before[2] and rect == last[0], rect
-        return done
-
-    grown = common.poll(window_rect, settled, WAIT)
+    grown = steady(window_rect, holds=lambda rect: rect[2] > before[2])  # and moved where it goes
     if not inside(grown, screen_rect):
         raise AssertionError(f"the window with the panel {grown} leaves the screen {screen_rect}")
 
@@ -164,33 +198,42 @@ def check_panel(run, window_rect, screen_rect, relative):
                 and n.getState().contains(pyatspi.STATE_SHOWING)
                 # The color's name is selectable with the mouse, and read without the focus; the
                 # lines of a list are reached with the arrow keys once Tab reaches the list.
-                and n.getRole() not in (pyatspi.ROLE_SCROLL_BAR, pyatspi.ROLE_FILLER,
-                                        pyatspi.ROLE_LABEL, pyatspi.ROLE_LIST_ITEM)]
+                and n.getRole() not in (pyatspi.ROLE_SCROLL_BAR, pyatspi.ROLE_LABEL,
+                                        pyatspi.ROLE_LIST_ITEM)]
     names = {control_key(n) for n in controls}
     if len(names) < 20:
         raise AssertionError(f"only {len(names)} focusable controls in the panel: {names}")
     # The focus on the first spin box, as a screen reader puts it there, then Tab through the rest.
-    next(n for n in controls if n.name == "HSV hue").queryComponent().grabFocus()
+    first = next(n for n in controls if n.name == "HSV hue")
+    heard = len(run.focus.since(0))
+    first.queryComponent().grabFocus()
+    # Past any focus event from the window that was still on its way.
+    taken = common.poll(lambda: run.focus.since(heard),
+                        lambda t: t and control_key(t[-1]) == control_key(first), WAIT)
+    if not taken or control_key(taken[-1]) != control_key(first):
+        raise AssertionError("the first spin box of the panel never took the focus")
+    node, heard = taken[-1], heard + len(taken)
     reached = set()
     problems = []
-    key = None
     for _ in range(3 * len(names)):
-        # The screen reader hears of the new focus a moment after the key.
-        node = common.poll(run.focused, lambda n, key=key: n is not None and
-                           control_key(n) != key, WAIT)
-        if node is None:
-            raise AssertionError("no control has the focus")
         key = control_key(node)
         if os.environ.get("PANEL_E2E_TRACE"):
             print("focus", key, flush=True)
         if key in names and key not in reached:
-            rect = shown(extents(pyatspi, node))
+            # A control that scrolls into view as it takes the focus may tell of its new place
+            # a moment later.
+            rect = common.poll(lambda: shown(extents(pyatspi, node)),
+                               lambda r: inside(r, dock) and inside(r, screen_rect), SETTLE)
             if not inside(rect, dock) or not inside(rect, screen_rect):
                 problems.append(f"{key} at {rect} (panel {dock})")
             reached.add(key)
         if reached == names:
             break
         common.run("xdotool", "key", "Tab")
+        # The screen reader hears of the new focus a moment after the key.
+        node, heard = run.focus_after(heard)
+        if node is None:
+            raise AssertionError(f"Tab moved the focus nowhere from {key}")
     if problems:
         raise AssertionError("out of the panel or off the screen once reached: "
                              + "; ".join(problems))
@@ -204,7 +247,7 @@ def check_panel(run, window_rect, screen_rect, relative):
         raise AssertionError(f"closed, the window is {back}, before {before}")
 
 
-def x11_runs(pyatspi, binary, display, workdir, check):
+def x11_runs(pyatspi, focus, binary, display, workdir, check):
     screen_rect = (0, 0, *SCREEN)
     for wm in ("openbox", None):
         manager = None
@@ -217,7 +260,7 @@ def x11_runs(pyatspi, binary, display, workdir, check):
                 "xprop", "-root", "_NET_SUPPORTING_WM_CHECK").stdout, bool)
         for scale in SCALES:
             where = f"X11, {wm or 'no window manager'}, scale {scale}"
-            run = Run(pyatspi, binary, workdir, scale, where,
+            run = Run(pyatspi, focus, binary, workdir, scale, where,
                       {"DISPLAY": display, "QT_QPA_PLATFORM": "xcb"})
             window = common.poll(
                 lambda: common.run("xdotool", "search", "--onlyvisible", "--name",
@@ -232,7 +275,7 @@ def x11_runs(pyatspi, binary, display, workdir, check):
                 return (int(v["Absolute upper-left X"]), int(v["Absolute upper-left Y"]),
                         int(v["Width"]), int(v["Height"]))
 
-            time.sleep(0.5)  # placed and painted
+            steady(frame_rect)  # placed
             # A click makes the window active, which without a window manager nothing else does.
             # Its top edge: openbox's title bar, or the menu bar's empty end.
             x, y, w, h = frame_rect()
@@ -245,7 +288,7 @@ def x11_runs(pyatspi, binary, display, workdir, check):
             manager.wait(timeout=10)
 
 
-def weston_runs(pyatspi, binary, display, workdir, check):
+def weston_runs(pyatspi, focus, binary, display, workdir, check):
     class Compositor(wayland.Session):
         def start_bus(self):  # the session bus that this script runs in, with AT-SPI on it
             pass
@@ -256,18 +299,13 @@ def weston_runs(pyatspi, binary, display, workdir, check):
     for scale in SCALES:
         where = f"weston, scale {scale}"
         common.run("xdotool", "mousemove", "0", "0")
-        run = Run(pyatspi, binary, workdir, scale, where,
+        run = Run(pyatspi, focus, binary, workdir, scale, where,
                   {"WAYLAND_DISPLAY": session.env["WAYLAND_DISPLAY"],
                    "XDG_RUNTIME_DIR": session.runtime, "QT_QPA_PLATFORM": "wayland"})
 
         def settled_box():
-            last = [None]
-
-            def same(box):
-                done, last[0] = box is not None and box == last[0], box
-                return done
-            return common.poll(lambda: wayland.non_background_box(common.Screenshot(), (0, 0)),
-                               same, common.START_TIMEOUT)
+            return steady(lambda: wayland.non_background_box(common.Screenshot(), (0, 0)),
+                          common.START_TIMEOUT)
 
         def window_rect(run=run):
             # The window's content inside the decoration's even side and bottom borders.
@@ -304,8 +342,10 @@ def inside_bus(binary):
             print(f"SKIPPED: not installed: {', '.join(missing)} (./dev test installs them)")
             return common.SKIP
         try:
-            x11_runs(pyatspi, binary, display, workdir, check)
-            weston_runs(pyatspi, binary, display, workdir, check)
+            # Listening before the first start, so that each start learns of the listener.
+            focus = FocusEvents(pyatspi)
+            x11_runs(pyatspi, focus, binary, display, workdir, check)
+            weston_runs(pyatspi, focus, binary, display, workdir, check)
         except common.StartFailure as failure:
             print(f"FAIL: {failure}")
             return 1
@@ -323,22 +363,48 @@ def main():
     if len(sys.argv) != 2:
         print(__doc__)
         return 2
-    for signum in (signal.SIGINT, signal.SIGTERM, signal.SIGHUP):
-        signal.signal(signum, common.on_signal)
     if not shutil.which("dbus-run-session"):
         print("SKIPPED: dbus-run-session is not installed, so no D-Bus session bus can start")
         return common.SKIP
     env = {k: v for k, v in os.environ.items()
            if k not in ("DBUS_SESSION_BUS_ADDRESS", "AT_SPI_BUS_ADDRESS", "WAYLAND_DISPLAY")}
+    # The accessibility bus keeps its socket and settings under these, never the user's own;
+    # the runs' folders go there too, so that runs ended for taking too long leave nothing.
+    home = tempfile.mkdtemp(prefix="velmora-panel-")
+    env.update(HOME=home, TMPDIR=home, XDG_RUNTIME_DIR=home,
+               XDG_CACHE_HOME=os.path.join(home, "cache"),
+               XDG_CONFIG_HOME=os.path.join(home, "config"),
+               XDG_DATA_HOME=os.path.join(home, "data"))
+    late = False
     try:
-        proc = common.start(["dbus-run-session", "--", sys.executable, os.path.abspath(__file__),
-                             INSIDE, sys.argv[1]], env=env, stdout=subprocess.PIPE,
-                            stderr=subprocess.STDOUT, text=True)
-        output = proc.communicate(timeout=280)[0]
+        # Unbuffered, and a process group of its own, so that runs that take too long can be
+        # ended with all they started and still say how far they came.
+        proc = common.start(["dbus-run-session", "--", sys.executable, "-u",
+                             os.path.abspath(__file__), INSIDE, sys.argv[1]], env=env,
+                            stdout=subprocess.PIPE, stderr=subprocess.STDOUT, text=True,
+                            start_new_session=True)
+
+        def end_runs(signum, frame):
+            with contextlib.suppress(ProcessLookupError):
+                os.killpg(proc.pid, signal.SIGKILL)
+            common.on_signal(signum, frame)
+
+        for signum in (signal.SIGINT, signal.SIGTERM, signal.SIGHUP):
+            signal.signal(signum, end_runs)
+        try:
+            output = proc.communicate(timeout=ALL_RUNS)[0]
+        except subprocess.TimeoutExpired:
+            late = True
+            os.killpg(proc.pid, signal.SIGKILL)
+            output = proc.communicate()[0]
     finally:
         common.end_all()
+        shutil.rmtree(home, ignore_errors=True)
     print("".join(line for line in output.splitlines(keepends=True)
                   if not line.startswith("dbus-daemon[")), end="")
+    if late:
+        print(f"FAIL: the runs took longer than {ALL_RUNS} s")
+        return 1
     return proc.returncode
 
 
