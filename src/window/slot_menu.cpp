@@ -19,6 +19,14 @@ void SlotMenu::popup(StoredColors& stored, ColorBox* box, int slot, QPoint globa
     auto* menu = new QMenu(box);
     menu->setObjectName(QStringLiteral("slot_menu"));
     menu->setAttribute(Qt::WA_DeleteOnClose);
+    addCopies(menu, box);
+    menu->addSeparator();
+    addChanges(menu, stored, box, slot);
+    menu->popup(globalPosition);
+}
+
+void SlotMenu::addCopies(QMenu* menu, ColorBox* box)
+{
     auto copy = [box](std::string (*text)(ColorValue)) {
         return [box, text] {
             copyToClipboard(QString::fromStdString(text(box->color())), box->color());
@@ -27,7 +35,10 @@ void SlotMenu::popup(StoredColors& stored, ColorBox* box, int slot, QPoint globa
     menu->addAction(tr("&Copy as #RRGGBB"), copy(hexColorText));
     menu->addAction(tr("Copy as &rgb()"), copy(cssRgbText));
     menu->addAction(tr("Copy as h&sl()"), copy(cssHslText));
-    menu->addSeparator();
+}
+
+void SlotMenu::addChanges(QMenu* menu, StoredColors& stored, ColorBox* box, int slot)
+{
     StoredColors* grid = &stored;
     menu->addAction(tr("Set as &background color"), grid,
                     [grid, slot] { grid->setBackgroundFromSlot(slot); });
@@ -47,7 +58,6 @@ void SlotMenu::popup(StoredColors& stored, ColorBox* box, int slot, QPoint globa
     menu->addAction(tr("Move to the ne&xt slot"), grid,
                     [grid, slot] { grid->moveSlot(slot, slot + 1); })
         ->setEnabled(holdsColor && slot + 1 < kStoredColorSlots);
-    menu->popup(globalPosition);
 }
 
 void SlotMenu::askForName(StoredColors& stored, ColorBox* box, int slot)

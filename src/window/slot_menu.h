@@ -7,6 +7,8 @@
 #include <QCoreApplication>
 #include <QPoint>
 
+class QMenu;
+
 namespace velmora {
 
 class ColorBox;
@@ -21,6 +23,8 @@ public:
     static void popup(StoredColors& stored, ColorBox* box, int slot, QPoint globalPosition);
 
 private:
+    static void addCopies(QMenu* menu, ColorBox* box);
+    static void addChanges(QMenu* menu, StoredColors& stored, ColorBox* box, int slot);
     static void askForName(StoredColors& stored, ColorBox* box, int slot);
 };
 
