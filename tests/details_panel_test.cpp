@@ -22,8 +22,10 @@
 #include <QClipboard>
 #include <QDir>
 #include <QDoubleSpinBox>
+#include <QImage>
 #include <QLabel>
 #include <QMenuBar>
+#include <QMimeData>
 #include <QSignalSpy>
 #include <QSpinBox>
 #include <QStyle>
@@ -306,6 +308,36 @@ TEST_F(DetailsPanelTest, TheHslCopyPastedBackGivesTheSameColor)
     c.hexField->selectAll();
     QTest::keySequence(c.hexField, QKeySequence::Paste);
     EXPECT_EQ(c.hexField->text(), "1A2B3C");
+}
+
+// Each "Copy" puts its text on the clipboard with the color itself beside it, and nothing copied
+// earlier (here a picture) stays there.
+TEST_F(DetailsPanelTest, EachCopyButtonCopiesItsTextWithTheColorBesideIt)
+{
+    struct Copy
+    {
+        const char* button;
+        const char* text;
+    };
+    static constexpr std::array<Copy, 4> kCopies = {{
+        {"details_hex_copy", "#1A2B3C"},
+        {"details_rgb_copy", "rgb(26, 43, 60)"},
+        {"details_hsl_copy", "hsl(210, 39.5%, 16.9%)"},
+        {"details_oklch_copy", "oklch(28.26% 0.03883 249.34)"},
+    }};
+    QClipboard* clipboard = QGuiApplication::clipboard();
+    QImage picture(4, 4, QImage::Format_RGB32);
+    picture.fill(Qt::red);
+    setColor(rgb(26, 43, 60));
+    for (const Copy& copy : kCopies) {
+        clipboard->setImage(picture);
+        QTest::mouseClick(find<QPushButton>(copy.button), Qt::LeftButton);
+        const QMimeData* data = clipboard->mimeData();
+        EXPECT_EQ(data->formats(), QStringList({"text/plain", "application/x-color"}))
+            << copy.button;
+        EXPECT_EQ(data->text(), copy.text) << copy.button;
+        EXPECT_EQ(data->colorData().value<QColor>(), QColor(26, 43, 60)) << copy.button;
+    }
 }
 
 TEST_F(DetailsPanelTest, EveryFieldAndSwatchHasAScreenReaderName)

@@ -249,5 +249,30 @@ INSTANTIATE_TEST_SUITE_P(Folders, PaletteDialogFolder, testing::ValuesIn(folderC
                              return std::string(info.param.name);
                          });
 
+// Only a palette larger than the grid is cut, and only then does the load say so.
+TEST_F(PaletteFileChoices, OnlyAPaletteLargerThanTheGridIsCutAndSaysSo)
+{
+    struct Size
+    {
+        int colors;
+        const char* said;
+    };
+    const Size sizes[] = {
+        {32, ""},
+        {33, "Only the first 32 of the 33 colors in \"33.gpl\" were loaded, as there are 32 "
+             "slots."},
+    };
+    for (const Size& size : sizes) {
+        QByteArray palette = "GIMP Palette\nName: sizes\n#\n";
+        for (int i = 0; i < size.colors; ++i)
+            palette += QByteArray::number(i) + " 0 0\tred " + QByteArray::number(i) + "\n";
+        const QString path = fileOf(QString::number(size.colors) + ".gpl", palette);
+        EXPECT_EQ(window.storedColors().loadFromFile(path).toStdString(), size.said);
+        for (int i = 0; i < kStoredColorSlots; ++i)
+            EXPECT_EQ(c.storedSlots[i]->color(), rgb(i, 0, 0)) << size.colors << " colors, " << i;
+        EXPECT_EQ(window.storedColors().storeIndex(), 0) << size.colors;
+    }
+}
+
 } // namespace
 } // namespace velmora

@@ -136,7 +136,7 @@ TEST_P(Catalogue, EveryTranslationIsFinishedWithItsPlaceholdersAndAccessKey)
 // those must differ within it (the window's menus are checked on the window below).
 TEST_P(Catalogue, AccessKeysDifferInTheSlotMenuAndTheDetailsPanel)
 {
-    for (const char* context : {"velmora::StoredColors", "velmora::DetailsPanel"}) {
+    for (const char* context : {"velmora::SlotMenu", "velmora::DetailsPanel"}) {
         QSet<QKeySequence> keys;
         for (const Message& m : readCatalogue(cataloguePath(language()))) {
             const QKeySequence key = QKeySequence::mnemonic(m.translation);

@@ -1024,34 +1024,6 @@
         <translation>Hintergrundfarbe</translation>
     </message>
     <message>
-        <source>pass</source>
-        <translation>bestanden</translation>
-    </message>
-    <message>
-        <source>fail</source>
-        <translation>nicht bestanden</translation>
-    </message>
-    <message>
-        <source>Contrast with the background color %1: %2:1</source>
-        <translation>Kontrast zur Hintergrundfarbe %1: %2:1</translation>
-    </message>
-    <message>
-        <source>Normal text: AA %1, AAA %2</source>
-        <translation>Normaler Text: AA %1, AAA %2</translation>
-    </message>
-    <message>
-        <source>Large text: AA %1, AAA %2</source>
-        <translation>Großer Text: AA %1, AAA %2</translation>
-    </message>
-    <message>
-        <source>Could not load stored colors from &quot;%1&quot;: %2.</source>
-        <translation>Die gespeicherten Farben konnten nicht aus „%1“ geladen werden: %2.</translation>
-    </message>
-    <message>
-        <source>Only the first %1 of the %2 colors in &quot;%3&quot; were loaded, as there are %1 slots.</source>
-        <translation>Nur die ersten %1 der %2 Farben in „%3“ wurden geladen, da es %1 Felder gibt.</translation>
-    </message>
-    <message>
         <source>Store Current Color</source>
         <translation>Aktuelle Farbe speichern</translation>
     </message>
@@ -1071,6 +1043,41 @@
         <source>Load Stored Colors</source>
         <translation>Gespeicherte Farben laden</translation>
     </message>
+    <message>
+        <source>Rename Stored Color</source>
+        <translation>Gespeicherte Farbe umbenennen</translation>
+    </message>
+    <message>
+        <source>Store Color Here</source>
+        <translation>Farbe hier speichern</translation>
+    </message>
+    <message>
+        <source>Clear Stored Color</source>
+        <translation>Gespeicherte Farbe leeren</translation>
+    </message>
+    <message>
+        <source>Move Stored Color</source>
+        <translation>Gespeicherte Farbe verschieben</translation>
+    </message>
+    <message>
+        <source>The clipboard holds no color to store.</source>
+        <translation>Die Zwischenablage enthält keine Farbe zum Speichern.</translation>
+    </message>
+    <message>
+        <source>Paste Colors into Stored Colors</source>
+        <translation>Farben als gespeicherte Farben einfügen</translation>
+    </message>
+    <message>
+        <source>%1 colors stored from the clipboard; %2 more were left out, as there are %3 slots.</source>
+        <translation>%1 Farben aus der Zwischenablage gespeichert; %2 weitere wurden ausgelassen, da es %3 Plätze gibt.</translation>
+    </message>
+    <message>
+        <source>Colors stored from the clipboard: %1.</source>
+        <translation>Aus der Zwischenablage gespeicherte Farben: %1.</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::SlotMenu</name>
     <message>
         <source>&amp;Copy as #RRGGBB</source>
         <translation>Als #RRGGBB &amp;kopieren</translation>
@@ -1100,30 +1107,6 @@
         <translation>&amp;Leeren</translation>
     </message>
     <message>
-        <source>Rename Stored Color</source>
-        <translation>Gespeicherte Farbe umbenennen</translation>
-    </message>
-    <message>
-        <source>Name of stored color %1:</source>
-        <translation>Name der gespeicherten Farbe %1:</translation>
-    </message>
-    <message>
-        <source>Store Color Here</source>
-        <translation>Farbe hier speichern</translation>
-    </message>
-    <message>
-        <source>Clear Stored Color</source>
-        <translation>Gespeicherte Farbe leeren</translation>
-    </message>
-    <message>
-        <source>The colors were saved in &quot;%1&quot;, but not their names: %2 files hold none.</source>
-        <translation>Die Farben wurden in „%1“ gespeichert, aber nicht ihre Namen: Dateien der Art %2 enthalten keine.</translation>
-    </message>
-    <message>
-        <source>Move Stored Color</source>
-        <translation>Gespeicherte Farbe verschieben</translation>
-    </message>
-    <message>
         <source>Move to the &amp;previous slot</source>
         <translation>In den &amp;vorigen Platz verschieben</translation>
     </message>
@@ -1132,20 +1115,50 @@
         <translation>In den &amp;nächsten Platz verschieben</translation>
     </message>
     <message>
-        <source>The clipboard holds no color to store.</source>
-        <translation>Die Zwischenablage enthält keine Farbe zum Speichern.</translation>
+        <source>Rename Stored Color</source>
+        <translation>Gespeicherte Farbe umbenennen</translation>
     </message>
     <message>
-        <source>Paste Colors into Stored Colors</source>
-        <translation>Farben als gespeicherte Farben einfügen</translation>
+        <source>Name of stored color %1:</source>
+        <translation>Name der gespeicherten Farbe %1:</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::PaletteFiles</name>
+    <message>
+        <source>Could not load stored colors from &quot;%1&quot;: %2.</source>
+        <translation>Die gespeicherten Farben konnten nicht aus „%1“ geladen werden: %2.</translation>
     </message>
     <message>
-        <source>%1 colors stored from the clipboard; %2 more were left out, as there are %3 slots.</source>
-        <translation>%1 Farben aus der Zwischenablage gespeichert; %2 weitere wurden ausgelassen, da es %3 Plätze gibt.</translation>
+        <source>Only the first %1 of the %2 colors in &quot;%3&quot; were loaded, as there are %1 slots.</source>
+        <translation>Nur die ersten %1 der %2 Farben in „%3“ wurden geladen, da es %1 Felder gibt.</translation>
     </message>
     <message>
-        <source>Colors stored from the clipboard: %1.</source>
-        <translation>Aus der Zwischenablage gespeicherte Farben: %1.</translation>
+        <source>The colors were saved in &quot;%1&quot;, but not their names: %2 files hold none.</source>
+        <translation>Die Farben wurden in „%1“ gespeichert, aber nicht ihre Namen: Dateien der Art %2 enthalten keine.</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::SwatchTooltip</name>
+    <message>
+        <source>pass</source>
+        <translation>bestanden</translation>
+    </message>
+    <message>
+        <source>fail</source>
+        <translation>nicht bestanden</translation>
+    </message>
+    <message>
+        <source>Contrast with the background color %1: %2:1</source>
+        <translation>Kontrast zur Hintergrundfarbe %1: %2:1</translation>
+    </message>
+    <message>
+        <source>Normal text: AA %1, AAA %2</source>
+        <translation>Normaler Text: AA %1, AAA %2</translation>
+    </message>
+    <message>
+        <source>Large text: AA %1, AAA %2</source>
+        <translation>Großer Text: AA %1, AAA %2</translation>
     </message>
 </context>
 <context>

@@ -1101,34 +1101,6 @@
         <translation>Color de fondo</translation>
     </message>
     <message>
-        <source>pass</source>
-        <translation>superado</translation>
-    </message>
-    <message>
-        <source>fail</source>
-        <translation>no superado</translation>
-    </message>
-    <message>
-        <source>Contrast with the background color %1: %2:1</source>
-        <translation>Contraste con el color de fondo %1: %2:1</translation>
-    </message>
-    <message>
-        <source>Normal text: AA %1, AAA %2</source>
-        <translation>Texto normal: AA %1, AAA %2</translation>
-    </message>
-    <message>
-        <source>Large text: AA %1, AAA %2</source>
-        <translation>Texto grande: AA %1, AAA %2</translation>
-    </message>
-    <message>
-        <source>Could not load stored colors from &quot;%1&quot;: %2.</source>
-        <translation>No se pudieron cargar los colores almacenados de «%1»: %2.</translation>
-    </message>
-    <message>
-        <source>Only the first %1 of the %2 colors in &quot;%3&quot; were loaded, as there are %1 slots.</source>
-        <translation>Solo se cargaron los primeros %1 de los %2 colores de «%3», ya que hay %1 casillas.</translation>
-    </message>
-    <message>
         <source>Store Current Color</source>
         <translation>Almacenamiento del color actual</translation>
     </message>
@@ -1148,6 +1120,41 @@
         <source>Load Stored Colors</source>
         <translation>Carga de colores almacenados</translation>
     </message>
+    <message>
+        <source>Rename Stored Color</source>
+        <translation>Cambio de nombre del color almacenado</translation>
+    </message>
+    <message>
+        <source>Store Color Here</source>
+        <translation>Almacenamiento en esta casilla</translation>
+    </message>
+    <message>
+        <source>Clear Stored Color</source>
+        <translation>Vaciado del color almacenado</translation>
+    </message>
+    <message>
+        <source>Move Stored Color</source>
+        <translation>Traslado del color almacenado</translation>
+    </message>
+    <message>
+        <source>The clipboard holds no color to store.</source>
+        <translation>El portapapeles no contiene ningún color que almacenar.</translation>
+    </message>
+    <message>
+        <source>Paste Colors into Stored Colors</source>
+        <translation>Pegado de colores en los colores almacenados</translation>
+    </message>
+    <message>
+        <source>%1 colors stored from the clipboard; %2 more were left out, as there are %3 slots.</source>
+        <translation>%1 colores almacenados del portapapeles; se omitieron %2 más, ya que hay %3 casillas.</translation>
+    </message>
+    <message>
+        <source>Colors stored from the clipboard: %1.</source>
+        <translation>Colores almacenados del portapapeles: %1.</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::SlotMenu</name>
     <message>
         <source>&amp;Copy as #RRGGBB</source>
         <translation>&amp;Copiar como #RRGGBB</translation>
@@ -1177,30 +1184,6 @@
         <translation>&amp;Vaciar</translation>
     </message>
     <message>
-        <source>Rename Stored Color</source>
-        <translation>Cambio de nombre del color almacenado</translation>
-    </message>
-    <message>
-        <source>Name of stored color %1:</source>
-        <translation>Nombre del color almacenado %1:</translation>
-    </message>
-    <message>
-        <source>Store Color Here</source>
-        <translation>Almacenamiento en esta casilla</translation>
-    </message>
-    <message>
-        <source>Clear Stored Color</source>
-        <translation>Vaciado del color almacenado</translation>
-    </message>
-    <message>
-        <source>The colors were saved in &quot;%1&quot;, but not their names: %2 files hold none.</source>
-        <translation>Los colores se guardaron en «%1», pero no sus nombres: los archivos de tipo %2 no guardan nombres.</translation>
-    </message>
-    <message>
-        <source>Move Stored Color</source>
-        <translation>Traslado del color almacenado</translation>
-    </message>
-    <message>
         <source>Move to the &amp;previous slot</source>
         <translation>Mover a la casilla an&amp;terior</translation>
     </message>
@@ -1209,20 +1192,50 @@
         <translation>Mover a la casilla si&amp;guiente</translation>
     </message>
     <message>
-        <source>The clipboard holds no color to store.</source>
-        <translation>El portapapeles no contiene ningún color que almacenar.</translation>
+        <source>Rename Stored Color</source>
+        <translation>Cambio de nombre del color almacenado</translation>
     </message>
     <message>
-        <source>Paste Colors into Stored Colors</source>
-        <translation>Pegado de colores en los colores almacenados</translation>
+        <source>Name of stored color %1:</source>
+        <translation>Nombre del color almacenado %1:</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::PaletteFiles</name>
+    <message>
+        <source>Could not load stored colors from &quot;%1&quot;: %2.</source>
+        <translation>No se pudieron cargar los colores almacenados de «%1»: %2.</translation>
     </message>
     <message>
-        <source>%1 colors stored from the clipboard; %2 more were left out, as there are %3 slots.</source>
-        <translation>%1 colores almacenados del portapapeles; se omitieron %2 más, ya que hay %3 casillas.</translation>
+        <source>Only the first %1 of the %2 colors in &quot;%3&quot; were loaded, as there are %1 slots.</source>
+        <translation>Solo se cargaron los primeros %1 de los %2 colores de «%3», ya que hay %1 casillas.</translation>
     </message>
     <message>
-        <source>Colors stored from the clipboard: %1.</source>
-        <translation>Colores almacenados del portapapeles: %1.</translation>
+        <source>The colors were saved in &quot;%1&quot;, but not their names: %2 files hold none.</source>
+        <translation>Los colores se guardaron en «%1», pero no sus nombres: los archivos de tipo %2 no guardan nombres.</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::SwatchTooltip</name>
+    <message>
+        <source>pass</source>
+        <translation>superado</translation>
+    </message>
+    <message>
+        <source>fail</source>
+        <translation>no superado</translation>
+    </message>
+    <message>
+        <source>Contrast with the background color %1: %2:1</source>
+        <translation>Contraste con el color de fondo %1: %2:1</translation>
+    </message>
+    <message>
+        <source>Normal text: AA %1, AAA %2</source>
+        <translation>Texto normal: AA %1, AAA %2</translation>
+    </message>
+    <message>
+        <source>Large text: AA %1, AAA %2</source>
+        <translation>Texto grande: AA %1, AAA %2</translation>
     </message>
 </context>
 <context>

@@ -1024,34 +1024,6 @@
         <translation>Couleur de fond</translation>
     </message>
     <message>
-        <source>pass</source>
-        <translation>réussi</translation>
-    </message>
-    <message>
-        <source>fail</source>
-        <translation>échoué</translation>
-    </message>
-    <message>
-        <source>Contrast with the background color %1: %2:1</source>
-        <translation>Contraste avec la couleur de fond %1&#xa0;: %2:1</translation>
-    </message>
-    <message>
-        <source>Normal text: AA %1, AAA %2</source>
-        <translation>Texte normal&#xa0;: AA %1, AAA %2</translation>
-    </message>
-    <message>
-        <source>Large text: AA %1, AAA %2</source>
-        <translation>Grand texte&#xa0;: AA %1, AAA %2</translation>
-    </message>
-    <message>
-        <source>Could not load stored colors from &quot;%1&quot;: %2.</source>
-        <translation>Impossible de charger les couleurs mémorisées depuis «&#xa0;%1&#xa0;»&#xa0;: %2.</translation>
-    </message>
-    <message>
-        <source>Only the first %1 of the %2 colors in &quot;%3&quot; were loaded, as there are %1 slots.</source>
-        <translation>Seules les %1 premières des %2 couleurs de «&#xa0;%3&#xa0;» ont été chargées, car il y a %1 cases.</translation>
-    </message>
-    <message>
         <source>Store Current Color</source>
         <translation>Mémorisation de la couleur actuelle</translation>
     </message>
@@ -1071,6 +1043,41 @@
         <source>Load Stored Colors</source>
         <translation>Chargement des couleurs mémorisées</translation>
     </message>
+    <message>
+        <source>Rename Stored Color</source>
+        <translation>Renommage de la couleur mémorisée</translation>
+    </message>
+    <message>
+        <source>Store Color Here</source>
+        <translation>Mémorisation ici</translation>
+    </message>
+    <message>
+        <source>Clear Stored Color</source>
+        <translation>Effacement de la couleur mémorisée</translation>
+    </message>
+    <message>
+        <source>Move Stored Color</source>
+        <translation>Déplacer la couleur mémorisée</translation>
+    </message>
+    <message>
+        <source>The clipboard holds no color to store.</source>
+        <translation>Le presse-papiers ne contient aucune couleur à mémoriser.</translation>
+    </message>
+    <message>
+        <source>Paste Colors into Stored Colors</source>
+        <translation>Coller des couleurs dans les couleurs mémorisées</translation>
+    </message>
+    <message>
+        <source>%1 colors stored from the clipboard; %2 more were left out, as there are %3 slots.</source>
+        <translation>%1 couleurs mémorisées depuis le presse-papiers&#xa0;; %2 autres ont été laissées de côté, car il y a %3 emplacements.</translation>
+    </message>
+    <message>
+        <source>Colors stored from the clipboard: %1.</source>
+        <translation>Couleurs mémorisées depuis le presse-papiers&#xa0;: %1.</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::SlotMenu</name>
     <message>
         <source>&amp;Copy as #RRGGBB</source>
         <translation>&amp;Copier en #RRGGBB</translation>
@@ -1100,30 +1107,6 @@
         <translation>&amp;Vider</translation>
     </message>
     <message>
-        <source>Rename Stored Color</source>
-        <translation>Renommage de la couleur mémorisée</translation>
-    </message>
-    <message>
-        <source>Name of stored color %1:</source>
-        <translation>Nom de la couleur mémorisée %1&#xa0;:</translation>
-    </message>
-    <message>
-        <source>Store Color Here</source>
-        <translation>Mémorisation ici</translation>
-    </message>
-    <message>
-        <source>Clear Stored Color</source>
-        <translation>Effacement de la couleur mémorisée</translation>
-    </message>
-    <message>
-        <source>The colors were saved in &quot;%1&quot;, but not their names: %2 files hold none.</source>
-        <translation>Les couleurs ont été enregistrées dans «&#xa0;%1&#xa0;», mais pas leurs noms&#xa0;: les fichiers du type %2 n’en contiennent pas.</translation>
-    </message>
-    <message>
-        <source>Move Stored Color</source>
-        <translation>Déplacer la couleur mémorisée</translation>
-    </message>
-    <message>
         <source>Move to the &amp;previous slot</source>
         <translation>Déplacer vers l’emplacement &amp;précédent</translation>
     </message>
@@ -1132,20 +1115,50 @@
         <translation>Déplacer vers l’emplacement s&amp;uivant</translation>
     </message>
     <message>
-        <source>The clipboard holds no color to store.</source>
-        <translation>Le presse-papiers ne contient aucune couleur à mémoriser.</translation>
+        <source>Rename Stored Color</source>
+        <translation>Renommage de la couleur mémorisée</translation>
     </message>
     <message>
-        <source>Paste Colors into Stored Colors</source>
-        <translation>Coller des couleurs dans les couleurs mémorisées</translation>
+        <source>Name of stored color %1:</source>
+        <translation>Nom de la couleur mémorisée %1&#xa0;:</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::PaletteFiles</name>
+    <message>
+        <source>Could not load stored colors from &quot;%1&quot;: %2.</source>
+        <translation>Impossible de charger les couleurs mémorisées depuis «&#xa0;%1&#xa0;»&#xa0;: %2.</translation>
     </message>
     <message>
-        <source>%1 colors stored from the clipboard; %2 more were left out, as there are %3 slots.</source>
-        <translation>%1 couleurs mémorisées depuis le presse-papiers&#xa0;; %2 autres ont été laissées de côté, car il y a %3 emplacements.</translation>
+        <source>Only the first %1 of the %2 colors in &quot;%3&quot; were loaded, as there are %1 slots.</source>
+        <translation>Seules les %1 premières des %2 couleurs de «&#xa0;%3&#xa0;» ont été chargées, car il y a %1 cases.</translation>
     </message>
     <message>
-        <source>Colors stored from the clipboard: %1.</source>
-        <translation>Couleurs mémorisées depuis le presse-papiers&#xa0;: %1.</translation>
+        <source>The colors were saved in &quot;%1&quot;, but not their names: %2 files hold none.</source>
+        <translation>Les couleurs ont été enregistrées dans «&#xa0;%1&#xa0;», mais pas leurs noms&#xa0;: les fichiers du type %2 n’en contiennent pas.</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::SwatchTooltip</name>
+    <message>
+        <source>pass</source>
+        <translation>réussi</translation>
+    </message>
+    <message>
+        <source>fail</source>
+        <translation>échoué</translation>
+    </message>
+    <message>
+        <source>Contrast with the background color %1: %2:1</source>
+        <translation>Contraste avec la couleur de fond %1&#xa0;: %2:1</translation>
+    </message>
+    <message>
+        <source>Normal text: AA %1, AAA %2</source>
+        <translation>Texte normal&#xa0;: AA %1, AAA %2</translation>
+    </message>
+    <message>
+        <source>Large text: AA %1, AAA %2</source>
+        <translation>Grand texte&#xa0;: AA %1, AAA %2</translation>
     </message>
 </context>
 <context>

@@ -1101,34 +1101,6 @@
         <translation>Colore di sfondo</translation>
     </message>
     <message>
-        <source>pass</source>
-        <translation>superato</translation>
-    </message>
-    <message>
-        <source>fail</source>
-        <translation>non superato</translation>
-    </message>
-    <message>
-        <source>Contrast with the background color %1: %2:1</source>
-        <translation>Contrasto con il colore di sfondo %1: %2:1</translation>
-    </message>
-    <message>
-        <source>Normal text: AA %1, AAA %2</source>
-        <translation>Testo normale: AA %1, AAA %2</translation>
-    </message>
-    <message>
-        <source>Large text: AA %1, AAA %2</source>
-        <translation>Testo grande: AA %1, AAA %2</translation>
-    </message>
-    <message>
-        <source>Could not load stored colors from &quot;%1&quot;: %2.</source>
-        <translation>Impossibile caricare i colori memorizzati da «%1»: %2.</translation>
-    </message>
-    <message>
-        <source>Only the first %1 of the %2 colors in &quot;%3&quot; were loaded, as there are %1 slots.</source>
-        <translation>Sono stati caricati solo i primi %1 dei %2 colori di «%3», perché le caselle sono %1.</translation>
-    </message>
-    <message>
         <source>Store Current Color</source>
         <translation>Memorizzazione del colore attuale</translation>
     </message>
@@ -1148,6 +1120,41 @@
         <source>Load Stored Colors</source>
         <translation>Caricamento dei colori memorizzati</translation>
     </message>
+    <message>
+        <source>Rename Stored Color</source>
+        <translation>Rinomina del colore memorizzato</translation>
+    </message>
+    <message>
+        <source>Store Color Here</source>
+        <translation>Memorizzazione in questa casella</translation>
+    </message>
+    <message>
+        <source>Clear Stored Color</source>
+        <translation>Svuotamento del colore memorizzato</translation>
+    </message>
+    <message>
+        <source>Move Stored Color</source>
+        <translation>Spostamento del colore memorizzato</translation>
+    </message>
+    <message>
+        <source>The clipboard holds no color to store.</source>
+        <translation>Gli appunti non contengono alcun colore da memorizzare.</translation>
+    </message>
+    <message>
+        <source>Paste Colors into Stored Colors</source>
+        <translation>Incolla colori nei colori memorizzati</translation>
+    </message>
+    <message>
+        <source>%1 colors stored from the clipboard; %2 more were left out, as there are %3 slots.</source>
+        <translation>%1 colori memorizzati dagli appunti; altri %2 sono stati tralasciati, perché le caselle sono %3.</translation>
+    </message>
+    <message>
+        <source>Colors stored from the clipboard: %1.</source>
+        <translation>Colori memorizzati dagli appunti: %1.</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::SlotMenu</name>
     <message>
         <source>&amp;Copy as #RRGGBB</source>
         <translation>&amp;Copia come #RRGGBB</translation>
@@ -1177,30 +1184,6 @@
         <translation>S&amp;vuota</translation>
     </message>
     <message>
-        <source>Rename Stored Color</source>
-        <translation>Rinomina del colore memorizzato</translation>
-    </message>
-    <message>
-        <source>Name of stored color %1:</source>
-        <translation>Nome del colore memorizzato %1:</translation>
-    </message>
-    <message>
-        <source>Store Color Here</source>
-        <translation>Memorizzazione in questa casella</translation>
-    </message>
-    <message>
-        <source>Clear Stored Color</source>
-        <translation>Svuotamento del colore memorizzato</translation>
-    </message>
-    <message>
-        <source>The colors were saved in &quot;%1&quot;, but not their names: %2 files hold none.</source>
-        <translation>I colori sono stati salvati in «%1», ma non i loro nomi: i file di tipo %2 non ne contengono.</translation>
-    </message>
-    <message>
-        <source>Move Stored Color</source>
-        <translation>Spostamento del colore memorizzato</translation>
-    </message>
-    <message>
         <source>Move to the &amp;previous slot</source>
         <translation>Sposta nella casella &amp;precedente</translation>
     </message>
@@ -1209,20 +1192,50 @@
         <translation>Sposta nella casella s&amp;uccessiva</translation>
     </message>
     <message>
-        <source>The clipboard holds no color to store.</source>
-        <translation>Gli appunti non contengono alcun colore da memorizzare.</translation>
+        <source>Rename Stored Color</source>
+        <translation>Rinomina del colore memorizzato</translation>
     </message>
     <message>
-        <source>Paste Colors into Stored Colors</source>
-        <translation>Incolla colori nei colori memorizzati</translation>
+        <source>Name of stored color %1:</source>
+        <translation>Nome del colore memorizzato %1:</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::PaletteFiles</name>
+    <message>
+        <source>Could not load stored colors from &quot;%1&quot;: %2.</source>
+        <translation>Impossibile caricare i colori memorizzati da «%1»: %2.</translation>
     </message>
     <message>
-        <source>%1 colors stored from the clipboard; %2 more were left out, as there are %3 slots.</source>
-        <translation>%1 colori memorizzati dagli appunti; altri %2 sono stati tralasciati, perché le caselle sono %3.</translation>
+        <source>Only the first %1 of the %2 colors in &quot;%3&quot; were loaded, as there are %1 slots.</source>
+        <translation>Sono stati caricati solo i primi %1 dei %2 colori di «%3», perché le caselle sono %1.</translation>
     </message>
     <message>
-        <source>Colors stored from the clipboard: %1.</source>
-        <translation>Colori memorizzati dagli appunti: %1.</translation>
+        <source>The colors were saved in &quot;%1&quot;, but not their names: %2 files hold none.</source>
+        <translation>I colori sono stati salvati in «%1», ma non i loro nomi: i file di tipo %2 non ne contengono.</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::SwatchTooltip</name>
+    <message>
+        <source>pass</source>
+        <translation>superato</translation>
+    </message>
+    <message>
+        <source>fail</source>
+        <translation>non superato</translation>
+    </message>
+    <message>
+        <source>Contrast with the background color %1: %2:1</source>
+        <translation>Contrasto con il colore di sfondo %1: %2:1</translation>
+    </message>
+    <message>
+        <source>Normal text: AA %1, AAA %2</source>
+        <translation>Testo normale: AA %1, AAA %2</translation>
+    </message>
+    <message>
+        <source>Large text: AA %1, AAA %2</source>
+        <translation>Testo grande: AA %1, AAA %2</translation>
     </message>
 </context>
 <context>

@@ -1101,34 +1101,6 @@
         <translation>Cor de fundo</translation>
     </message>
     <message>
-        <source>pass</source>
-        <translation>aprovado</translation>
-    </message>
-    <message>
-        <source>fail</source>
-        <translation>reprovado</translation>
-    </message>
-    <message>
-        <source>Contrast with the background color %1: %2:1</source>
-        <translation>Contraste com a cor de fundo %1: %2:1</translation>
-    </message>
-    <message>
-        <source>Normal text: AA %1, AAA %2</source>
-        <translation>Texto normal: AA %1, AAA %2</translation>
-    </message>
-    <message>
-        <source>Large text: AA %1, AAA %2</source>
-        <translation>Texto grande: AA %1, AAA %2</translation>
-    </message>
-    <message>
-        <source>Could not load stored colors from &quot;%1&quot;: %2.</source>
-        <translation>Não foi possível carregar as cores armazenadas de “%1”: %2.</translation>
-    </message>
-    <message>
-        <source>Only the first %1 of the %2 colors in &quot;%3&quot; were loaded, as there are %1 slots.</source>
-        <translation>Apenas as primeiras %1 das %2 cores de “%3” foram carregadas, pois há %1 espaços.</translation>
-    </message>
-    <message>
         <source>Store Current Color</source>
         <translation>Armazenamento da cor atual</translation>
     </message>
@@ -1148,6 +1120,41 @@
         <source>Load Stored Colors</source>
         <translation>Carregamento de cores armazenadas</translation>
     </message>
+    <message>
+        <source>Rename Stored Color</source>
+        <translation>Renomeação da cor armazenada</translation>
+    </message>
+    <message>
+        <source>Store Color Here</source>
+        <translation>Armazenamento neste espaço</translation>
+    </message>
+    <message>
+        <source>Clear Stored Color</source>
+        <translation>Limpeza da cor armazenada</translation>
+    </message>
+    <message>
+        <source>Move Stored Color</source>
+        <translation>Movimentação da cor armazenada</translation>
+    </message>
+    <message>
+        <source>The clipboard holds no color to store.</source>
+        <translation>A área de transferência não contém nenhuma cor para armazenar.</translation>
+    </message>
+    <message>
+        <source>Paste Colors into Stored Colors</source>
+        <translation>Colar cores nas cores armazenadas</translation>
+    </message>
+    <message>
+        <source>%1 colors stored from the clipboard; %2 more were left out, as there are %3 slots.</source>
+        <translation>%1 cores armazenadas da área de transferência; outras %2 foram deixadas de fora, pois há %3 espaços.</translation>
+    </message>
+    <message>
+        <source>Colors stored from the clipboard: %1.</source>
+        <translation>Cores armazenadas da área de transferência: %1.</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::SlotMenu</name>
     <message>
         <source>&amp;Copy as #RRGGBB</source>
         <translation>&amp;Copiar como #RRGGBB</translation>
@@ -1177,30 +1184,6 @@
         <translation>&amp;Limpar</translation>
     </message>
     <message>
-        <source>Rename Stored Color</source>
-        <translation>Renomeação da cor armazenada</translation>
-    </message>
-    <message>
-        <source>Name of stored color %1:</source>
-        <translation>Nome da cor armazenada %1:</translation>
-    </message>
-    <message>
-        <source>Store Color Here</source>
-        <translation>Armazenamento neste espaço</translation>
-    </message>
-    <message>
-        <source>Clear Stored Color</source>
-        <translation>Limpeza da cor armazenada</translation>
-    </message>
-    <message>
-        <source>The colors were saved in &quot;%1&quot;, but not their names: %2 files hold none.</source>
-        <translation>As cores foram salvas em “%1”, mas não os nomes delas: arquivos do tipo %2 não guardam nomes.</translation>
-    </message>
-    <message>
-        <source>Move Stored Color</source>
-        <translation>Movimentação da cor armazenada</translation>
-    </message>
-    <message>
         <source>Move to the &amp;previous slot</source>
         <translation>Mover para o espaço an&amp;terior</translation>
     </message>
@@ -1209,20 +1192,50 @@
         <translation>Mover para o &amp;próximo espaço</translation>
     </message>
     <message>
-        <source>The clipboard holds no color to store.</source>
-        <translation>A área de transferência não contém nenhuma cor para armazenar.</translation>
+        <source>Rename Stored Color</source>
+        <translation>Renomeação da cor armazenada</translation>
     </message>
     <message>
-        <source>Paste Colors into Stored Colors</source>
-        <translation>Colar cores nas cores armazenadas</translation>
+        <source>Name of stored color %1:</source>
+        <translation>Nome da cor armazenada %1:</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::PaletteFiles</name>
+    <message>
+        <source>Could not load stored colors from &quot;%1&quot;: %2.</source>
+        <translation>Não foi possível carregar as cores armazenadas de “%1”: %2.</translation>
     </message>
     <message>
-        <source>%1 colors stored from the clipboard; %2 more were left out, as there are %3 slots.</source>
-        <translation>%1 cores armazenadas da área de transferência; outras %2 foram deixadas de fora, pois há %3 espaços.</translation>
+        <source>Only the first %1 of the %2 colors in &quot;%3&quot; were loaded, as there are %1 slots.</source>
+        <translation>Apenas as primeiras %1 das %2 cores de “%3” foram carregadas, pois há %1 espaços.</translation>
     </message>
     <message>
-        <source>Colors stored from the clipboard: %1.</source>
-        <translation>Cores armazenadas da área de transferência: %1.</translation>
+        <source>The colors were saved in &quot;%1&quot;, but not their names: %2 files hold none.</source>
+        <translation>As cores foram salvas em “%1”, mas não os nomes delas: arquivos do tipo %2 não guardam nomes.</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::SwatchTooltip</name>
+    <message>
+        <source>pass</source>
+        <translation>aprovado</translation>
+    </message>
+    <message>
+        <source>fail</source>
+        <translation>reprovado</translation>
+    </message>
+    <message>
+        <source>Contrast with the background color %1: %2:1</source>
+        <translation>Contraste com a cor de fundo %1: %2:1</translation>
+    </message>
+    <message>
+        <source>Normal text: AA %1, AAA %2</source>
+        <translation>Texto normal: AA %1, AAA %2</translation>
+    </message>
+    <message>
+        <source>Large text: AA %1, AAA %2</source>
+        <translation>Texto grande: AA %1, AAA %2</translation>
     </message>
 </context>
 <context>

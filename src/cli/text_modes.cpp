@@ -6,7 +6,7 @@
 #include "files/file_access.h"
 #include "palettes/palette_formats.h"
 #include "window/messages.h"
-#include "window/stored_colors.h"
+#include "window/palette_files.h"
 
 #include <QFileInfo>
 
@@ -172,10 +172,7 @@ int convertPalette(const QString& in, const QString& out)
         std::any_of(names.begin(), names.end(), [](const std::string& n) { return !n.empty(); });
     if (named && !paletteKeepsNames(outFormat))
         // The window's own sentence for a save that leaves the names behind.
-        tellError(QCoreApplication::translate("velmora::StoredColors",
-                                              "The colors were saved in \"%1\", but not their "
-                                              "names: %2 files hold none.")
-                      .arg(QFileInfo(out).fileName(), Messages::paletteFormatName(outFormat)));
+        tellError(PaletteFiles::namesLeftBehind(out, outFormat));
     return kExitDone;
 }
 

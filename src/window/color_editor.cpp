@@ -84,11 +84,6 @@ private:
 };
 
 namespace {
-QString toQString(const std::string& s)
-{
-    return QString::fromLatin1(s.data(), qsizetype(s.size()));
-}
-
 // QLineEdit emits nothing for a write of the text it already holds, yet still lays the text out
 // again and moves the caret to the end. Skipping such writes keeps the user's caret where it was
 // and saves that work, which the feedback chain would otherwise pay several times per edit.
@@ -169,7 +164,7 @@ void ColorEditor::updateColor()
     m_w.swatch->setColor(color);
 
     // May run onHexChanged, and through it nested passes, before it returns.
-    writeText(m_w.hexField, toQString(hexDigits(color)));
+    writeText(m_w.hexField, QString::fromStdString(hexDigits(color)));
 
     showClampedValues();
 
@@ -238,7 +233,7 @@ void ColorEditor::showClampedValues()
         const std::string text = field->text().toStdString();
         const auto value = readChannel(text);
         if (value && parseInt16(text) != value)
-            writeText(field, toQString(formatDecimal(*value)));
+            writeText(field, QString::fromStdString(formatDecimal(*value)));
     }
 }
 
@@ -272,13 +267,14 @@ void ColorEditor::onHexChanged()
         rgb[i] = *value;
     }
     for (int i = 0; i < 3; ++i)
-        writeText(m_w.channelFields[i], toQString(formatDecimal(rgb[i])));
+        writeText(m_w.channelFields[i], QString::fromStdString(formatDecimal(rgb[i])));
 }
 
 void ColorEditor::onSliderMoved(int channel)
 {
     m_sliderMoving = true;
-    writeText(m_w.channelFields[channel], toQString(formatDecimal(m_w.sliders[channel]->value())));
+    writeText(m_w.channelFields[channel],
+              QString::fromStdString(formatDecimal(m_w.sliders[channel]->value())));
     m_sliderMoving = false;
 }
 
@@ -291,7 +287,7 @@ void ColorEditor::writeFields(ColorValue color)
 {
     const Channels rgb = color.channels();
     for (int i = 0; i < 3; ++i)
-        writeText(m_w.channelFields[i], toQString(formatDecimal(rgb[i])));
+        writeText(m_w.channelFields[i], QString::fromStdString(formatDecimal(rgb[i])));
 }
 
 } // namespace velmora

@@ -1,6 +1,7 @@
 #include "details_panel.h"
 
 #include "appearance.h"
+#include "clipboard_commands.h"
 #include "color/color_scales.h"
 #include "color/color_spaces.h"
 #include "color/color_text.h"
@@ -10,7 +11,6 @@
 #include "color_editor.h"
 #include "decimal_spin_box.h"
 #include "widgets/color_box.h"
-#include "widgets/color_mime.h"
 #include "widgets/frame_pacer.h"
 #include "widgets/qt_color.h"
 #include "widgets/simulated_vision.h"
@@ -18,12 +18,10 @@
 
 #include <QAction>
 #include <QApplication>
-#include <QClipboard>
 #include <QCloseEvent>
 #include <QDoubleSpinBox>
 #include <QGridLayout>
 #include <QGroupBox>
-#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
@@ -47,18 +45,6 @@ constexpr int kMaxSteps = 9;
 constexpr int kScaleBoxSize = 22;
 constexpr int kScaleSpacing = 2;
 constexpr std::array<double, 2> kPassingRatios = {4.5, 7};
-
-QString toQString(const std::string& s)
-{
-    return QString::fromStdString(s);
-}
-
-void copyToClipboard(const QString& text, std::optional<ColorValue> color)
-{
-    QClipboard* clipboard = QGuiApplication::clipboard();
-    clipboard->clear(); // nothing copied earlier stays beside the new text
-    clipboard->setMimeData(colorMimeData(text, color));
-}
 
 ColorValue hsvColor(const std::array<double, 3>& v)
 {
@@ -507,7 +493,7 @@ void DetailsPanel::showColor()
     const std::array<std::string, 4> texts = {hexColorText(color), cssRgbText(color),
                                               cssHslText(color), cssOklchText(color)};
     for (std::size_t i = 0; i < texts.size(); ++i)
-        if (const QString text = toQString(texts[i]); m_cssTexts[i]->text() != text)
+        if (const QString text = QString::fromStdString(texts[i]); m_cssTexts[i]->text() != text)
             m_cssTexts[i]->setText(text);
     showContrast(color, background);
     showScale(color);
@@ -561,7 +547,7 @@ void DetailsPanel::showContrast(ColorValue color, ColorValue background)
             row.swatch->setVisible(nearest.has_value());
         if (nearest) {
             row.swatch->setColor(*nearest);
-            row.text->setText(toQString(hexColorText(*nearest)));
+            row.text->setText(QString::fromStdString(hexColorText(*nearest)));
         } else {
             // Only where neither black nor white reaches the ratio: no color at all does.
             row.text->setText(passes ? tr("the current color does")
@@ -583,7 +569,7 @@ void DetailsPanel::copyVariables()
     std::vector<ColorValue> colors;
     for (const ColorBox* box : m_scale)
         colors.push_back(box->color());
-    copyToClipboard(toQString(cssVariablesText(colors)), std::nullopt);
+    copyToClipboard(QString::fromStdString(cssVariablesText(colors)), std::nullopt);
 }
 
 } // namespace velmora

@@ -1,24 +1,13 @@
 #include "stored_colors.h"
 
-#include "appearance.h"
-
-#include "clipboard_commands.h"
 #include "color/color_finder.h"
-#include "color/color_text.h"
-#include "color/contrast.h"
 #include "color_editor.h"
-#include "files/file_access.h"
-#include "messages.h"
+#include "slot_menu.h"
+#include "swatch_tooltip.h"
 #include "widgets/color_box.h"
-#include "widgets/picture_area.h"
 
 #include <QAction>
-#include <QFileInfo>
-#include <QInputDialog>
-#include <QLocale>
-#include <QMenu>
 #include <QPushButton>
-#include <QStringDecoder>
 #include <QUndoStack>
 
 #include <algorithm>
@@ -31,11 +20,6 @@ namespace velmora {
 namespace {
 
 constexpr ColorValue kStartBackground = ColorValue::fromRgbHex(0x8080FF);
-
-QString displayName(const QString& path)
-{
-    return QFileInfo(path).fileName();
-}
 
 // One change of the grid: the whole state before and after, so that undo and redo give back
 // exactly what was there, names and cursor included.
@@ -59,24 +43,6 @@ private:
 };
 
 } // namespace
-
-PaletteFormat formatFor(const QString& path, std::optional<PaletteFormat> chosen)
-{
-    return paletteFormatOfName(path).value_or(chosen.value_or(PaletteFormat::Gimp));
-}
-
-QString paletteName(const std::string& name)
-{
-    // A cut at a character of its own: 255 UTF-16 units could end inside a pair.
-    const QByteArrayView bytes(name.data(), qsizetype(name.size()));
-    QStringDecoder decode(QStringDecoder::Utf8, QStringDecoder::Flag::ConvertInitialBom);
-    QString decoded = decode(bytes.first(std::min<qsizetype>(bytes.size(), 4 * kLongestColorName)));
-    qsizetype end = 0;
-    for (int n = 0; n < kLongestColorName && end < decoded.size(); ++n)
-        end += decoded[end].isHighSurrogate() && end + 1 < decoded.size() ? 2 : 1;
-    decoded.truncate(end);
-    return decoded;
-}
 
 StoredColors::State StoredColors::startState()
 {
@@ -109,34 +75,8 @@ StoredColors::StoredColors(const Widgets& widgets, ColorEditor& editor, QUndoSta
 
     showMarks();
     m_w.backgroundBand->setLabel(tr("Background color"));
-    // The swatch tells its contrast against the background, so either color changes the text.
-    connect(m_w.swatch, &ColorBox::colorChanged, this, &StoredColors::describeSwatch);
-    connect(m_w.backgroundBand, &ColorBox::colorChanged, this, &StoredColors::describeSwatch);
-    describeSwatch();
-}
-
-// The color's hex, rgb() and hsl() texts and its WCAG 2.x contrast with the background, with the
-// four verdicts, one line each. The color texts stay as they are copied; the ratio is a number in
-// a sentence and takes the locale's form, cut as everywhere it is shown.
-void StoredColors::describeSwatch()
-{
-    const ColorValue color = m_w.swatch->color();
-    const ColorValue background = m_w.backgroundBand->color();
-    const double ratio = contrastRatio(color, background);
-    const ContrastVerdicts v = contrastVerdicts(ratio);
-    auto verdict = [](bool pass) { return pass ? tr("pass") : tr("fail"); };
-    auto text = [](const std::string& s) { return QString::fromStdString(s); };
-    const QStringList lines = {
-        text(hexColorText(color)),
-        text(cssRgbText(color)),
-        text(cssHslText(color)),
-        tr("Contrast with the background color %1: %2:1")
-            .arg(text(hexColorText(background)),
-                 QLocale().toString(shownContrastRatio(ratio), 'f', 2)),
-        tr("Normal text: AA %1, AAA %2").arg(verdict(v.aaNormal), verdict(v.aaaNormal)),
-        tr("Large text: AA %1, AAA %2").arg(verdict(v.aaLarge), verdict(v.aaaLarge)),
-    };
-    m_w.swatch->setDescription(lines.join(u'\n'));
+    // The swatch tells its contrast against the background, which the grid holds.
+    SwatchTooltip::follow(m_w.swatch, m_w.backgroundBand);
 }
 
 std::optional<ColorValue> StoredColors::fieldsColor() const
@@ -274,51 +214,8 @@ void StoredColors::moveSlot(int from, int to)
 
 void StoredColors::showSlotMenu(int slot, QPoint globalPosition)
 {
-    if (slot < 0 || slot >= kStoredColorSlots)
-        return;
-    ColorBox* box = m_w.storedSlots[slot];
-    auto* menu = new QMenu(box);
-    menu->setObjectName(QStringLiteral("slot_menu"));
-    menu->setAttribute(Qt::WA_DeleteOnClose);
-    // Each item reads the slot when it is chosen, not when the menu opened.
-    auto copy = [box](std::string (*text)(ColorValue)) {
-        return [box, text] {
-            copyToClipboard(QString::fromStdString(text(box->color())), box->color());
-        };
-    };
-    menu->addAction(tr("&Copy as #RRGGBB"), copy(hexColorText));
-    menu->addAction(tr("Copy as &rgb()"), copy(cssRgbText));
-    menu->addAction(tr("Copy as h&sl()"), copy(cssHslText));
-    menu->addSeparator();
-    menu->addAction(tr("Set as &background color"), this,
-                    [this, slot] { setBackgroundFromSlot(slot); });
-    menu->addAction(tr("S&tore current color here"), this,
-                    [this, slot] { storeCurrentColorIn(slot); });
-    menu->addSeparator();
-    // An empty slot has no name to change and nothing to clear.
-    menu->addAction(tr("Re&name..."), this, [this, slot] { askForName(slot); })
-        ->setEnabled(holdsStoredColor(slot));
-    menu->addAction(tr("C&lear"), this, [this, slot] { clearSlot(slot); })
-        ->setEnabled(holdsStoredColor(slot));
-    menu->addSeparator();
-    menu->addAction(tr("Move to the &previous slot"), this,
-                    [this, slot] { moveSlot(slot, slot - 1); })
-        ->setEnabled(holdsStoredColor(slot) && slot > 0);
-    menu->addAction(tr("Move to the ne&xt slot"), this, [this, slot] { moveSlot(slot, slot + 1); })
-        ->setEnabled(holdsStoredColor(slot) && slot + 1 < kStoredColorSlots);
-    menu->popup(globalPosition);
-}
-
-void StoredColors::askForName(int slot)
-{
-    ColorBox* box = m_w.storedSlots[slot];
-    QInputDialog dialog(box->window());
-    dialog.setWindowTitle(tr("Rename Stored Color"));
-    dialog.setLabelText(tr("Name of stored color %1:").arg(slot + 1));
-    dialog.setTextValue(box->colorName());
-    fitTitle(&dialog);
-    if (dialog.exec() == QDialog::Accepted)
-        renameSlot(slot, dialog.textValue());
+    if (slot >= 0 && slot < kStoredColorSlots)
+        SlotMenu::popup(*this, m_w.storedSlots[slot], slot, globalPosition);
 }
 
 void StoredColors::storeCurrentColorIn(int slot)
@@ -419,13 +316,8 @@ void StoredColors::showMarks()
     }
 }
 
-QString StoredColors::saveToFile(const QString& chosenPath,
-                                 std::optional<PaletteFormat> chosenFormat) const
+QString StoredColors::saveToFile(const QString& path, std::optional<PaletteFormat> format) const
 {
-    // Other programs list palettes by their extension.
-    const QString path =
-        QFileInfo(chosenPath).suffix().isEmpty() ? chosenPath + QStringLiteral(".gpl") : chosenPath;
-    const PaletteFormat format = formatFor(path, chosenFormat);
     std::vector<ColorValue> colors;
     std::vector<std::string> names;
     for (int i = 0; i < kStoredColorSlots; ++i) {
@@ -434,48 +326,27 @@ QString StoredColors::saveToFile(const QString& chosenPath,
         colors.push_back(m_w.storedSlots[i]->color());
         names.push_back(m_w.storedSlots[i]->colorName().toStdString());
     }
-    const QByteArray bytes =
-        writePalette(format, colors, names, QFileInfo(path).completeBaseName().toStdString());
-    if (const FileProblem problem = writeFileAtomically(path, bytes); problem.failed())
-        return Messages::saveFailed(path, problem);
-    const bool named = std::any_of(names.begin(), names.end(), [](auto& n) { return !n.empty(); });
-    if (named && !paletteKeepsNames(format))
-        return tr("The colors were saved in \"%1\", but not their names: %2 files hold none.")
-            .arg(displayName(path), Messages::paletteFormatName(format));
-    return {};
+    return PaletteFiles::save(path, format, colors, names);
 }
 
-QString StoredColors::loadFromFile(const QString& path, std::optional<PaletteFormat> chosenFormat)
+QString StoredColors::loadFromFile(const QString& path, std::optional<PaletteFormat> format)
 {
-    const FileRead file = readRegularFile(path, kLargestPaletteFile);
-    if (file.problem.failed())
-        return tr("Could not load stored colors from \"%1\": %2.")
-            .arg(displayName(path), Messages::fileReason(file.problem));
-    const PaletteFormat format = formatFor(path, chosenFormat);
-    const PaletteReading reading = readPalette(format, file.bytes);
-    if (reading.fault != PaletteFault::None)
-        return tr("Could not load stored colors from \"%1\": %2.")
-            .arg(displayName(path), Messages::paletteFault(format, reading.fault, reading.where));
-    const PaletteEntries& read = reading.entries;
-
+    const PaletteFiles::Loaded loaded = PaletteFiles::load(path, format);
+    if (!loaded.entries)
+        return loaded.sentence;
+    const PaletteEntries& read = *loaded.entries;
     // Colors beyond the grid's 32 slots are left out; the slots after the last color turn white.
     const int count = std::min<int>(kStoredColorSlots, int(read.colors.size()));
     State after = state();
     for (int i = 0; i < kStoredColorSlots; ++i) {
-        const bool loaded = i < count;
-        after.colors[i] = loaded ? read.colors[i] : kWhite;
-        after.names[i] = loaded ? paletteName(read.names[i]) : QString();
-        after.stored.set(std::size_t(i), loaded);
+        const bool isLoaded = i < count;
+        after.colors[i] = isLoaded ? read.colors[i] : kWhite;
+        after.names[i] = isLoaded ? paletteName(read.names[i]) : QString();
+        after.stored.set(std::size_t(i), isLoaded);
     }
     after.storeIndex = count % kStoredColorSlots;
     change(tr("Load Stored Colors"), after);
-    if (read.colors.size() > std::size_t(kStoredColorSlots))
-        return tr("Only the first %1 of the %2 colors in \"%3\" were loaded, as there are %1 "
-                  "slots.")
-            .arg(kStoredColorSlots)
-            .arg(read.colors.size())
-            .arg(displayName(path));
-    return {};
+    return loaded.sentence;
 }
 
 } // namespace velmora

@@ -1,11 +1,13 @@
 #pragma once
-// The 32 stored-color slots, the shared slot cursor and the background color behind the swatch.
-// The slots' back colors are the stored colors, with the names palettes give them; nothing else
-// holds them. A slot that no store has written yet is empty and shows white.
+// The 32 stored-color slots, the shared slot cursor and the background color behind the swatch,
+// and every change of them as one step of the history. The slots' back colors are the stored
+// colors, with the names palettes give them; nothing else holds them. A slot that no store has
+// written yet is empty and shows white. The slot's own menu is SlotMenu's, the palette files'
+// formats and sentences are PaletteFiles', the swatch's tooltip is SwatchTooltip's.
 
 #include "color/color_value.h"
 #include "layout.h"
-#include "palettes/palette_formats.h"
+#include "palette_files.h"
 #include "widgets/color_box.h"
 
 #include <QObject>
@@ -22,22 +24,6 @@ class QPushButton;
 class QUndoStack;
 
 namespace velmora {
-
-// A palette of our own is a few hundred bytes; a palette file this large is not one.
-inline constexpr qint64 kLargestPaletteFile = 16 * 1024 * 1024;
-
-// The format a file is read or written in: the one its extension names, else the one the
-// dialog's filter chose, else a GIMP palette, as every file was before there were others.
-PaletteFormat formatFor(const QString& path, std::optional<PaletteFormat> chosen = {});
-
-// Longer names are cut to this many characters as a palette is read, so that every palette
-// the slots can hold is a small file.
-inline constexpr int kLongestColorName = 255;
-
-// A color name as a palette file holds it, in UTF-8, cut to kLongestColorName characters. A
-// byte-order mark at its start is kept as a character: QString::fromStdString would drop it, and
-// the next save would write another name.
-QString paletteName(const std::string& name);
 
 class ColorBox;
 class ColorEditor;
@@ -94,9 +80,7 @@ public:
     // cursor stays.
     void moveSlot(int from, int to);
 
-    // The slot's own menu (right click, or the Menu key on a focused slot): copies of its color,
-    // "Set as background color", "Store current color here", "Rename...", "Clear" and the
-    // moves to the slot before and after.
+    // The slot's own menu (right click, or the Menu key on a focused slot), see SlotMenu.
     void showSlotMenu(int slot, QPoint globalPosition);
     void storeCurrentColorIn(int slot); // the cursor stays
     void setBackgroundFromSlot(int slot);
@@ -109,12 +93,12 @@ public:
     State state() const;
     void setState(const State& state); // emits nothing: this is how a saved state comes back
 
-    // The File menu's palette commands, in the format the file's extension names, else the one
-    // chosen in the dialog, else a GIMP palette. Saving writes the slots that hold a stored
-    // color, with their names, titled after the file; a name without an extension gets ".gpl".
-    // Both return the sentence to tell the user, or an empty text: why nothing changed, that a
-    // format kept no names, or, for a palette larger than the grid, that only its first 32
-    // colors were loaded.
+    // The File menu's palette commands, through PaletteFiles: in the format the file's extension
+    // names, else the one chosen in the dialog, else a GIMP palette. Saving writes the slots that
+    // hold a stored color, with their names, titled after the file; a name without an extension
+    // gets ".gpl". Both return the sentence to tell the user, or an empty text: why nothing
+    // changed, that a format kept no names, or, for a palette larger than the grid, that only its
+    // first 32 colors were loaded.
     QString saveToFile(const QString& path, std::optional<PaletteFormat> format = {}) const;
     // Colors fill the slots from 0 on, at most 32 of them; the rest turn white and empty, and
     // the next store writes the first slot after the loaded colors.
@@ -126,13 +110,11 @@ signals:
 
 private:
     std::optional<ColorValue> fieldsColor() const;
-    void askForName(int slot);
     void storeInNextSlot(ColorValue color, const QString& step);
     // Makes the state current as one step of the history named step; the same state is no step.
     void change(const QString& step, const State& after);
     void applyState(const State& state); // with changed(), as undo and redo need
-    void describeSwatch();
-    void showMarks(); // which slots are empty, and where the next store goes
+    void showMarks();                    // which slots are empty, and where the next store goes
 
     Widgets m_w;
     ColorEditor& m_editor;
