@@ -14,6 +14,8 @@
 #include <QtEndian>
 
 #include <functional>
+#include <initializer_list>
+#include <utility>
 #include <vector>
 
 #include <zlib.h>
@@ -62,6 +64,24 @@ template <typename T> void append(QByteArray& bytes, T value)
 {
     const T little = qToLittleEndian(value);
     bytes.append(reinterpret_cast<const char*>(&little), sizeof little);
+}
+
+// A little-endian TIFF of one directory and no pixel data: each tag one value, SHORT for the
+// tags that take one here (bits, compression, photometric, samples), LONG for the rest.
+inline QByteArray tiffOfTags(std::initializer_list<std::pair<quint16, quint32>> tags)
+{
+    QByteArray tiff("II*\0", 4);
+    append<quint32>(tiff, 8); // the directory right after the header
+    append<quint16>(tiff, quint16(tags.size()));
+    for (const auto& [tag, value] : tags) {
+        const bool isShort = tag == 258 || tag == 259 || tag == 262 || tag == 277;
+        append<quint16>(tiff, tag);
+        append<quint16>(tiff, isShort ? 3 : 4);
+        append<quint32>(tiff, 1);
+        append<quint32>(tiff, value);
+    }
+    append<quint32>(tiff, 0); // no further directory
+    return tiff;
 }
 
 // An uncompressed true-color TGA, top row first, with the TGA 2.0 footer Qt's reader looks for.

@@ -548,22 +548,17 @@ QByteArray hugeWebP()
 // A TIFF whose only directory names a 100000 x 100000 grey picture, and no pixels.
 QByteArray hugeTiff()
 {
-    QByteArray tiff("II*\0", 4);
-    test::append<quint32>(tiff, 8); // the directory right after the header
-    const std::pair<quint16, quint32> tags[] = {
-        {256, 100000}, {257, 100000}, {258, 8},      {259, 1}, {262, 1},
-        {273, 8},      {277, 1},      {278, 100000}, {279, 1}, // one strip, said to be a byte
-    };
-    test::append<quint16>(tiff, quint16(std::size(tags)));
-    for (const auto& [tag, value] : tags) {
-        const bool isShort = tag == 258 || tag == 259 || tag == 262 || tag == 277;
-        test::append<quint16>(tiff, tag);
-        test::append<quint16>(tiff, isShort ? 3 : 4); // SHORT or LONG
-        test::append<quint32>(tiff, 1);
-        test::append<quint32>(tiff, value);
-    }
-    test::append<quint32>(tiff, 0); // no further directory
-    return tiff;
+    return test::tiffOfTags({
+        {256, 100000},
+        {257, 100000},
+        {258, 8},
+        {259, 1},
+        {262, 1},
+        {273, 8},
+        {277, 1},
+        {278, 100000},
+        {279, 1}, // one strip, said to be a byte
+    });
 }
 
 // Told from the header alone in these formats too, before any memory is taken.

@@ -243,22 +243,18 @@ INSTANTIATE_TEST_SUITE_P(PictureStream, PictureStreamTest,
 // for one tile, though the picture itself is small enough for any budget.
 QByteArray tiffOfAHugeTile()
 {
-    QByteArray tiff("II*\0", 4);
-    test::append<quint32>(tiff, 8); // the directory right after the header
-    const std::pair<quint16, quint32> tags[] = {
-        {256, 16}, {257, 16},    {258, 8},     {259, 1}, {262, 2},
-        {277, 3},  {322, 65520}, {323, 65520}, {324, 8}, {325, 1}, // the tile: said to be a byte
-    };
-    test::append<quint16>(tiff, quint16(std::size(tags)));
-    for (const auto& [tag, value] : tags) {
-        const bool isShort = tag == 258 || tag == 259 || tag == 262 || tag == 277;
-        test::append<quint16>(tiff, tag);
-        test::append<quint16>(tiff, isShort ? 3 : 4); // SHORT or LONG
-        test::append<quint32>(tiff, 1);
-        test::append<quint32>(tiff, value);
-    }
-    test::append<quint32>(tiff, 0); // no further directory
-    return tiff;
+    return test::tiffOfTags({
+        {256, 16},
+        {257, 16},
+        {258, 8},
+        {259, 1},
+        {262, 2},
+        {277, 3},
+        {322, 65520},
+        {323, 65520},
+        {324, 8},
+        {325, 1}, // the tile: said to be a byte
+    });
 }
 
 #if defined(__SANITIZE_ADDRESS__)

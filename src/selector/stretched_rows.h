@@ -31,6 +31,12 @@ struct StreamedPicture
     QSize fullSize;
 };
 
+// What a stream ends with where it shows nothing yet, or the start of the picture it shows.
+inline StreamedPicture streamOutcome(StreamedPicture::Outcome kind, QSize fullSize = {})
+{
+    return {kind, QImage(), fullSize};
+}
+
 class StretchedRows
 {
 public:

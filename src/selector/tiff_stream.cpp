@@ -20,14 +20,6 @@ using Outcome = StreamedPicture::Outcome;
 // claims more (a strip of a gigabyte) is refused by libtiff before it allocates.
 constexpr tmsize_t kLargestAllocation = 256 * 1024 * 1024;
 
-StreamedPicture outcome(Outcome kind, QSize fullSize = {})
-{
-    StreamedPicture picture;
-    picture.outcome = kind;
-    picture.fullSize = fullSize;
-    return picture;
-}
-
 struct Source
 {
     QIODevice* device;
@@ -276,7 +268,7 @@ StreamedPicture streamTiff(QIODevice& device, QSize shown,
     const qint64 size = device.size();
     const quint64 directory = firstDirectory(device.peek(16));
     if (directory == 0 || directory >= quint64(size))
-        return outcome(Outcome::EndsEarly);
+        return streamOutcome(Outcome::EndsEarly);
 
     Source source{&device, stop};
     TIFFOpenOptions* options = TIFFOpenOptionsAlloc();
@@ -288,29 +280,29 @@ StreamedPicture streamTiff(QIODevice& device, QSize shown,
                                    closeNothing, sizeOf, mapNothing, unmapNothing, options);
     TIFFOpenOptionsFree(options);
     if (!tiff)
-        return outcome(source.stopped ? Outcome::Stopped : Outcome::Damaged);
+        return streamOutcome(source.stopped ? Outcome::Stopped : Outcome::Damaged);
     const auto close = qScopeGuard([tiff] { TIFFClose(tiff); });
 
     const Layout layout = layoutOf(tiff);
     const QSize full(int(std::min<uint32_t>(layout.width, INT_MAX)),
                      int(std::min<uint32_t>(layout.height, INT_MAX)));
     if (full.isEmpty())
-        return outcome(Outcome::Damaged);
+        return streamOutcome(Outcome::Damaged);
     if (overBudget(full, layout.bits > 8 ? QImage::Format_RGBA64 : QImage::Format_ARGB32))
-        return outcome(Outcome::TooLarge, full);
+        return streamOutcome(Outcome::TooLarge, full);
     if (!stripsEndInside(tiff, size))
-        return outcome(Outcome::EndsEarly, full);
+        return streamOutcome(Outcome::EndsEarly, full);
     if (!layout.streamed)
-        return outcome(Outcome::NotStreamed, full);
+        return streamOutcome(Outcome::NotStreamed, full);
 
     StretchedRows rows(full, shown, formatFor(layout));
     const bool read = TIFFIsTiled(tiff) ? readTiles(tiff, layout, rows, source)
                                         : readStrips(tiff, layout, rows, source);
     if (stop && *stop)
-        return outcome(Outcome::Stopped, full);
+        return streamOutcome(Outcome::Stopped, full);
     if (!read)
-        return outcome(Outcome::Damaged, full);
-    StreamedPicture picture = outcome(Outcome::Shown, full);
+        return streamOutcome(Outcome::Damaged, full);
+    StreamedPicture picture = streamOutcome(Outcome::Shown, full);
     picture.image = std::move(rows.image());
     return picture;
 }

@@ -25,14 +25,6 @@ constexpr int kLossless = 2; // WebPBitstreamFeatures::format
 
 using Outcome = StreamedPicture::Outcome;
 
-StreamedPicture outcome(Outcome kind, QSize fullSize = {})
-{
-    StreamedPicture picture;
-    picture.outcome = kind;
-    picture.fullSize = fullSize;
-    return picture;
-}
-
 // Address space for the whole output that takes memory only where libwebp writes, and gives
 // back the rows below a line once they are no longer needed.
 class ReleasedRows
@@ -85,7 +77,7 @@ StreamedPicture streamWebp(QIODevice& device, QSize shown,
     const QByteArray header = device.peek(12);
     if (!isWebp(header) ||
         device.size() - device.pos() < 8 + qint64(qFromLittleEndian<quint32>(header.data() + 4)))
-        return outcome(Outcome::EndsEarly);
+        return streamOutcome(Outcome::EndsEarly);
 
     std::vector<uint8_t> piece(kLossyPiece);
     qint64 held = device.read(reinterpret_cast<char*>(piece.data()), kLossyPiece);
@@ -94,25 +86,25 @@ StreamedPicture streamWebp(QIODevice& device, QSize shown,
     case VP8_STATUS_OK:
         break;
     case VP8_STATUS_NOT_ENOUGH_DATA:
-        return outcome(stop && *stop ? Outcome::Stopped : Outcome::EndsEarly);
+        return streamOutcome(stop && *stop ? Outcome::Stopped : Outcome::EndsEarly);
     default:
-        return outcome(Outcome::Damaged);
+        return streamOutcome(Outcome::Damaged);
     }
     const QSize full(features.width, features.height);
     const QImage::Format format = features.has_alpha ? QImage::Format_ARGB32 : QImage::Format_RGB32;
     if (overBudget(full, format))
-        return outcome(Outcome::TooLarge, full);
+        return streamOutcome(Outcome::TooLarge, full);
     if (features.has_animation)
-        return outcome(Outcome::NotStreamed, full);
+        return streamOutcome(Outcome::NotStreamed, full);
     const qint64 pieceBytes = features.format == kLossless ? kLosslessPiece : kLossyPiece;
 
     const std::size_t stride = std::size_t(full.width()) * 4;
     ReleasedRows output(stride * std::size_t(full.height()));
     if (!output.data())
-        return outcome(Outcome::TooLarge, full);
+        return streamOutcome(Outcome::TooLarge, full);
     WebPDecoderConfig config;
     if (!WebPInitDecoderConfig(&config))
-        return outcome(Outcome::Damaged);
+        return streamOutcome(Outcome::Damaged);
     // QRgb in memory: B, G, R, A on little-endian machines, A, R, G, B on big-endian ones.
     config.output.colorspace = Q_BYTE_ORDER == Q_LITTLE_ENDIAN ? MODE_BGRA : MODE_ARGB;
     config.output.is_external_memory = 1;
@@ -121,7 +113,7 @@ StreamedPicture streamWebp(QIODevice& device, QSize shown,
     config.output.u.RGBA.size = stride * std::size_t(full.height());
     WebPIDecoder* decoder = WebPIDecode(nullptr, 0, &config);
     if (!decoder)
-        return outcome(Outcome::Damaged);
+        return streamOutcome(Outcome::Damaged);
     const auto release = qScopeGuard([decoder] { WebPIDelete(decoder); });
 
     StretchedRows rows(full, shown, format);
@@ -130,7 +122,7 @@ StreamedPicture streamWebp(QIODevice& device, QSize shown,
         const VP8StatusCode status =
             WebPIAppend(decoder, piece.data(), std::size_t(std::max<qint64>(held, 0)));
         if (status != VP8_STATUS_OK && status != VP8_STATUS_SUSPENDED)
-            return outcome(Outcome::Damaged);
+            return streamOutcome(Outcome::Damaged);
         int decoded = 0; // the rows written so far
         if (WebPIDecGetRGB(decoder, &decoded, nullptr, nullptr, nullptr)) {
             for (; kept < decoded; ++kept) {
@@ -144,13 +136,13 @@ StreamedPicture streamWebp(QIODevice& device, QSize shown,
         if (status == VP8_STATUS_OK)
             break;
         if (stop && *stop)
-            return outcome(Outcome::Stopped);
+            return streamOutcome(Outcome::Stopped);
         piece.resize(std::size_t(pieceBytes));
         held = device.read(reinterpret_cast<char*>(piece.data()), pieceBytes);
         if (held <= 0)
-            return outcome(stop && *stop ? Outcome::Stopped : Outcome::EndsEarly);
+            return streamOutcome(stop && *stop ? Outcome::Stopped : Outcome::EndsEarly);
     }
-    StreamedPicture shownPicture = outcome(Outcome::Shown, full);
+    StreamedPicture shownPicture = streamOutcome(Outcome::Shown, full);
     shownPicture.image = std::move(rows.image());
     return shownPicture;
 }
