@@ -95,7 +95,12 @@ int main(int argc, char* argv[])
     QCoreApplication::setApplicationName(QStringLiteral("Velmora"));
     QCoreApplication::setApplicationVersion(QStringLiteral(VELMORA_VERSION));
     const velmora::Mode mode = velmora::requestedMode(argc, argv);
+    std::jthread fontConfiguration;
+    if (mode != velmora::Mode::TextOnly)
+        fontConfiguration = velmora::startReadingFontConfiguration();
     const std::unique_ptr<QCoreApplication> app = createApplication(mode, argc, argv);
+    if (fontConfiguration.joinable())
+        fontConfiguration.join();
     if (!app) {
         // An application without a window, so that the sentence is in the user's language.
         const QCoreApplication textOnly(argc, argv);

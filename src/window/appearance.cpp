@@ -21,6 +21,8 @@
 #include <QTextDocument>
 #include <qdrawutil.h>
 
+#include <fontconfig/fontconfig.h>
+
 #include <algorithm>
 #include <array>
 #include <functional>
@@ -29,6 +31,13 @@
 #include <vector>
 
 namespace velmora {
+
+std::jthread startReadingFontConfiguration()
+{
+    // Qt's font database begins with the same call, which then finds the configuration read.
+    // Where Qt should get there first, fontconfig lets the first of the two readings stand.
+    return std::jthread([] { FcInit(); });
+}
 
 QFont windowFont()
 {
