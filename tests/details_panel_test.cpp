@@ -500,5 +500,45 @@ TEST(DetailsPanelKept, OpenComesBackAfterARestart)
     second.controls().detailsAction->setChecked(false);
 }
 
+// Kept open from the last run, the panel's first frame is its finished one: nothing in it is
+// laid out anew once the window has painted.
+TEST(DetailsPanelKept, OpenAtStartIsLaidOutBeforeTheFirstFrame)
+{
+    {
+        MainWindow first;
+        first.keepColorsBetweenRuns();
+        first.controls().detailsAction->setChecked(true);
+    }
+    class MovesAfterFirstPaint : public QObject
+    {
+    public:
+        bool painted = false;
+        QStringList moved;
+
+    protected:
+        bool eventFilter(QObject* watched, QEvent* event) override
+        {
+            const QEvent::Type type = event->type();
+            auto* widget = qobject_cast<QWidget*>(watched);
+            if (type == QEvent::Paint && widget && widget->isWindow())
+                painted = true;
+            else if (painted && (type == QEvent::Move || type == QEvent::Resize) && widget &&
+                     !widget->isWindow())
+                moved << QStringLiteral("%1 %2").arg(watched->metaObject()->className(),
+                                                     watched->objectName());
+            return false;
+        }
+    } watch;
+    qApp->installEventFilter(&watch);
+    MainWindow second;
+    second.keepColorsBetweenRuns();
+    ASSERT_TRUE(test::showWindow(second));
+    ASSERT_TRUE(test::waitUntil([&] { return watch.painted; }));
+    QTest::qWait(100); // what a late layout would move, it moves within this
+    qApp->removeEventFilter(&watch);
+    EXPECT_TRUE(watch.moved.isEmpty()) << watch.moved.join(u", ").toStdString();
+    second.controls().detailsAction->setChecked(false);
+}
+
 } // namespace
 } // namespace velmora

@@ -106,6 +106,14 @@ bool MainWindow::event(QEvent* event)
     const bool handled = QMainWindow::event(event);
     if (m_size) // built right after the window's own widgets
         m_size->windowEvent(event);
+    // Qt paints a window as soon as the display exposes it, which can come before the layouts
+    // that showing it asked for: a details panel kept open from the last run showed a section
+    // 8 pixels too tall in its first frame, then was laid out and painted again. Laid out now,
+    // before the window maps, the first frame is the finished one.
+    if (event->type() == QEvent::Show) {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::PolishRequest);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    }
     return handled;
 }
 
