@@ -20,18 +20,10 @@ rounds=${3:-5}
 work=$(mktemp -d)
 trap 'kill "$xvfb" 2>/dev/null || true; rm -rf "$work"' EXIT
 cc -O2 -shared -fPIC -o "$work/hook.so" "$(dirname "$0")/first_frame_hook.c" -ldl
-for panel in closed open; do
-    mkdir -p "$work/$panel/config/Velmora" "$work/$panel/data"
-    shown=false
-    [ "$panel" = open ] && shown=true
-    echo "details/shown=$shown" >"$work/$panel/config/Velmora/settings.conf"
-done
-exec 3>"$work/display"
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
-xvfb=$!
-exec 3>&-
-while [ ! -s "$work/display" ]; do sleep 0.05; done
-display=":$(cat "$work/display")"
+# shellcheck source=bench/startup_common.sh
+. "$(dirname "$0")/startup_common.sh"
+make_homes "$work"
+start_xvfb "$work"
 
 # One start: "label map_ms frame_ms" once its first frame has gone out.
 start() {
@@ -75,30 +67,4 @@ for round in $(seq "$rounds"); do
     done
 done >"$work/runs"
 
-awk '
-function median(values, n,    i, j, t) {
-    for (i = 2; i <= n; ++i)
-        for (j = i; j > 1 && values[j - 1] > values[j]; --j) {
-            t = values[j]; values[j] = values[j - 1]; values[j - 1] = t
-        }
-    return n % 2 ? values[(n + 1) / 2] : (values[n / 2] + values[n / 2 + 1]) / 2
-}
-{ n = ++count[$1]; map[$1, n] = $2; frame[$1, n] = $3 }
-END {
-    programs = split("bare qcolordialog velmora velmora_panel before before_panel", order, " ")
-    for (k = 1; k <= programs; ++k) {
-        name = order[k]
-        if (!count[name])
-            continue
-        for (i = 1; i <= count[name]; ++i) { a[i] = map[name, i]; b[i] = frame[name, i] }
-        m[name] = median(a, count[name]); f[name] = median(b, count[name])
-    }
-    printf "%-14s %5s %10s %8s %12s %8s\n", "program", "runs", "map_ms", "x bare", "frame_ms", "x bare"
-    for (k = 1; k <= programs; ++k) {
-        name = order[k]
-        if (!count[name])
-            continue
-        printf "%-14s %5d %10.1f %8.2f %12.1f %8.2f\n", name, count[name], m[name],
-               m[name] / m["bare"], f[name], f[name] / f["bare"]
-    }
-}' "$work/runs"
+awk -v first=map_ms -v second=frame_ms -f "$(dirname "$0")/medians.awk" "$work/runs"

@@ -7,16 +7,13 @@ program=$1
 shift
 home=$(mktemp -d)
 trap 'rm -rf "$home"' EXIT
+# shellcheck source=bench/startup_common.sh
+. "$(dirname "$0")/startup_common.sh"
 for size in 1280x1024 3840x2160; do
-    exec 3>"$home/display"
-    Xvfb -displayfd 3 -screen 0 "${size}x24" -nolisten tcp >/dev/null 2>&1 &
-    xvfb=$!
-    exec 3>&-
-    while [ ! -s "$home/display" ]; do sleep 0.1; done
+    start_xvfb "$home" "$size"
     echo "screen $size"
-    env -u WAYLAND_DISPLAY -u XDG_SESSION_TYPE DISPLAY=":$(cat "$home/display")" \
+    env -u WAYLAND_DISPLAY -u XDG_SESSION_TYPE DISPLAY="$display" \
         QT_QPA_PLATFORM=xcb HOME="$home" XDG_RUNTIME_DIR="$home" "$program" "$@" || true
     kill "$xvfb"
     wait "$xvfb" || true
-    : >"$home/display"
 done

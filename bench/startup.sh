@@ -20,12 +20,9 @@ probe=$(dirname "$0")/../../shared/tools/startup-probe
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-for panel in closed open; do
-    mkdir -p "$work/$panel/config/Velmora" "$work/$panel/data"
-    shown=false
-    [ "$panel" = open ] && shown=true
-    echo "details/shown=$shown" >"$work/$panel/config/Velmora/settings.conf"
-done
+# shellcheck source=bench/startup_common.sh
+. "$(dirname "$0")/startup_common.sh"
+make_homes "$work"
 
 home() {
     echo env HOME="$work/$1" XDG_CONFIG_HOME="$work/$1/config" XDG_DATA_HOME="$work/$1/data" \
@@ -60,33 +57,4 @@ for round in $(seq "$rounds"); do
 done >"$work/runs"
 
 # Medians, and each against the bare window's.
-awk '
-function median(values, n,    i, j, t) {
-    for (i = 2; i <= n; ++i)
-        for (j = i; j > 1 && values[j - 1] > values[j]; --j) {
-            t = values[j]; values[j] = values[j - 1]; values[j - 1] = t
-        }
-    return n % 2 ? values[(n + 1) / 2] : (values[n / 2] + values[n / 2 + 1]) / 2
-}
-{
-    n = ++count[$1]
-    ttw[$1, n] = $2; hwm[$1, n] = $3
-}
-END {
-    programs = split("bare qcolordialog velmora velmora_panel before before_panel", order, " ")
-    for (k = 1; k <= programs; ++k) {
-        if (!count[order[k]])
-            continue
-        name = order[k]
-        for (i = 1; i <= count[name]; ++i) { a[i] = ttw[name, i]; b[i] = hwm[name, i] }
-        t[name] = median(a, count[name]); h[name] = median(b, count[name])
-    }
-    printf "%-14s %5s %12s %8s %14s %8s\n", "program", "runs", "ttw_ms", "x bare", "peak_rss_mib", "x bare"
-    for (k = 1; k <= programs; ++k) {
-        name = order[k]
-        if (!count[name])
-            continue
-        printf "%-14s %5d %12.1f %8.2f %14.1f %8.2f\n", name, count[name], t[name],
-               t[name] / t["bare"], h[name], h[name] / h["bare"]
-    }
-}' "$work/runs"
+awk -v first=ttw_ms -v second=peak_rss_mib -f "$(dirname "$0")/medians.awk" "$work/runs"

@@ -12,12 +12,9 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 mkdir -p "$work/config/Velmora" "$work/data"
 echo "details/shown=$shown" >"$work/config/Velmora/settings.conf"
-exec 3>"$work/display"
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
-xvfb=$!
-exec 3>&-
-while [ ! -s "$work/display" ]; do sleep 0.05; done
-display=":$(cat "$work/display")"
+# shellcheck source=bench/startup_common.sh
+. "$(dirname "$0")/startup_common.sh"
+start_xvfb "$work"
 out=${OUT:-$work/callgrind.out}
 env -u WAYLAND_DISPLAY DISPLAY="$display" QT_QPA_PLATFORM=xcb HOME="$work" \
     XDG_CONFIG_HOME="$work/config" XDG_DATA_HOME="$work/data" XDG_RUNTIME_DIR="$work" \
