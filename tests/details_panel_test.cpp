@@ -512,6 +512,8 @@ TEST(DetailsPanelKept, OpenAtStartIsLaidOutBeforeTheFirstFrame)
     class MovesAfterFirstPaint : public QObject
     {
     public:
+        MovesAfterFirstPaint() { qApp->installEventFilter(this); }
+        ~MovesAfterFirstPaint() override { qApp->removeEventFilter(this); }
         bool painted = false;
         QStringList moved;
 
@@ -529,13 +531,11 @@ TEST(DetailsPanelKept, OpenAtStartIsLaidOutBeforeTheFirstFrame)
             return false;
         }
     } watch;
-    qApp->installEventFilter(&watch);
     MainWindow second;
     second.keepColorsBetweenRuns();
     ASSERT_TRUE(test::showWindow(second));
     ASSERT_TRUE(test::waitUntil([&] { return watch.painted; }));
     QTest::qWait(100); // what a late layout would move, it moves within this
-    qApp->removeEventFilter(&watch);
     EXPECT_TRUE(watch.moved.isEmpty()) << watch.moved.join(u", ").toStdString();
     second.controls().detailsAction->setChecked(false);
 }

@@ -19,6 +19,7 @@ namespace velmora {
 // connects to its display, it is done by the time the window asks for its first font, where
 // reading it would be a third of all the work before the window shows. Joined on destruction.
 std::jthread startReadingFontConfiguration();
+
 // The font every text control uses: Tahoma 8.25 pt where installed, else the desktop's sans-serif.
 QFont windowFont();
 // The width a button's or label's caption needs to show whole.
