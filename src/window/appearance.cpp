@@ -294,6 +294,10 @@ namespace {
 // Fusion draws a group box's frame from nine pieces of one small picture: its corners as they are,
 // its edges and middle stretched to the box's size.
 constexpr QMargins kFrameCorners(6, 6, 6, 6);
+// Qt's painting shares out to a pool of threads a translucent picture of 96 spans or more (a span
+// a row, more where the region being painted splits the row); the frame is drawn in pieces of
+// fewer, so that the pool does not start with the first frame.
+constexpr int kMostSpans = 95;
 
 // Fusion's own picture of a group box's frame, or none where this Qt has another kind of picture.
 const QPixmap& fusionGroupBoxFrame()
@@ -336,13 +340,10 @@ private:
     QRegion m_own;
 };
 
-// Drawn as Fusion draws it, but in bands of rows, each its own stretch of the same picture: Qt's
-// painting shares out to a pool of threads a translucent picture of 96 spans or more (a span a
-// row, more where the region being painted splits the row), and the pool would start with the
-// first frame.
+// Drawn as Fusion draws it, but in bands of rows of at most kMostSpans spans, each its own
+// stretch of the same picture.
 void drawFrame(QPainter* painter, const QRect& target, const QPixmap& picture)
 {
-    constexpr int kMostSpans = 95;
     const ClipPieces pieces(painter);
     const QRect middle = picture.rect().marginsRemoved(kFrameCorners);
     for (int top = target.top(), bottom = 0; top <= target.bottom(); top = bottom + 1) {
@@ -406,7 +407,6 @@ const QPixmap& stretchedFrame()
 // of more spans than Qt's painting shares out to threads.
 void tileFrame(QPainter* painter, const QRect& target, const QPixmap& stretched)
 {
-    constexpr int kMostSpans = 95;
     const ClipPieces pieces(painter);
     const std::array<int, 4> toX = {target.left(), target.left() + kFrameCorners.left(),
                                     target.right() + 1 - kFrameCorners.right(), target.right() + 1};
